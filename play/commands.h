@@ -1,0 +1,25 @@
+// The commands New, Solve and Clear, the paint scheduling and the two timers' ticks.
+#pragma once
+
+#include "maze_view.h"
+#include "window_host.h"
+
+namespace vexmere {
+
+void NewMaze(MazeView& view, WindowHost& host);
+void ShowSolution(MazeView& view, WindowHost& host);
+void ClearTracks(MazeView& view, WindowHost& host);
+
+// The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending.
+void ScheduleDrawing(MazeView& view, WindowHost& host);
+// Timer1: switch it off and run one drawing step of the checked style.
+void TickDrawTimer(MazeView& view, WindowHost& host);
+// GameTimer: one more second of play, held at 32767.
+void TickGameTimer(MazeView& view);
+
+// First steps of closing or Exit: no drawing or layout from now on.
+void StopDrawing(MazeView& view, WindowHost& host);
+// Last step of closing or Exit.
+void ReleaseMazeArrays(MazeView& view);
+
+}  // namespace vexmere

@@ -1,0 +1,54 @@
+// The perspective projection, the drawing surface interface and the face and line primitives.
+#pragma once
+
+#include <cstdint>
+
+#include "maze_view.h"
+
+namespace vexmere {
+
+// A direct colour red + 256 green + 65536 blue, or in palette mode PaletteIndexColour(n).
+using Colour = std::uint32_t;
+constexpr Colour PaletteIndexColour(int n) { return 16777216u + static_cast<Colour>(n); }
+
+// The picture area's drawing surface.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual std::int32_t PixelWidth() const = 0;
+    virtual std::int32_t PixelHeight() const = 0;
+    // Colour planes x bits per pixel, and colours the device reserves (-1 above 8 bits per pixel).
+    virtual int ColourBits() const = 0;
+    virtual int ReservedColours() const = 0;
+    // Fill with the background colour.
+    virtual void Clear() = 0;
+    // Even-odd fill of 3 or 4 points, no outline.
+    virtual void FillPolygon(const ScreenPoint* points, int count, Colour colour) = 0;
+    // Solid line 2 pixels wide; the last pixel is not set.
+    virtual void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) = 0;
+    virtual PaletteId CreatePalette(const PaletteRecord& palette) = 0;
+    // Make a palette current; returns the one that was current.
+    virtual PaletteId SelectPalette(PaletteId palette) = 0;
+    virtual void RealizePalette() = 0;
+};
+
+struct ModelPoint {
+    double x, y, z;
+};
+
+// Pixels of the picture's bottom edge that stay below the projected model.
+inline constexpr int BottomMarginPixels = 15;
+
+// Projects with the view's projection fields onto a picture pictureHeight pixels high.
+ScreenPoint ProjectPoint(const MazeView& view, std::int32_t pictureHeight, double x, double y, double z);
+
+// The colour of a shade number 0..16 as the view draws it (palette index or direct colour).
+Colour ShadeColour(const MazeView& view, int shade);
+
+void FillQuad(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, ModelPoint p4,
+              int shade);
+void FillTriangle(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, int shade);
+// Line between two floor points raised to the wall tops, in the colour of PenShade.
+void DrawTrackSegment(const MazeView& view, Canvas& canvas, double x1, double y1, double x2, double y2);
+
+}  // namespace vexmere

@@ -1,0 +1,43 @@
+// What the drawing steps and the play handlers need of the main window, and nothing more.
+#pragma once
+
+#include <string>
+
+#include "maze_search.h"
+#include "projection.h"
+
+namespace vexmere {
+
+struct TwipsSize {
+    double Width;
+    double Height;
+};
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual Canvas& Picture() = 0;
+    virtual TwipsSize PictureTwips() const = 0;
+    // Status line Label1.
+    virtual void SetStatusText(const std::string& text) = 0;
+    // btnSolve, btnClear, File > Solve and File > Clear together.
+    virtual void EnableSolveAndClear(bool enabled) = 0;
+    virtual void SetGameTimer(bool running) = 0;
+    // The one-shot 55 ms drawing timer Timer1.
+    virtual void SetDrawTimer(bool armed) = 0;
+    virtual void LetEventsRun() = 0;
+    virtual void ShowMainWindow() = 0;
+    // Repaint of the main window; its handling runs ScheduleDrawing later, never inside this call.
+    virtual void RequestRepaint() = 0;
+    virtual void Beep() = 0;
+    // Whether Options > Style > "&Hexagonal Rooms" carries the check mark.
+    virtual bool HexRoomsChecked() const = 0;
+    // The window's layout step (Form_Resize).
+    virtual void LayOutWindow() = 0;
+    // Seconds since local midnight, single precision (the search budget and new seeds read it).
+    virtual float TimeOfDay() = 0;
+    // Budget of the difficulty search in seconds.
+    virtual double SearchBudget() const { return SearchBudgetSeconds; }
+};
+
+}  // namespace vexmere
