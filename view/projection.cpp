@@ -1,0 +1,63 @@
+// Perspective projection of the block model and the primitives that draw through the canvas.
+#include "projection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vexmere {
+
+namespace {
+
+// Floor to a 32-bit pixel; far-off values are pinned instead of overflowing the conversion.
+std::int32_t FloorToPixel(double value) {
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value)) return 0;
+    return static_cast<std::int32_t>(std::clamp(std::floor(value), lowest, highest));
+}
+
+}  // namespace
+
+ScreenPoint ProjectPoint(const MazeView& view, std::int32_t pictureHeight, double x, double y, double z) {
+    const double W = view.WorldWidth;
+    const double D = view.WorldDepth;
+    const double V = view.ViewDistance;
+    const double d = (D - y) * view.CosTilt - z * view.SinTilt;
+    const double e = (D - y) * view.SinTilt + z * view.CosTilt;
+    const double xp = ((x - W / 2) * V) / (V + d) + W / 2;
+    const double yp = ((e - D / 2) * V) / (V + d) + D / 2;
+    const std::int64_t screenY =
+        static_cast<std::int64_t>(pictureHeight - BottomMarginPixels) - FloorToPixel(view.ScaleY * yp);
+    return {FloorToPixel(view.ScaleX * (view.ViewOffsetX + xp)),
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(screenY, std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max()))};
+}
+
+Colour ShadeColour(const MazeView& view, int shade) {
+    return view.UsePalette ? PaletteIndexColour(shade) : view.ShadeColors[static_cast<std::size_t>(shade)];
+}
+
+void FillQuad(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, ModelPoint p4,
+              int shade) {
+    const std::int32_t h = canvas.PixelHeight();
+    const ScreenPoint points[4] = {ProjectPoint(view, h, p1.x, p1.y, p1.z), ProjectPoint(view, h, p2.x, p2.y, p2.z),
+                                   ProjectPoint(view, h, p3.x, p3.y, p3.z), ProjectPoint(view, h, p4.x, p4.y, p4.z)};
+    canvas.FillPolygon(points, 4, ShadeColour(view, shade));
+}
+
+void FillTriangle(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, int shade) {
+    const std::int32_t h = canvas.PixelHeight();
+    const ScreenPoint points[3] = {ProjectPoint(view, h, p1.x, p1.y, p1.z), ProjectPoint(view, h, p2.x, p2.y, p2.z),
+                                   ProjectPoint(view, h, p3.x, p3.y, p3.z)};
+    canvas.FillPolygon(points, 3, ShadeColour(view, shade));
+}
+
+void DrawTrackSegment(const MazeView& view, Canvas& canvas, double x1, double y1, double x2, double y2) {
+    const std::int32_t h = canvas.PixelHeight();
+    const double z = view.RelativeHeightOfWall;
+    canvas.DrawLine(ProjectPoint(view, h, x1, y1, z), ProjectPoint(view, h, x2, y2, z),
+                    ShadeColour(view, view.PenShade));
+}
+
+}  // namespace vexmere

@@ -9,12 +9,11 @@ namespace vexmere {
 // Palette mode for devices of fewer than 31 bits whose free colours number more than 15.
 bool ChoosePaletteMode(int colourBits, int reservedColours);
 
-// Greys into shades 0..12; fills the palette record's grey entries.
-void BuildGreyShades(MazeView& view);
-// Track colours from the view's colour fields into shades 13..15; creates the palette in palette mode.
-void BuildTrackShades(MazeView& view, Canvas& canvas);
-// Both halves, for callers whose colour fields are already set.
-void BuildShadeTable(MazeView& view, Canvas& canvas);
+// Chooses the palette mode for the canvas's device and puts the greys into shades 0..12.
+void BeginShadeTable(MazeView& view, const Canvas& canvas);
+// Puts the view's track colours into shades 13..15 and, in palette mode, creates the palette.
+// Start-up reads the colour settings between the two halves.
+void FinishShadeTable(MazeView& view, Canvas& canvas);
 
 // Opens the palette bracket and closes it on scope exit; does nothing outside palette mode.
 class PaletteBracket {

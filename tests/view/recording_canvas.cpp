@@ -1,0 +1,49 @@
+#include "recording_canvas.h"
+
+namespace vexmere::testing {
+
+int CanvasOp::Shade() const {
+    return colour >= PaletteIndexColour(0) ? static_cast<int>(colour - PaletteIndexColour(0)) : -1;
+}
+
+RecordingCanvas::RecordingCanvas(std::int32_t width, std::int32_t height, int colourBits, int reservedColours)
+    : width_(width), height_(height), colourBits_(colourBits), reservedColours_(reservedColours) {}
+
+void RecordingCanvas::Clear() { ops.push_back({CanvasOp::Clear, {}, 0, 0}); }
+
+void RecordingCanvas::FillPolygon(const ScreenPoint* points, int count, Colour colour) {
+    ops.push_back({CanvasOp::Polygon, std::vector<ScreenPoint>(points, points + count), colour, 0});
+}
+
+void RecordingCanvas::DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) {
+    ops.push_back({CanvasOp::Line, {from, to}, colour, 0});
+}
+
+PaletteId RecordingCanvas::CreatePalette(const PaletteRecord& palette) {
+    createdPalettes.push_back(palette);
+    return static_cast<PaletteId>(createdPalettes.size());
+}
+
+PaletteId RecordingCanvas::SelectPalette(PaletteId palette) {
+    ops.push_back({CanvasOp::SelectPalette, {}, 0, palette});
+    const PaletteId previous = currentPalette;
+    currentPalette = palette;
+    return previous;
+}
+
+void RecordingCanvas::RealizePalette() { ops.push_back({CanvasOp::RealizePalette, {}, 0, 0}); }
+
+void RecordingCanvas::Resize(std::int32_t width, std::int32_t height) {
+    width_ = width;
+    height_ = height;
+}
+
+std::vector<CanvasOp> RecordingCanvas::DrawingOps() const {
+    std::vector<CanvasOp> drawing;
+    for (const CanvasOp& op : ops)
+        if (op.kind == CanvasOp::Clear || op.kind == CanvasOp::Polygon || op.kind == CanvasOp::Line)
+            drawing.push_back(op);
+    return drawing;
+}
+
+}  // namespace vexmere::testing

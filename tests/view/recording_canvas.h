@@ -1,0 +1,51 @@
+// A canvas that records every operation, for tests of what is drawn and in which order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "projection.h"
+
+namespace vexmere::testing {
+
+struct CanvasOp {
+    enum Kind { Clear, Polygon, Line, SelectPalette, RealizePalette } kind;
+    std::vector<ScreenPoint> points;  // polygon corners, or the line's two ends
+    Colour colour = 0;
+    PaletteId palette = 0;  // SelectPalette: the palette made current
+
+    // The shade number of a palette-index colour, -1 for a direct colour.
+    int Shade() const;
+};
+
+class RecordingCanvas : public Canvas {
+public:
+    // By default a 256-colour device with 20 reserved colours, so colours arrive as shade numbers.
+    explicit RecordingCanvas(std::int32_t width = 380, std::int32_t height = 232, int colourBits = 8,
+                             int reservedColours = 20);
+
+    std::int32_t PixelWidth() const override { return width_; }
+    std::int32_t PixelHeight() const override { return height_; }
+    int ColourBits() const override { return colourBits_; }
+    int ReservedColours() const override { return reservedColours_; }
+    void Clear() override;
+    void FillPolygon(const ScreenPoint* points, int count, Colour colour) override;
+    void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override;
+    PaletteId CreatePalette(const PaletteRecord& palette) override;
+    PaletteId SelectPalette(PaletteId palette) override;
+    void RealizePalette() override;
+
+    void Resize(std::int32_t width, std::int32_t height);
+    // Only the drawing operations (clear, polygons, lines), in order.
+    std::vector<CanvasOp> DrawingOps() const;
+
+    std::vector<CanvasOp> ops;
+    std::vector<PaletteRecord> createdPalettes;
+    PaletteId currentPalette = 0;
+
+private:
+    std::int32_t width_, height_;
+    int colourBits_, reservedColours_;
+};
+
+}  // namespace vexmere::testing
