@@ -1,0 +1,24 @@
+// What the hexagonal and square scene steps share: how a step ends and how a finished cycle is completed.
+#pragma once
+
+#include <string>
+
+#include "maze_view.h"
+#include "window_host.h"
+
+namespace vexmere {
+
+inline constexpr const char* TooSmallMessage = "This Window is too Small!";
+
+// "Congratulations! You have completed the maze in N seconds."
+std::string CompletionMessage(int seconds);
+
+// Ends a step: lets pending events run, then re-arms the drawing timer unless a handler that ran
+// meanwhile finished or stopped the cycle.
+void EndDrawingStep(MazeView& view, WindowHost& host);
+
+// The end of a wall step: events run, then the timer is re-armed, or a cycle that reached
+// its last phase draws the track (and the solution) and writes the status line.
+void EndWallStep(MazeView& view, WindowHost& host, bool hexRooms);
+
+}  // namespace vexmere
