@@ -7,10 +7,10 @@ void ResetTrackGrid(MazeView& view, bool hexRooms) {
     view.Track = TrackGrid(view.Maze.MaxX, view.Maze.MaxY);
     for (std::size_t i = 0; i < view.Maze.Cells.size(); ++i)
         view.Track.Cells[i] = view.Maze.Cells[i] != CellClosed ? TrackOpen : TrackClosed;
-    if (hexRooms)
-        view.Track(3, 2) = TrackOnPath;
-    else
-        view.Track(1, 1) = TrackOnPath;
+    const std::int32_t startX = hexRooms ? 3 : 1;
+    const std::int32_t startY = hexRooms ? 2 : 1;
+    // Before the first maze is laid out there is no grid to mark.
+    if (view.Track.MaxX >= startX && view.Track.MaxY >= startY) view.Track(startX, startY) = TrackOnPath;
 }
 
 void PlaceUserAtStart(MazeView& view, bool hexRooms) {
