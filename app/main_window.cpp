@@ -1,0 +1,493 @@
+// The main window: controls and menus, the layout step, the tilt and style controls, and the host
+// through which the drawing and play code reach the window.
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "clock_text.h"
+#include "commands.h"
+#include "drawing_cycle.h"
+#include "key_mapping.h"
+#include "keyboard.h"
+#include "params_dialog.h"
+#include "picture_widget.h"
+#include "program_icon.h"
+#include "settings.h"
+#include "shades.h"
+#include "splash_about.h"
+#include "toolbar_icons.h"
+
+namespace vexmere {
+
+namespace {
+
+// Design sizes in twips that the layout keeps.
+constexpr float LabelHeight = 300;
+constexpr float Label2Width = 375;
+constexpr float VScroll1Width = 210;
+constexpr float VScroll1Top = 540;
+
+constexpr int Timer1Interval = 55;
+constexpr int GameTimerInterval = 1000;
+
+// No wave output is looked for on this platform, so refused moves always beep.
+std::int16_t DetectSound() { return 0; }
+
+struct ToolButtonSpec {
+    ToolbarIconKind icon;
+    const char* tooltip;
+    float left;
+};
+
+constexpr ToolButtonSpec ToolButtonSpecs[] = {
+    {ToolbarIconKind::New, "Generate new maze", 45},       {ToolbarIconKind::Solve, "Solve current maze", 345},
+    {ToolbarIconKind::Clear, "Clear current maze tracks", 645}, {ToolbarIconKind::Configure, "Configure maze", 945},
+    {ToolbarIconKind::Hexagon, "Hexagonal rooms", 1350},   {ToolbarIconKind::Square, "Square rooms", 1650},
+};
+
+QFont LabelFont(bool bold) {
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, double searchBudget)
+    : store_(store), clock_(clock ? std::move(clock) : std::function<float()>(LocalSecondsSinceMidnight)),
+      searchBudget_(searchBudget) {
+    setWindowTitle("Vexmere");
+    setWindowIcon(ProgramIcon());
+    resize(404, 298);  // design size 6060 x 4470 twips at 15 twips per pixel; start-up replaces it
+    CreateMenus();
+    CreateControls();
+    ConnectControls();
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(Timer1Interval);
+    gameTimer_.setInterval(GameTimerInterval);
+    endProgram = [] { QCoreApplication::exit(0); };
+    beepSound = [] { QApplication::beep(); };
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+// ---- Construction ---------------------------------------------------------------------------
+
+void MainWindow::CreateMenus() {
+    QMenu* fileMenu = menuBar()->addMenu("&File");
+    const char* captions[] = {"&New", "&Solve", "&Clear", nullptr, "E&xit"};
+    const QKeySequence shortcuts[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+S"), QKeySequence(Qt::Key_Delete),
+                                      QKeySequence(), QKeySequence()};
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = captions[i] ? fileMenu->addAction(captions[i]) : fileMenu->addSeparator();
+        item->setShortcut(shortcuts[i]);
+        connect(item, &QAction::triggered, this, [this, i] { mnuActionItem_Click(i); });
+        actionItems_[static_cast<std::size_t>(i)] = item;
+    }
+    actionItems_[1]->setEnabled(false);
+    actionItems_[2]->setEnabled(false);
+
+    QMenu* optionsMenu = menuBar()->addMenu("&Options");
+    QMenu* colorMenu = optionsMenu->addMenu("&Colors");
+    for (const char* caption : {"&Backwards…", "&Forwards…", "&Solution…"}) colorMenu->addAction(caption);
+    colorMenu->menuAction()->setVisible(false);
+    QMenu* styleMenu = optionsMenu->addMenu("&Style");
+    const char* styleCaptions[] = {"&Hexagonal Rooms", "&Square Rooms"};
+    for (int i = 0; i < 2; ++i) {
+        QAction* item = styleMenu->addAction(styleCaptions[i]);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, i] { mnuStyleItem_Click(i); });
+        styleItems_[static_cast<std::size_t>(i)] = item;
+    }
+    connect(optionsMenu->addAction("&Parameters…"), &QAction::triggered, this, &MainWindow::mnuParameters_Click);
+
+    QMenu* helpMenu = menuBar()->addMenu("&Help");
+    connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this,
+            &MainWindow::mnuHelpChellenge_Click);
+    connect(helpMenu->addAction("&About…"), &QAction::triggered, this, &MainWindow::mnuHelpItem_Click);
+}
+
+void MainWindow::CreateControls() {
+    inner_ = new QWidget(this);
+    setCentralWidget(inner_);
+
+    frame1_ = new QFrame(inner_);
+    frame1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* styleGroup = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i) {
+        const ToolButtonSpec& spec = ToolButtonSpecs[i];
+        auto* button = new QToolButton(frame1_);
+        button->setIcon(ToolbarIcon(spec.icon));
+        button->setToolTip(spec.tooltip);
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::TabFocus);
+        if (i >= OptHex) {
+            button->setCheckable(true);
+            styleGroup->addButton(button);
+        }
+        toolButtons_[static_cast<std::size_t>(i)] = button;
+    }
+
+    vScroll1_ = new QScrollBar(Qt::Vertical, inner_);
+    vScroll1_->setRange(30, 60);
+    vScroll1_->setPageStep(5);
+    vScroll1_->setSingleStep(1);
+    vScroll1_->setValue(45);
+    // Change comes when the value is set; the drag itself only moves the readout.
+    vScroll1_->setTracking(false);
+
+    picture1_ = new PictureWidget(inner_);
+
+    label1_ = new QLabel(inner_);
+    label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label1_->setFont(LabelFont(false));
+    label2_ = new QLabel(inner_);
+    label2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label2_->setFont(LabelFont(true));
+    label2_->setAlignment(Qt::AlignCenter);
+}
+
+void MainWindow::ConnectControls() {
+    connect(Button(BtnNew), &QToolButton::clicked, this, [this] { mnuActionItem_Click(0); });
+    connect(Button(BtnSolve), &QToolButton::clicked, this, [this] { mnuActionItem_Click(1); });
+    connect(Button(BtnClear), &QToolButton::clicked, this, [this] { mnuActionItem_Click(2); });
+    connect(Button(BtnOptions), &QToolButton::clicked, this, &MainWindow::mnuParameters_Click);
+    connect(Button(OptHex), &QToolButton::clicked, this, &MainWindow::optHex_Click);
+    connect(Button(OptSquare), &QToolButton::clicked, this, &MainWindow::optSquare_Click);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, &MainWindow::VScroll1_Change);
+    connect(vScroll1_, &QScrollBar::sliderMoved, this, &MainWindow::VScroll1_Scroll);
+    connect(&timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
+    connect(&gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_); });
+    picture1_->onImageLost = [this] { RequestRepaint(); };
+}
+
+// ---- Start-up and shutdown ------------------------------------------------------------------
+
+void MainWindow::Form_Load() {
+    view_.SoundAvailable = DetectSound();
+    ReadParameterSettings(store_, view_);
+    ShowTiltReadout(90 - view_.TiltValue);
+    {
+        const QSignalBlocker blocker(vScroll1_);
+        vScroll1_->setValue(view_.TiltValue);
+    }
+    SelectStyle(view_.Style != "S");
+    view_.SavedPalette = 0;
+    view_.DrawPending = false;
+    view_.SolutionDisplayed = false;
+    view_.UserHasSolved = false;
+    view_.DrawPhase = PhaseLayout;
+    ApplyStoredPlacement();
+    view_.WasMinimized = windowState().testFlag(Qt::WindowMinimized);
+    view_.Resize = true;
+    // A window that starts minimised lays out its first maze only when restored; seed it now.
+    view_.Seed = ClockText(clock_());
+    BeginShadeTable(view_, picture1_->Canvas());
+    ReadColourSettings(store_, view_);
+    FinishShadeTable(view_, picture1_->Canvas());
+    show();
+}
+
+void MainWindow::ApplyStoredPlacement() {
+    const WindowPlacement placement = ReadWindowPlacement(store_);
+    QRect bounds(static_cast<int>(std::lround(placement.Left / TwipsPerPixelX())),
+                 static_cast<int>(std::lround(placement.Top / TwipsPerPixelY())),
+                 static_cast<int>(std::lround(placement.Width / TwipsPerPixelX())),
+                 static_cast<int>(std::lround(placement.Height / TwipsPerPixelY())));
+    setGeometry(FitOnScreen(bounds));
+    view_.SavedWindowState = placement.WindowState;
+    if (placement.WindowState == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (placement.WindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+void MainWindow::SaveAllSettings() {
+    WriteParameterSettings(store_, view_);
+    WriteWindowState(store_, view_.SavedWindowState);
+    // The placement of the normal window, whatever the state now.
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    WriteWindowPlacement(store_, {normal.top() * TwipsPerPixelY(), normal.left() * TwipsPerPixelX(),
+                                  normal.height() * TwipsPerPixelY(), normal.width() * TwipsPerPixelX(),
+                                  view_.SavedWindowState});
+    WriteColourSettings(store_, view_);
+    store_.Sync();
+    settingsSaved_ = true;
+}
+
+void MainWindow::Form_Unload() {
+    StopDrawing(view_, *this);
+    if (!settingsSaved_) SaveAllSettings();
+    ReleaseMazeArrays(view_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void MainWindow::ExitProgram() {
+    Form_Unload();
+    endProgram();
+}
+
+// ---- Layout ---------------------------------------------------------------------------------
+
+double MainWindow::TwipsPerPixelX() const { return 1440.0 / logicalDpiX(); }
+double MainWindow::TwipsPerPixelY() const { return 1440.0 / logicalDpiY(); }
+
+QRect MainWindow::FitOnScreen(QRect bounds) const {
+    // A placement stored on a screen that is gone would lose the window: keep it on one we have.
+    const QPoint titleBar = bounds.topLeft() + QPoint(std::min(bounds.width(), 40), 10);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(titleBar)) return bounds;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    bounds.setSize(bounds.size().boundedTo(available.size()));
+    bounds.moveTopLeft(available.topLeft() + QPoint((available.width() - bounds.width()) / 2,
+                                                    (available.height() - bounds.height()) / 2));
+    return bounds;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Minimising sends no resize; the layout step must still see it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
+}
+
+void MainWindow::Form_Resize() {
+    if (view_.DrawPhase != PhaseClosing) {
+        if (isMinimized()) {
+            view_.WasMinimized = true;
+            picture1_->ClearPicture();
+            view_.DrawPhase = PhaseDone;
+            view_.DrawPending = false;
+        } else {
+            view_.SavedWindowState = isMaximized() ? 2 : 0;
+            const auto innerWidth = static_cast<float>(inner_->width() * TwipsPerPixelX());
+            const auto innerHeight = static_cast<float>(inner_->height() * TwipsPerPixelY());
+            if (3 * LabelHeight > innerHeight) {
+                view_.WasMinimized = false;
+                picture1_->ClearPicture();
+                view_.DrawPhase = PhaseDone;
+                view_.DrawPending = false;
+                SetStatusText(TooSmallMessage);
+            } else {
+                LayOutControls(innerWidth, innerHeight);
+                view_.RedrawAll = true;
+                view_.DrawPhase = PhaseLayout;
+                if (!view_.WasMinimized) {
+                    view_.Resize = true;
+                    view_.UserHasSolved = false;
+                    view_.SolutionDisplayed = false;
+                    view_.Seed = ClockText(clock_());
+                }
+                view_.WasMinimized = false;
+                RequestRepaint();
+            }
+        }
+    }
+    SetGameTimer(true);
+}
+
+void MainWindow::LayOutControls(float innerWidth, float innerHeight) {
+    const double tx = TwipsPerPixelX();
+    const double ty = TwipsPerPixelY();
+    const auto place = [tx, ty](QWidget* widget, float left, float top, float width, float height) {
+        widget->setGeometry(static_cast<int>(std::lround(left / tx)), static_cast<int>(std::lround(top / ty)),
+                            static_cast<int>(std::lround(std::max(width, 0.0f) / tx)),
+                            static_cast<int>(std::lround(std::max(height, 0.0f) / ty)));
+    };
+    const float scrollHeight = innerHeight - LabelHeight - VScroll1Top - 45;
+    const float scrollLeft = innerWidth - VScroll1Width - 15;
+    // Below 405 twips across the status line would get a negative width; it shrinks to nothing instead.
+    const float label1Width = std::max(innerWidth - 1.08f * Label2Width, 0.0f);
+    place(frame1_, 0, -90, 2010, 495);
+    for (std::size_t i = 0; i < toolButtons_.size(); ++i)
+        place(toolButtons_[i], ToolButtonSpecs[i].left, 135, 315, 315);
+    place(vScroll1_, scrollLeft, VScroll1Top, VScroll1Width, scrollHeight);
+    place(label1_, 0, innerHeight - LabelHeight, label1Width, LabelHeight);
+    place(label2_, innerWidth - Label2Width, innerHeight - LabelHeight, Label2Width, LabelHeight);
+    place(picture1_, 0, VScroll1Top, label1Width + 0.4f * Label2Width, scrollHeight);
+}
+
+// ---- Window host ----------------------------------------------------------------------------
+
+Canvas& MainWindow::Picture() { return picture1_->Canvas(); }
+
+TwipsSize MainWindow::PictureTwips() const {
+    return {picture1_->width() * TwipsPerPixelX(), picture1_->height() * TwipsPerPixelY()};
+}
+
+void MainWindow::SetStatusText(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
+
+void MainWindow::EnableSolveAndClear(bool enabled) {
+    Button(BtnSolve)->setEnabled(enabled);
+    Button(BtnClear)->setEnabled(enabled);
+    actionItems_[1]->setEnabled(enabled);
+    actionItems_[2]->setEnabled(enabled);
+}
+
+void MainWindow::SetGameTimer(bool running) {
+    if (!running)
+        gameTimer_.stop();
+    else if (!gameTimer_.isActive())
+        gameTimer_.start();
+}
+
+void MainWindow::SetDrawTimer(bool armed) {
+    if (armed)
+        timer1_.start();
+    else
+        timer1_.stop();
+}
+
+void MainWindow::LetEventsRun() {
+    picture1_->update();
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::ShowMainWindow() { show(); }
+
+void MainWindow::RequestRepaint() {
+    // Coalesced and run from the event loop, so drawing never asks for itself again.
+    if (repaintQueued_) return;
+    repaintQueued_ = true;
+    QTimer::singleShot(0, this, &MainWindow::RunScheduledRepaint);
+}
+
+void MainWindow::RunScheduledRepaint() {
+    repaintQueued_ = false;
+    if (view_.DrawPhase == PhaseClosing) return;
+    ScheduleDrawing(view_, *this);
+}
+
+void MainWindow::Beep() { beepSound(); }
+
+void MainWindow::TickTimer1() {
+    TickDrawTimer(view_, *this);
+    picture1_->update();
+}
+
+bool MainWindow::HexRoomsChecked() const { return styleItems_[0]->isChecked(); }
+
+// ---- Commands, tilt and style ---------------------------------------------------------------
+
+void MainWindow::mnuActionItem_Click(int index) {
+    switch (index) {
+    case 0: NewMaze(view_, *this); break;
+    case 1: ShowSolution(view_, *this); break;
+    case 2: ClearTracks(view_, *this); break;
+    case 4: ExitProgram(); return;
+    default: return;
+    }
+    picture1_->update();
+}
+
+void MainWindow::ShowTiltReadout(double degrees) { label2_->setText(QString::number(degrees) + QChar(0x00B0)); }
+
+void MainWindow::VScroll1_Change() {
+    view_.TiltValue = static_cast<std::int16_t>(vScroll1_->value());
+    view_.RedrawAll = true;
+    view_.TiltDegrees = 90.0 - view_.TiltValue;
+    view_.DrawPhase = PhaseLayout;
+    ShowTiltReadout(view_.TiltDegrees);
+    if (picture1_->isVisible()) picture1_->setFocus();
+    LetEventsRun();
+    if (!view_.DrawPending) ScheduleDrawing(view_, *this);
+}
+
+void MainWindow::VScroll1_Scroll(int value) {
+    view_.TiltValue = static_cast<std::int16_t>(value);
+    view_.TiltDegrees = 90.0 - value;
+    ShowTiltReadout(view_.TiltDegrees);
+    if (picture1_->isVisible()) picture1_->setFocus();
+    LetEventsRun();
+}
+
+void MainWindow::SelectStyle(bool hexRooms) {
+    styleItems_[0]->setChecked(hexRooms);
+    styleItems_[1]->setChecked(!hexRooms);
+    Button(hexRooms ? OptHex : OptSquare)->setChecked(true);
+}
+
+void MainWindow::SwitchStyle(bool hexRooms) {
+    SelectStyle(hexRooms);
+    view_.Style = hexRooms ? "H" : "S";
+    view_.SolutionDisplayed = false;
+    // Even a window too small to lay out must not keep a maze of the other style.
+    view_.Resize = true;
+    Form_Resize();
+}
+
+void MainWindow::optHex_Click() {
+    if (!styleItems_[1]->isChecked()) return;
+    SwitchStyle(true);
+}
+
+void MainWindow::optSquare_Click() {
+    if (!styleItems_[0]->isChecked()) return;
+    SwitchStyle(false);
+}
+
+void MainWindow::mnuStyleItem_Click(int index) {
+    const bool hexRooms = index == 0;
+    // The item of the style in force stays checked and nothing else happens.
+    if (styleItems_[hexRooms ? 1 : 0]->isChecked() == false) {
+        SelectStyle(hexRooms);
+        return;
+    }
+    SwitchStyle(hexRooms);
+}
+
+void MainWindow::mnuHelpChellenge_Click() {
+    QMessageBox::information(this, "How to Make Vexmere More Challenging",
+                             "To make Vexmere more challenging try maximizing the window to make the maze bigger.\n"
+                             "Or, go into the program parameters and change the 'Absolute Wall Length'.");
+}
+
+void MainWindow::mnuHelpItem_Click() {
+    AboutWindow about(this);
+    about.exec();
+}
+
+void MainWindow::mnuParameters_Click() {
+    ParamsDialog dialog(view_, clock_, [this] { RequestRepaint(); }, this);
+    dialog.exec();
+}
+
+// ---- Key preview ----------------------------------------------------------------------------
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Once per key: at its first receiver, the focus widget of this window (or the window itself).
+    const QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (!widget || widget != first || widget->window() != this) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    std::int16_t code = VirtualKeyFromQt(key->key(), key->modifiers());
+    if (code == 0) return false;
+    Form_KeyDown(view_, *this, code);
+    picture1_->update();
+    return code == 0;
+}
+
+}  // namespace vexmere

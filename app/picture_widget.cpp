@@ -1,0 +1,43 @@
+#include "picture_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace vexmere {
+
+PictureWidget::PictureWidget(QWidget* parent)
+    : QWidget(parent), canvas_(palette().color(QPalette::Window)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureWidget::ClearPicture() {
+    canvas_.Clear();
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    // Only copies the finished or partly drawn image; drawing happens in the timer's steps.
+    QPainter painter(this);
+    QImage image = canvas_.Image();
+    image.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(QPointF(0, 0), image);
+}
+
+void PictureWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitImageToWidget();
+}
+
+void PictureWidget::FitImageToWidget() {
+    const qreal ratio = devicePixelRatioF();
+    const int width = static_cast<int>(std::lround(this->width() * ratio));
+    const int height = static_cast<int>(std::lround(this->height() * ratio));
+    if (width == canvas_.PixelWidth() && height == canvas_.PixelHeight()) return;
+    canvas_.Resize(width, height);
+    if (onImageLost) onImageLost();
+}
+
+}  // namespace vexmere

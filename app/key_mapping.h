@@ -1,0 +1,13 @@
+// Qt keys to the virtual-key codes the game's key handling works with.
+#pragma once
+
+#include <Qt>
+#include <cstdint>
+
+namespace vexmere {
+
+// 0 for a key the game has no code for. Keypad digits with NumLock on give the keypad codes;
+// with NumLock off Qt reports the navigation keys, which map to their own codes as on a PC keyboard.
+std::int16_t VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers);
+
+}  // namespace vexmere

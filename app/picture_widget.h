@@ -1,0 +1,32 @@
+// Picture1: shows the off-screen image the maze is drawn on, kept at device resolution.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "image_canvas.h"
+
+namespace vexmere {
+
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureWidget(QWidget* parent = nullptr);
+
+    ImageCanvas& Canvas() { return canvas_; }
+    // Blank the picture (the clear method of the picture area).
+    void ClearPicture();
+    // Called when the image had to be made anew, so the maze must be drawn again.
+    std::function<void()> onImageLost;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitImageToWidget();
+
+    ImageCanvas canvas_;
+};
+
+}  // namespace vexmere
