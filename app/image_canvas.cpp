@@ -1,0 +1,86 @@
+// The drawing surface on a QImage. Painters are made per call, as the drawing creates its objects per face.
+#include "image_canvas.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPixelFormat>
+#include <QPoint>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vexmere {
+
+namespace {
+
+constexpr QImage::Format ImageFormat = QImage::Format_RGB32;
+constexpr Colour FirstPaletteIndex = PaletteIndexColour(0);
+constexpr int LineWidth = 2;
+constexpr int MaxPolygonPoints = 4;
+
+QPoint ToQPoint(ScreenPoint point) { return {point.x, point.y}; }
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(QColor background) : background_(background) {}
+
+void ImageCanvas::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        image_ = QImage();
+        return;
+    }
+    image_ = QImage(width, height, ImageFormat);
+    Clear();
+}
+
+int ImageCanvas::ColourBits() const {
+    // One colour plane; the depth is the format's, whether or not an image exists yet.
+    return QImage::toPixelFormat(ImageFormat).bitsPerPixel();
+}
+
+void ImageCanvas::Clear() {
+    if (!image_.isNull()) image_.fill(background_);
+}
+
+void ImageCanvas::FillPolygon(const ScreenPoint* points, int count, Colour colour) {
+    if (image_.isNull() || points == nullptr || count < 3 || count > MaxPolygonPoints) return;
+    std::array<QPoint, MaxPolygonPoints> corners;
+    std::transform(points, points + count, corners.begin(), ToQPoint);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ResolveColour(colour));
+    painter.drawPolygon(corners.data(), count, Qt::OddEvenFill);
+}
+
+void ImageCanvas::DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) {
+    if (image_.isNull()) return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // A flat cap leaves the end point itself unset, so a line of no length draws nothing.
+    painter.setPen(QPen(ResolveColour(colour), LineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawLine(ToQPoint(from), ToQPoint(to));
+}
+
+PaletteId ImageCanvas::CreatePalette(const PaletteRecord& palette) {
+    palettes_.push_back(palette);
+    return static_cast<PaletteId>(palettes_.size());
+}
+
+PaletteId ImageCanvas::SelectPalette(PaletteId palette) {
+    return std::exchange(currentPalette_, palette);
+}
+
+QColor ImageCanvas::ResolveColour(Colour colour) const {
+    if (colour < FirstPaletteIndex) return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const Colour index = colour - FirstPaletteIndex;
+    if (currentPalette_ == 0 || currentPalette_ > palettes_.size()) return Qt::black;
+    const PaletteRecord& palette = palettes_[currentPalette_ - 1];
+    const auto counted = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(palette.EntryCount, 0)),
+                                               palette.Entries.size());
+    if (index >= counted) return Qt::black;
+    const PaletteEntry& entry = palette.Entries[index];
+    return QColor(entry.Red, entry.Green, entry.Blue);
+}
+
+}  // namespace vexmere

@@ -1,0 +1,44 @@
+// The picture area's drawing surface: a true-colour off-screen image drawn with aliased fills and lines.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <vector>
+
+#include "projection.h"
+
+namespace vexmere {
+
+class ImageCanvas : public Canvas {
+public:
+    // The background is the colour Clear fills with.
+    explicit ImageCanvas(QColor background);
+
+    // Makes a new, cleared image of width x height device pixels; a size of zero gives no image.
+    void Resize(int width, int height);
+    const QImage& Image() const { return image_; }
+
+    std::int32_t PixelWidth() const override { return image_.width(); }
+    std::int32_t PixelHeight() const override { return image_.height(); }
+    int ColourBits() const override;
+    // A true-colour device reserves no palette entries.
+    int ReservedColours() const override { return -1; }
+    void Clear() override;
+    void FillPolygon(const ScreenPoint* points, int count, Colour colour) override;
+    void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override;
+    // Handles start at 1; 0 is the default palette, which resolves every index to black.
+    PaletteId CreatePalette(const PaletteRecord& palette) override;
+    PaletteId SelectPalette(PaletteId palette) override;
+    // A true-colour image needs no mapping to a device palette.
+    void RealizePalette() override {}
+
+private:
+    QColor ResolveColour(Colour colour) const;
+
+    QColor background_;
+    QImage image_;
+    std::vector<PaletteRecord> palettes_;  // handle n is palettes_[n - 1]
+    PaletteId currentPalette_ = 0;
+};
+
+}  // namespace vexmere
