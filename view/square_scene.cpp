@@ -1,0 +1,191 @@
+// Square scene: lays the maze out for the picture, then draws the floor and one row pair of posts and walls per step.
+#include "square_scene.h"
+
+#include <cmath>
+
+#include "drawing_cycle.h"
+#include "hex_scene.h"
+#include "shades.h"
+#include "square_maze.h"
+
+namespace vexmere {
+
+namespace {
+
+using Footprint = WorldPoint[4];
+
+// Rows of the footprint tables used by square rooms.
+constexpr int PostRow = 0;
+constexpr int WallAlongXRow = 1;
+constexpr int WallAlongYRow = 3;
+
+constexpr int ShadeFloor = 6;
+constexpr int ShadeFront = 7;
+constexpr int ShadeRightFace = 4;
+constexpr int ShadeLeftFace = 10;
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr double BottomMarginTwips = 15.0;
+constexpr std::int32_t FewestRooms = 2;
+// MaxX = 2 NumColumns (and MaxY = 2 NumRows) must stay a grid bound.
+constexpr std::int32_t MostRooms = MaxGridBound / 2;
+
+// Int(value), at least two rooms; a picture without width gives no finite ratio and so the minimum.
+std::int32_t RoomCount(double value) {
+    if (!std::isfinite(value) || value < FewestRooms) return FewestRooms;
+    if (value > MostRooms) return MostRooms;
+    return static_cast<std::int32_t>(std::floor(value));
+}
+
+ModelPoint At(WorldPoint p, double z) { return {p.x, p.y, z}; }
+
+void SetRectangle(Footprint& corners, double x0, double y0, double x1, double y1) {
+    corners[0] = {x0, y0};
+    corners[1] = {x1, y0};
+    corners[2] = {x1, y1};
+    corners[3] = {x0, y1};
+}
+
+// The prototype of a footprint row moved to unit cell `column` of the row pair being drawn.
+const Footprint& PlaceFootprint(MazeView& view, int row, std::int32_t column) {
+    for (int j = 0; j < 4; ++j)
+        view.PlacedFootprints[row][j] = {view.Footprints[row][j].x + column, view.Footprints[row][j].y + view.DrawRowY};
+    return view.PlacedFootprints[row];
+}
+
+void LayOutSquareMaze(MazeView& view, WindowHost& host) {
+    const TwipsSize picture = host.PictureTwips();
+    const double w = view.RelativeWidthOfWall;
+    view.NumColumns = RoomCount(picture.Width / (view.MinWallLengthInInches * TwipsPerInch) - w);
+    view.NumRows = RoomCount(view.NumColumns * (picture.Height - BottomMarginTwips) / picture.Width);
+    view.TiltDegrees = 90 - view.TiltValue;
+    const MazeSize size = SquareMazeSize(view.NumColumns, view.NumRows);
+    view.MaxX = size.MaxX;
+    view.MaxY = size.MaxY;
+    view.NumRooms = size.NumRooms;
+    view.Maze = MazeGrid(view.MaxX, view.MaxY);
+    view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
+    view.LastSearch = SearchSquareMaze(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
+                                       [&host] { return host.TimeOfDay(); });
+    ResetTrackGrid(view, false);
+    PlaceUserAtStart(view, false);
+    view.Resize = false;
+}
+
+// Clears the picture and computes tilt and projection. Walls as high as the model is wide, or higher, cannot be
+// projected (the scale would divide by zero or mirror the picture): then the cycle stops as for a window too small.
+void SetUpSquareView(MazeView& view, WindowHost& host) {
+    Canvas& canvas = host.Picture();
+    canvas.Clear();
+    const double w = view.RelativeWidthOfWall;
+    const double h = view.RelativeHeightOfWall;
+    const double width = w + view.NumColumns;
+    view.RedrawAll = false;
+    if (width - h <= 0) {
+        view.DrawPhase = PhaseDone;
+        view.DrawPending = false;
+        host.SetStatusText(TooSmallMessage);
+        return;
+    }
+    const double t = view.TiltDegrees * (std::atan(1.0) / 45);
+    view.SinTilt = std::sin(t);
+    view.CosTilt = std::cos(t);
+    view.WorldWidth = width;
+    view.ScaleX = (canvas.PixelWidth() - 1) / (width * width / (width - h));
+    view.ViewOffsetX = (h / (width - h)) * (width / 2);
+    view.WorldDepth = w + view.NumRows;
+    view.ScaleY = (canvas.PixelHeight() - BottomMarginPixels - 1) /
+                  std::sqrt(view.WorldDepth * view.WorldDepth + h * h);
+    view.ViewDistance = view.WorldDepth > view.WorldWidth ? view.WorldDepth : view.WorldWidth;
+}
+
+void DrawLayoutStep(MazeView& view, WindowHost& host) {
+    host.SetStatusText("");
+    if (view.Resize) LayOutSquareMaze(view, host);
+    if (view.RedrawAll) SetUpSquareView(view, host);
+    if (view.DrawPhase != PhaseLayout) return;
+    view.DrawPhase = PhaseShapes;
+    EndDrawingStep(view, host);
+}
+
+void DrawShapesAndFloor(MazeView& view, WindowHost& host) {
+    const double w = view.RelativeWidthOfWall;
+    SetRectangle(view.Footprints[PostRow], 0, 0, w, w);
+    SetRectangle(view.Footprints[WallAlongXRow], w, 0, 1, w);
+    SetRectangle(view.Footprints[WallAlongYRow], 0, w, w, 1);
+    {
+        Canvas& canvas = host.Picture();
+        const PaletteBracket bracket(view, canvas);
+        const double W = view.WorldWidth;
+        const double D = view.WorldDepth;
+        FillQuad(view, canvas, {0, 0, 0}, {W, 0, 0}, {W, D, 0}, {0, D, 0}, ShadeFloor);
+    }
+    view.DrawRow = 0;
+    view.DrawRowY = 0;
+    view.DrawPhase = PhaseWalls;
+    EndDrawingStep(view, host);
+}
+
+// The grid row of posts and walls along x, then (unless it was the near boundary) the row of walls along y.
+// Side faces of a row come before its fronts and tops, so that nearer faces cover farther ones.
+void DrawRowPair(MazeView& view, Canvas& canvas) {
+    std::int32_t row = view.DrawRow;
+    for (std::int32_t x = 0; x <= view.MaxX; x += 2)
+        if (view.Maze(x, row) == CellClosed) DrawSideFaces(view, canvas, PlaceFootprint(view, PostRow, x / 2));
+    for (std::int32_t x = 0; x <= view.MaxX; ++x)
+        if (view.Maze(x, row) == CellClosed)
+            DrawWallBlock(view, canvas, PlaceFootprint(view, x % 2 == 0 ? PostRow : WallAlongXRow, x / 2), ShadeFront);
+    ++row;
+    if (row <= view.MaxY) {
+        for (std::int32_t x = 0; x <= view.MaxX; x += 2)
+            if (view.Maze(x, row) == CellClosed)
+                DrawSideFaces(view, canvas, PlaceFootprint(view, WallAlongYRow, x / 2));
+        for (std::int32_t x = 0; x <= view.MaxX; x += 2)
+            if (view.Maze(x, row) == CellClosed)
+                DrawWallBlock(view, canvas, PlaceFootprint(view, WallAlongYRow, x / 2), ShadeFront);
+        ++row;
+    }
+    view.DrawRow = row;
+    view.DrawRowY += 1;
+}
+
+void DrawWallStep(MazeView& view, WindowHost& host) {
+    {
+        Canvas& canvas = host.Picture();
+        const PaletteBracket bracket(view, canvas);
+        if (view.DrawRow > view.MaxY)
+            view.DrawPhase = PhaseDone;
+        else
+            DrawRowPair(view, canvas);
+    }
+    EndWallStep(view, host, false);
+}
+
+}  // namespace
+
+void DrawSquareScene(MazeView& view, WindowHost& host) {
+    switch (view.DrawPhase) {
+        case PhaseLayout:
+            DrawLayoutStep(view, host);
+            return;
+        case PhaseShapes:
+            DrawShapesAndFloor(view, host);
+            return;
+        case PhaseWalls:
+            DrawWallStep(view, host);
+            return;
+        default:
+            host.LetEventsRun();
+    }
+}
+
+void DrawSideFaces(const MazeView& view, Canvas& canvas, const WorldPoint (&footprint)[4]) {
+    const double h = view.RelativeHeightOfWall;
+    const WorldPoint* p = footprint;
+    if (2 * p[0].x > view.WorldWidth)
+        FillQuad(view, canvas, At(p[0], h), At(p[3], h), At(p[3], 0), At(p[0], 0), ShadeLeftFace);
+    if (2 * p[1].x < view.WorldWidth)
+        FillQuad(view, canvas, At(p[2], h), At(p[1], h), At(p[1], 0), At(p[2], 0), ShadeRightFace);
+}
+
+}  // namespace vexmere

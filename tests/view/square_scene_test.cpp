@@ -1,0 +1,604 @@
+// The square scene's layout, projection set-up and step-by-step drawing, driven through a fake window.
+#include "square_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "drawing_cycle.h"
+#include "fake_host.h"
+#include "recording_canvas.h"
+#include "shades.h"
+
+namespace vexmere {
+namespace {
+
+using vexmere::testing::CanvasOp;
+using vexmere::testing::FakeHost;
+using vexmere::testing::RecordingCanvas;
+using vexmere::testing::RunDrawingCycle;
+
+constexpr const char* Instructions = "Use the arrow keys to solve the maze.";
+
+struct Face {
+    std::vector<ScreenPoint> points;
+    int shade;
+    friend bool operator==(const Face&, const Face&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Face& face) {
+    out << "shade " << face.shade << ":";
+    for (const ScreenPoint& p : face.points) out << " " << p.x << "," << p.y;
+    return out;
+}
+
+std::vector<Face> Polygons(const std::vector<CanvasOp>& ops) {
+    std::vector<Face> faces;
+    for (const CanvasOp& op : ops)
+        if (op.kind == CanvasOp::Polygon) faces.push_back({op.points, op.Shade()});
+    return faces;
+}
+
+struct Line {
+    ScreenPoint from, to;
+    int shade;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Line& line) {
+    return out << "shade " << line.shade << ": " << line.from.x << "," << line.from.y << " " << line.to.x << ","
+               << line.to.y;
+}
+
+std::vector<Line> Lines(const std::vector<CanvasOp>& ops) {
+    std::vector<Line> lines;
+    for (const CanvasOp& op : ops)
+        if (op.kind == CanvasOp::Line) lines.push_back({op.points[0], op.points[1], op.Shade()});
+    return lines;
+}
+
+ScreenPoint Project(const MazeView& view, const Canvas& canvas, WorldPoint p, double z) {
+    return ProjectPoint(view, canvas.PixelHeight(), p.x, p.y, z);
+}
+
+Line TrackLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
+    const double h = view.RelativeHeightOfWall;
+    return {Project(view, canvas, from, h), Project(view, canvas, to, h), shade};
+}
+
+// Extent of grid line i along one axis: posts and walls across are w thick at the even lines, rooms and walls
+// along lie between them.
+std::array<double, 2> Extent(std::int32_t i, double w) {
+    if (i % 2 == 0) return {i / 2.0, i / 2.0 + w};
+    return {(i - 1) / 2.0 + w, (i + 1) / 2.0};
+}
+
+using Footprint = std::array<WorldPoint, 4>;
+
+Footprint CellFootprint(std::int32_t x, std::int32_t y, double w) {
+    const auto [x0, x1] = Extent(x, w);
+    const auto [y0, y1] = Extent(y, w);
+    return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+}
+
+Face Quad(const MazeView& view, const Canvas& canvas, std::array<std::pair<WorldPoint, double>, 4> corners,
+          int shade) {
+    Face face{{}, shade};
+    for (const auto& [p, z] : corners) face.points.push_back(Project(view, canvas, p, z));
+    return face;
+}
+
+// What the eye above the centre line sees of a block's sides: the right side of a block left of the line,
+// the left side of a block right of it.
+void AddSideFaces(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, const Footprint& p) {
+    const double h = view.RelativeHeightOfWall;
+    if (2 * p[0].x > view.WorldWidth) faces.push_back(Quad(view, canvas, {{{p[0], h}, {p[3], h}, {p[3], 0}, {p[0], 0}}}, 10));
+    if (2 * p[1].x < view.WorldWidth) faces.push_back(Quad(view, canvas, {{{p[2], h}, {p[1], h}, {p[1], 0}, {p[2], 0}}}, 4));
+}
+
+void AddFrontAndTop(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, const Footprint& p) {
+    const double h = view.RelativeHeightOfWall;
+    faces.push_back(Quad(view, canvas, {{{p[3], h}, {p[2], h}, {p[2], 0}, {p[3], 0}}}, 7));
+    faces.push_back(Quad(view, canvas, {{{p[0], h}, {p[1], h}, {p[2], h}, {p[3], h}}}, 12));
+}
+
+// One grid row of closed cells: side faces of the blocks at even x first, then fronts and tops.
+void AddGridRow(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, std::int32_t y,
+                std::int32_t xStep) {
+    const double w = view.RelativeWidthOfWall;
+    for (std::int32_t x = 0; x <= view.MaxX; x += 2)
+        if (view.Maze(x, y) == CellClosed) AddSideFaces(faces, view, canvas, CellFootprint(x, y, w));
+    for (std::int32_t x = 0; x <= view.MaxX; x += xStep)
+        if (view.Maze(x, y) == CellClosed) AddFrontAndTop(faces, view, canvas, CellFootprint(x, y, w));
+}
+
+std::vector<Face> ExpectedRowPair(const MazeView& view, const Canvas& canvas, std::int32_t row) {
+    std::vector<Face> faces;
+    AddGridRow(faces, view, canvas, row, 1);
+    if (row + 1 <= view.MaxY) AddGridRow(faces, view, canvas, row + 1, 2);
+    return faces;
+}
+
+WorldPoint RoomCentre(const MazeView& view, std::int32_t x, std::int32_t y) {
+    const double w = view.RelativeWidthOfWall;
+    return {(x - 1) / 2.0 + (1 + w) / 2, (y - 1) / 2.0 + (1 + w) / 2};
+}
+
+class SquareSceneTest : public ::testing::Test {
+protected:
+    SquareSceneTest() {
+        host.hexChecked = false;
+        BeginShadeTable(view, host.canvas);
+        FinishShadeTable(view, host.canvas);
+        view.Seed = " 45296.52";
+    }
+
+    // What a layout followed by a paint leaves for the first tick.
+    void RequestNewMaze() {
+        view.Resize = true;
+        RequestRedraw();
+    }
+    void RequestRedraw() {
+        view.RedrawAll = true;
+        view.DrawPhase = PhaseLayout;
+        view.DrawPending = true;
+        host.solveAndClearEnabled = false;
+        host.drawTimerArmed = true;
+    }
+    // Runs one tick and returns what it drew.
+    std::vector<CanvasOp> Step() {
+        const std::size_t before = host.canvas.ops.size();
+        host.drawTimerArmed = false;
+        DrawSquareScene(view, host);
+        return {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(before), host.canvas.ops.end()};
+    }
+    int RunCycle() { return RunDrawingCycle(view, host); }
+
+    MazeView view;
+    FakeHost host;
+};
+
+TEST_F(SquareSceneTest, WorkedExampleLaysOutDrawsAndFinishes) {
+    RequestNewMaze();
+
+    const int steps = RunCycle();
+
+    EXPECT_EQ(view.NumColumns, 15);
+    EXPECT_EQ(view.NumRows, 9);
+    EXPECT_EQ(view.MaxX, 30);
+    EXPECT_EQ(view.MaxY, 18);
+    EXPECT_EQ(view.NumRooms, 135);
+    EXPECT_DOUBLE_EQ(view.WorldWidth, 15.25);
+    EXPECT_DOUBLE_EQ(view.WorldDepth, 9.25);
+    EXPECT_NEAR(view.ScaleX, 21.5931, 5e-5);
+    EXPECT_NEAR(view.ViewOffsetX, 1.15094, 5e-6);
+    EXPECT_NEAR(view.ScaleY, 22.8239, 5e-5);
+    EXPECT_DOUBLE_EQ(view.ViewDistance, 15.25);
+    EXPECT_DOUBLE_EQ(view.TiltDegrees, 45.0);
+    EXPECT_NEAR(view.SinTilt, std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(view.CosTilt, std::sqrt(0.5), 1e-15);
+    EXPECT_EQ(steps, view.NumRows + 4);
+
+    EXPECT_EQ(view.Maze.MaxX, 30);
+    EXPECT_EQ(view.Maze.MaxY, 18);
+    EXPECT_EQ(view.RoomStack.size(), 136u);
+    EXPECT_EQ(view.LastSearch.Candidates, 1);
+    EXPECT_FALSE(view.Resize);
+    EXPECT_FALSE(view.RedrawAll);
+
+    EXPECT_EQ(view.UserX, 1);
+    EXPECT_EQ(view.UserY, 1);
+    EXPECT_DOUBLE_EQ(view.UserWorldX, 0.625);
+    EXPECT_DOUBLE_EQ(view.UserWorldY, 0.625);
+    for (std::int32_t y = 0; y <= view.MaxY; ++y)
+        for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            const std::uint8_t expected = x == 1 && y == 1 ? TrackOnPath
+                                          : view.Maze(x, y) != CellClosed ? TrackOpen
+                                                                           : TrackClosed;
+            ASSERT_EQ(view.Track(x, y), expected) << x << "," << y;
+        }
+
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.DrawPending);
+    EXPECT_FALSE(host.drawTimerArmed);
+    EXPECT_TRUE(host.solveAndClearEnabled);
+    EXPECT_EQ(host.status, Instructions);
+    // The fresh track is the entrance stub alone.
+    const std::vector<Line> expected = {TrackLine(view, host.canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
+    EXPECT_EQ(Lines(host.canvas.ops), expected);
+}
+
+TEST_F(SquareSceneTest, DrawsOnlyInsideThePaletteBracketAndClosesItBeforeEventsRun) {
+    RequestNewMaze();
+    int eventsWithPaletteSelected = 0;
+    host.onLetEventsRun = [&] { eventsWithPaletteSelected += host.canvas.currentPalette != 0; };
+
+    RunCycle();
+
+    EXPECT_EQ(eventsWithPaletteSelected, 0);
+    PaletteId current = 0;
+    int drawn = 0;
+    for (const CanvasOp& op : host.canvas.ops) {
+        if (op.kind == CanvasOp::SelectPalette) current = op.palette;
+        if (op.kind == CanvasOp::Polygon || op.kind == CanvasOp::Line) {
+            ++drawn;
+            EXPECT_EQ(current, view.PaletteHandle);
+        }
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+struct LayoutCase {
+    const char* name;
+    std::int32_t widthPixels, heightPixels;
+    double wallLengthInches, wallWidth;
+    std::int32_t columns, rows;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class SquareLayoutTest : public SquareSceneTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(SquareLayoutTest, ChoosesColumnsAndRowsFromThePicture) {
+    const LayoutCase& c = GetParam();
+    host.SetPictureSize(c.widthPixels, c.heightPixels);
+    view.MinWallLengthInInches = c.wallLengthInches;
+    view.RelativeWidthOfWall = c.wallWidth;
+    RequestNewMaze();
+
+    Step();
+
+    EXPECT_EQ(view.NumColumns, c.columns);
+    EXPECT_EQ(view.NumRows, c.rows);
+    EXPECT_EQ(view.MaxX, 2 * c.columns);
+    EXPECT_EQ(view.MaxY, 2 * c.rows);
+    EXPECT_EQ(view.NumRooms, c.columns * c.rows);
+    EXPECT_EQ(view.Maze.MaxX, view.MaxX);
+    EXPECT_EQ(view.Maze.MaxY, view.MaxY);
+    EXPECT_EQ(view.Track.MaxX, view.MaxX);
+    EXPECT_EQ(view.RoomStack.size(), static_cast<std::size_t>(view.NumRooms) + 1);
+    EXPECT_EQ(view.DrawPhase, PhaseShapes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SquareLayoutTest,
+    ::testing::Values(LayoutCase{"WorkedExample", 380, 232, 0.25, 0.25, 15, 9},
+                      // 450 twips: Int(1.25 - 0.25) = 1 column, raised to 2; Int(2 x 1485 / 450) = 6 rows.
+                      LayoutCase{"NarrowPicture", 30, 100, 0.25, 0.25, 2, 6},
+                      LayoutCase{"TinyPicture", 20, 20, 0.25, 0.25, 2, 2},
+                      // 15 twips high leaves no height for rows.
+                      LayoutCase{"OnePixelHigh", 380, 1, 0.25, 0.25, 15, 2},
+                      LayoutCase{"NoWidth", 0, 232, 0.25, 0.25, 2, 2},
+                      // Int(5700 / 720 - 0.5) = 7 columns, Int(7 x 3465 / 5700) = 4 rows.
+                      LayoutCase{"LongThickWalls", 380, 232, 0.5, 0.5, 7, 4},
+                      // More columns than a grid bound allows are held at the most that fit.
+                      LayoutCase{"FarTooWide", 2000000, 232, 0.25, 0.25, MaxGridBound / 2, 2}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SquareSceneTest, NewMazeTakesItsTiltFromTheScrollBarValue) {
+    // At start-up only the scroll bar value is known.
+    view.TiltValue = 33;
+    RequestNewMaze();
+
+    Step();
+
+    EXPECT_DOUBLE_EQ(view.TiltDegrees, 57.0);
+    EXPECT_NEAR(view.SinTilt, std::sin(57.0 * std::acos(-1.0) / 180), 1e-15);
+    EXPECT_NEAR(view.CosTilt, std::cos(57.0 * std::acos(-1.0) / 180), 1e-15);
+}
+
+TEST_F(SquareSceneTest, FloorIsOneQuadOverTheWholeModel) {
+    RequestNewMaze();
+    Step();
+
+    const std::vector<Face> floor = Polygons(Step());
+
+    const double W = view.WorldWidth;
+    const double D = view.WorldDepth;
+    const std::vector<Face> expected = {Quad(view, host.canvas, {{{{0, 0}, 0}, {{W, 0}, 0}, {{W, D}, 0}, {{0, D}, 0}}}, 6)};
+    EXPECT_EQ(floor, expected);
+    EXPECT_EQ(view.DrawPhase, PhaseWalls);
+    EXPECT_EQ(view.DrawRow, 0);
+    EXPECT_TRUE(host.drawTimerArmed);
+}
+
+TEST_F(SquareSceneTest, EveryWallStepDrawsItsRowPairFarToNear) {
+    RequestNewMaze();
+    Step();
+    Step();
+
+    for (std::int32_t row = 0; row <= view.MaxY; row += 2) {
+        ASSERT_EQ(view.DrawRow, row);
+        EXPECT_DOUBLE_EQ(view.DrawRowY, row / 2);
+        const std::vector<Face> expected = ExpectedRowPair(view, host.canvas, row);
+        EXPECT_EQ(Polygons(Step()), expected) << "row " << row;
+        EXPECT_TRUE(host.drawTimerArmed);
+    }
+    const std::vector<CanvasOp> finish = Step();
+    EXPECT_TRUE(Polygons(finish).empty());
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_FALSE(host.drawTimerArmed);
+}
+
+TEST_F(SquareSceneTest, SideFacesOfARowComeBeforeItsFrontsAndTops) {
+    RequestNewMaze();
+    Step();
+    Step();
+    const std::int32_t posts = view.NumColumns + 1;
+
+    // Row 0 is the far boundary: every post and wall stands except the entrance (1, 0).
+    const std::vector<Face> first = Polygons(Step());
+    const std::int32_t standingInRow = 2 * view.NumColumns;
+    std::int32_t closedAlongY = 0;
+    for (std::int32_t x = 0; x <= view.MaxX; x += 2) closedAlongY += view.Maze(x, 1) == CellClosed;
+
+    // With w = 0.25 no block straddles the centre line x = 7.625, so each standing block shows one side.
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(posts + 2 * standingInRow + 3 * closedAlongY));
+    std::size_t i = 0;
+    for (std::int32_t n = 0; n < posts; ++n, ++i) EXPECT_TRUE(first[i].shade == 4 || first[i].shade == 10) << i;
+    for (std::int32_t n = 0; n < standingInRow; ++n, i += 2) {
+        EXPECT_EQ(first[i].shade, 7) << i;
+        EXPECT_EQ(first[i + 1].shade, 12) << i + 1;
+    }
+    for (std::int32_t n = 0; n < closedAlongY; ++n, ++i) EXPECT_TRUE(first[i].shade == 4 || first[i].shade == 10) << i;
+    for (std::int32_t n = 0; n < closedAlongY; ++n, i += 2) {
+        EXPECT_EQ(first[i].shade, 7) << i;
+        EXPECT_EQ(first[i + 1].shade, 12) << i + 1;
+    }
+}
+
+TEST_F(SquareSceneTest, LastWallStepDrawsOnlyTheNearBoundaryRow) {
+    RequestNewMaze();
+    for (int step = 0; step < 50 && (view.DrawPhase != PhaseWalls || view.DrawRow != view.MaxY); ++step) Step();
+    ASSERT_EQ(view.DrawPhase, PhaseWalls);
+    ASSERT_EQ(view.DrawRow, view.MaxY);
+
+    const std::vector<Face> last = Polygons(Step());
+
+    // The near boundary: every post and wall stands but the exit; each post shows one side face.
+    const std::size_t posts = static_cast<std::size_t>(view.NumColumns) + 1;
+    const std::size_t standing = posts + static_cast<std::size_t>(view.NumColumns) - 1;
+    EXPECT_EQ(last.size(), posts + 2 * standing);
+    std::vector<Face> expected;
+    AddGridRow(expected, view, host.canvas, view.MaxY, 1);
+    EXPECT_EQ(last, expected);
+    EXPECT_EQ(view.DrawRow, view.MaxY + 1);
+}
+
+struct SideFaceCase {
+    const char* name;
+    double x0, x1;
+    std::vector<int> shades;  // of the faces drawn, in order
+};
+
+void PrintTo(const SideFaceCase& c, std::ostream* out) { *out << c.name; }
+
+class SideFacesTest : public ::testing::TestWithParam<SideFaceCase> {};
+
+TEST_P(SideFacesTest, ShowsTheSideTurnedTowardsTheCentreLine) {
+    const SideFaceCase& c = GetParam();
+    MazeView view;
+    view.WorldWidth = 10.0;
+    view.WorldDepth = 6.0;
+    view.RelativeHeightOfWall = 2.0;
+    view.CosTilt = std::cos(0.5);
+    view.SinTilt = std::sin(0.5);
+    view.ViewDistance = 10.0;
+    view.ViewOffsetX = 2.5;
+    view.ScaleX = 30.0;
+    view.ScaleY = 30.0;
+    view.UsePalette = true;
+    RecordingCanvas canvas;
+    const WorldPoint footprint[4] = {{c.x0, 2.0}, {c.x1, 2.0}, {c.x1, 2.25}, {c.x0, 2.25}};
+
+    DrawSideFaces(view, canvas, footprint);
+
+    const double h = 2.0;
+    const WorldPoint p0 = footprint[0], p1 = footprint[1], p2 = footprint[2], p3 = footprint[3];
+    std::vector<Face> expected;
+    for (int shade : c.shades)
+        expected.push_back(shade == 10 ? Quad(view, canvas, {{{p0, h}, {p3, h}, {p3, 0}, {p0, 0}}}, 10)
+                                       : Quad(view, canvas, {{{p2, h}, {p1, h}, {p1, 0}, {p2, 0}}}, 4));
+    EXPECT_EQ(Polygons(canvas.ops), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, SideFacesTest,
+                         ::testing::Values(SideFaceCase{"LeftOfTheCentreLine", 2.0, 2.25, {4}},
+                                           SideFaceCase{"RightOfTheCentreLine", 7.0, 7.25, {10}},
+                                           SideFaceCase{"Straddling", 4.9, 5.15, {}},
+                                           SideFaceCase{"LeftEdgeOnTheCentreLine", 5.0, 5.25, {}},
+                                           SideFaceCase{"RightEdgeOnTheCentreLine", 4.75, 5.0, {}}),
+                         [](const ::testing::TestParamInfo<SideFaceCase>& info) { return std::string(info.param.name); });
+
+// The first room the start room opens onto, and the passage between.
+struct Neighbour {
+    std::int32_t x, y, passageX, passageY;
+};
+
+Neighbour OpenNeighbourOfStart(const MazeView& view) {
+    if (view.Maze(2, 1) != CellClosed) return {3, 1, 2, 1};
+    return {1, 3, 1, 2};
+}
+
+TEST_F(SquareSceneTest, TiltOnlyRedrawKeepsMazeTrackAndPosition) {
+    RequestNewMaze();
+    RunCycle();
+    const Neighbour next = OpenNeighbourOfStart(view);
+    ASSERT_NE(view.Maze(next.passageX, next.passageY), CellClosed);
+    view.Track(next.x, next.y) = TrackOnPath;
+    view.UserX = next.x;
+    view.UserY = next.y;
+    const MazeGrid maze = view.Maze;
+    const TrackGrid track = view.Track;
+    const std::string seed = view.Seed;
+    host.canvas.ops.clear();
+
+    view.TiltValue = 30;
+    view.TiltDegrees = 60.0;
+    RequestRedraw();
+    const int steps = RunCycle();
+
+    EXPECT_EQ(steps, view.NumRows + 4);
+    EXPECT_EQ(view.Maze.Cells, maze.Cells);
+    EXPECT_EQ(view.Track.Cells, track.Cells);
+    EXPECT_EQ(view.UserX, next.x);
+    EXPECT_EQ(view.UserY, next.y);
+    EXPECT_EQ(view.Seed, seed);
+    EXPECT_NEAR(view.SinTilt, std::sqrt(3.0) / 2, 1e-15);
+    EXPECT_EQ(host.canvas.DrawingOps().front().kind, CanvasOp::Clear);
+    // The track comes back from the grid: both halves of the step, and the entrance stub in between.
+    const WorldPoint start = RoomCentre(view, 1, 1);
+    const WorldPoint there = RoomCentre(view, next.x, next.y);
+    const WorldPoint middle{(start.x + there.x) / 2, (start.y + there.y) / 2};
+    const std::vector<Line> expected = {
+        TrackLine(view, host.canvas, start, middle, ShadeAdvance),
+        TrackLine(view, host.canvas, {start.x, 0.125}, start, ShadeAdvance),
+        TrackLine(view, host.canvas, there, middle, ShadeAdvance),
+    };
+    EXPECT_EQ(Lines(host.canvas.ops), expected);
+    EXPECT_EQ(host.status, Instructions);
+}
+
+TEST_F(SquareSceneTest, RedrawWithTheSolutionShownDrawsItAgainWithAnEmptyStatusLine) {
+    RequestNewMaze();
+    RunCycle();
+    view.SolutionDisplayed = true;
+    host.canvas.ops.clear();
+
+    RequestRedraw();
+    RunCycle();
+
+    EXPECT_EQ(host.status, "");
+    EXPECT_TRUE(host.solveAndClearEnabled);
+    const std::vector<Line> lines = Lines(host.canvas.ops);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().shade, ShadeAdvance);
+    const std::vector<Line> solution(lines.begin() + 1, lines.end());
+    // One segment per step between the path's rooms, and the two stubs.
+    ASSERT_EQ(solution.size(), static_cast<std::size_t>(view.LastSearch.Score.PathLength) + 1);
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        EXPECT_EQ(solution[i].shade, ShadeSolution);
+        if (i > 0) {
+            EXPECT_EQ(solution[i].from, solution[i - 1].to) << i;
+        }
+    }
+    const WorldPoint start = RoomCentre(view, 1, 1);
+    const WorldPoint exitRoom = RoomCentre(view, view.MaxX - 1, view.MaxY - 1);
+    const double h = view.RelativeHeightOfWall;
+    EXPECT_EQ(solution.front().from, Project(view, host.canvas, {start.x, 0.125}, h));
+    EXPECT_EQ(solution.back().to, Project(view, host.canvas, {exitRoom.x, view.WorldDepth}, h));
+}
+
+TEST_F(SquareSceneTest, PaintDuringTheCycleStartsItOverWithoutASecondOne) {
+    RequestNewMaze();
+    int events = 0;
+    host.onLetEventsRun = [&] {
+        // A paint in the middle of the walls: the scheduled cycle is still pending, so only the phase goes back.
+        if (++events == 4) {
+            view.DrawPhase = PhaseLayout;
+            view.RedrawAll = true;
+        }
+    };
+
+    const int steps = RunCycle();
+
+    EXPECT_EQ(steps, 4 + view.NumRows + 4);
+    EXPECT_EQ(view.LastSearch.Candidates, 1);
+    int clears = 0;
+    for (const CanvasOp& op : host.canvas.ops) clears += op.kind == CanvasOp::Clear;
+    EXPECT_EQ(clears, 2);
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_EQ(host.status, Instructions);
+}
+
+class IdlePhaseTest : public SquareSceneTest, public ::testing::WithParamInterface<std::uint8_t> {};
+
+TEST_P(IdlePhaseTest, OnlyLetsEventsRun) {
+    RequestNewMaze();
+    RunCycle();
+    host.canvas.ops.clear();
+    host.letEventsRunCalls = 0;
+    view.DrawPhase = GetParam();
+
+    Step();
+
+    EXPECT_TRUE(host.canvas.ops.empty());
+    EXPECT_EQ(host.letEventsRunCalls, 1);
+    EXPECT_FALSE(host.drawTimerArmed);
+    EXPECT_EQ(view.DrawPhase, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, IdlePhaseTest,
+                         ::testing::Values(PhaseFloorBands, PhaseBoundaryFloor, PhaseDone, PhaseClosing));
+
+struct TallWallCase {
+    const char* name;
+    std::int32_t widthPixels;
+    double wallHeight;
+    bool drawn;
+};
+
+void PrintTo(const TallWallCase& c, std::ostream* out) { *out << c.name; }
+
+class TallWallTest : public SquareSceneTest, public ::testing::WithParamInterface<TallWallCase> {};
+
+// Walls at least as high as the model is wide cannot be projected: the window counts as too small.
+TEST_P(TallWallTest, WallsAsHighAsTheModelIsWideCountAsAWindowTooSmall) {
+    const TallWallCase& c = GetParam();
+    host.SetPictureSize(c.widthPixels, 200);
+    view.RelativeHeightOfWall = c.wallHeight;
+    RequestNewMaze();
+
+    const int steps = RunCycle();
+
+    if (c.drawn) {
+        EXPECT_EQ(steps, view.NumRows + 4);
+        EXPECT_EQ(host.status, Instructions);
+        EXPECT_TRUE(host.solveAndClearEnabled);
+        EXPECT_GT(view.ScaleX, 0.0);
+        return;
+    }
+    EXPECT_EQ(steps, 1);
+    const std::vector<CanvasOp> drawn = host.canvas.DrawingOps();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].kind, CanvasOp::Clear);
+    EXPECT_EQ(host.status, TooSmallMessage);
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.DrawPending);
+    EXPECT_FALSE(host.drawTimerArmed);
+    EXPECT_FALSE(host.solveAndClearEnabled);
+    EXPECT_EQ(view.ScaleX, 0.0);
+    EXPECT_EQ(view.ViewOffsetX, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, TallWallTest,
+    // 60 pixels (900 twips) give 2 columns, WorldWidth 2.25; 90 pixels (1350 twips) give 3, WorldWidth 3.25.
+    ::testing::Values(TallWallCase{"TwoColumnsWallsAsHigh", 60, 2.25, false},
+                      TallWallCase{"TwoColumnsWallsHigher", 60, 4.0, false},
+                      TallWallCase{"ThreeColumnsWallsAsHigh", 90, 3.25, false},
+                      TallWallCase{"ThreeColumnsWallsHigher", 90, 4.0, false},
+                      TallWallCase{"ThreeColumnsWallsLower", 90, 3.0, true}),
+    [](const ::testing::TestParamInfo<TallWallCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SquareSceneTest, TallWallsLaidOutAgainLowerDrawAgain) {
+    host.SetPictureSize(60, 200);
+    view.RelativeHeightOfWall = 4.0;
+    RequestNewMaze();
+    RunCycle();
+    ASSERT_EQ(host.status, TooSmallMessage);
+
+    view.RelativeHeightOfWall = 2.0;
+    RequestNewMaze();
+    const int steps = RunCycle();
+
+    EXPECT_EQ(steps, view.NumRows + 4);
+    EXPECT_EQ(host.status, Instructions);
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+}
+
+}  // namespace
+}  // namespace vexmere
