@@ -1,0 +1,133 @@
+// frmParms: three scroll bars in hundredths for the wall length, thickness and height.
+#include "params_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "clock_text.h"
+
+namespace vexmere {
+namespace {
+
+struct BarRange {
+    int minimum, maximum, largeChange, defaultValue;
+};
+
+constexpr BarRange WallLengthRange{20, 50, 5, 25};
+constexpr BarRange WallThicknessRange{20, 50, 5, 25};
+constexpr BarRange WallHeightRange{20, 400, 38, 200};
+
+constexpr double DialogWidthTwips = 5775;
+constexpr double DialogHeightTwips = 1770;
+
+QScrollBar* MakeBar(const BarRange& range, QWidget* parent) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setPageStep(range.largeChange);
+    bar->setSingleStep(1);
+    bar->setValue(range.defaultValue);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+// The bar position of a parameter: hundredths rounded to nearest (ties to even), held inside the
+// bar's range, since a value from an edited store may lie outside it or be no number at all.
+int BarValue(double parameter, const BarRange& range) {
+    const double hundredths = std::nearbyint(parameter * 100);
+    if (!(hundredths >= range.minimum)) return range.minimum;
+    if (hundredths > range.maximum) return range.maximum;
+    return static_cast<int>(hundredths);
+}
+
+}  // namespace
+
+ParamsDialog::ParamsDialog(MazeView& view, std::function<float()> clock, std::function<void()> requestRepaint,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      view_(view), clock_(std::move(clock)), requestRepaint_(std::move(requestRepaint)) {
+    setWindowTitle("Parameters");
+    const double twipsPerPixelX = 1440.0 / logicalDpiX();
+    const double twipsPerPixelY = 1440.0 / logicalDpiY();
+    setFixedSize(static_cast<int>(std::lround(DialogWidthTwips / twipsPerPixelX)),
+                 static_cast<int>(std::lround(DialogHeightTwips / twipsPerPixelY)));
+    CreateControls();
+    Form_Load();
+}
+
+void ParamsDialog::CreateControls() {
+    static constexpr const char* Captions[] = {"Absolute wall length:", "Relative thickness of walls:",
+                                               "Relative height of Walls:"};
+    hsbAbsWallLength_ = MakeBar(WallLengthRange, this);
+    hsbRelWallThickness_ = MakeBar(WallThicknessRange, this);
+    hsbRelWallHeight_ = MakeBar(WallHeightRange, this);
+    QScrollBar* bars[] = {hsbAbsWallLength_, hsbRelWallThickness_, hsbRelWallHeight_};
+
+    cmdOk_ = new QPushButton("OK", this);
+    QFont bold = cmdOk_->font();
+    bold.setBold(true);
+    cmdOk_->setFont(bold);
+    cmdOk_->setDefault(true);
+    cmdDefaults_ = new QPushButton("Defaults", this);
+    cmdCancel_ = new QPushButton("Cancel", this);
+    QPushButton* buttons[] = {cmdOk_, cmdDefaults_, cmdCancel_};
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    for (int row = 0; row < 3; ++row) {
+        labels_[row] = new QLabel(Captions[row], this);
+        labels_[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(labels_[row], row, 0);
+        grid->addWidget(bars[row], row, 1);
+        grid->addWidget(buttons[row], row, 2);
+    }
+    grid->setColumnStretch(1, 1);
+
+    connect(cmdOk_, &QPushButton::clicked, this, &ParamsDialog::cmdOk_Click);
+    connect(cmdDefaults_, &QPushButton::clicked, this, &ParamsDialog::cmdDefaults_Click);
+    // Cancel, Escape and the close box all reject: nothing is applied.
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ParamsDialog::Form_Load() {
+    hsbAbsWallLength_->setValue(BarValue(view_.MinWallLengthInInches, WallLengthRange));
+    InitialWallLength = hsbAbsWallLength_->value();
+    hsbRelWallThickness_->setValue(BarValue(view_.RelativeWidthOfWall, WallThicknessRange));
+    InitialWallThickness = hsbRelWallThickness_->value();
+    hsbRelWallHeight_->setValue(BarValue(view_.RelativeHeightOfWall, WallHeightRange));
+    InitialWallHeight = hsbRelWallHeight_->value();
+}
+
+void ParamsDialog::cmdOk_Click() {
+    bool changed = false;
+    if (hsbAbsWallLength_->value() != InitialWallLength) {
+        view_.MinWallLengthInInches = hsbAbsWallLength_->value() / 100.0;
+        view_.Resize = true;
+        view_.UserHasSolved = false;
+        view_.SolutionDisplayed = false;
+        view_.Seed = ClockText(clock_());
+        changed = true;
+    }
+    if (hsbRelWallThickness_->value() != InitialWallThickness) {
+        view_.RelativeWidthOfWall = hsbRelWallThickness_->value() / 100.0;
+        changed = true;
+    }
+    if (hsbRelWallHeight_->value() != InitialWallHeight) {
+        view_.RelativeHeightOfWall = hsbRelWallHeight_->value() / 100.0;
+        changed = true;
+    }
+    if (changed) requestRepaint_();
+    accept();
+}
+
+void ParamsDialog::cmdDefaults_Click() {
+    hsbAbsWallLength_->setValue(WallLengthRange.defaultValue);
+    hsbRelWallThickness_->setValue(WallThicknessRange.defaultValue);
+    hsbRelWallHeight_->setValue(WallHeightRange.defaultValue);
+}
+
+}  // namespace vexmere

@@ -1,0 +1,349 @@
+// frmSplash and frmAbout: the first window of the program and the About window with its links.
+#include "splash_about.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "program_icon.h"
+
+namespace vexmere {
+namespace {
+
+// ---- Shared helpers -------------------------------------------------------------------------
+
+struct TwipsRect {
+    double left, top, width, height;
+};
+
+// Controls are placed in twips, as the windows were designed, at the screen's logical dpi.
+void Place(QWidget* widget, const TwipsRect& twips) {
+    const double x = widget->logicalDpiX() / 1440.0;
+    const double y = widget->logicalDpiY() / 1440.0;
+    widget->setGeometry(static_cast<int>(std::lround(twips.left * x)), static_cast<int>(std::lround(twips.top * y)),
+                        static_cast<int>(std::lround(twips.width * x)),
+                        static_cast<int>(std::lround(twips.height * y)));
+}
+
+QSize TwipsSize(const QWidget* widget, double width, double height) {
+    return {static_cast<int>(std::lround(width * widget->logicalDpiX() / 1440.0)),
+            static_cast<int>(std::lround(height * widget->logicalDpiY() / 1440.0))};
+}
+
+// Fonts are asked for by name; where one is missing, Qt substitutes the nearest it has.
+QFont NamedFont(const char* family, double points, bool bold = false) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Arial Black is a face of its own; asking for its weight keeps a substitute as heavy.
+    if (QString(family) == "Arial Black") font.setWeight(QFont::Black);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const TwipsRect& place,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    Place(label, place);
+    return label;
+}
+
+// ---- Splash window --------------------------------------------------------------------------
+
+constexpr double SplashWidthTwips = 7050;
+constexpr double SplashHeightTwips = 3930;
+constexpr int SplashTimerInterval = 1000;
+
+const QColor SplashFrame(64, 64, 64);
+const QColor Grey(128, 128, 128);
+const QColor LightGrey(192, 192, 192);
+
+// ---- About window ---------------------------------------------------------------------------
+
+constexpr double AboutWidthTwips = 5355;
+constexpr double AboutHeightTwips = 4140;
+
+constexpr char Description[] =
+    "Vexmere designs challenging and exciting three-dimentional mazes on the fly. Find them too difficult? "
+    "The program can even solve each maze upon request.";
+
+QFont LinkFont(const char* family, double points) {
+    QFont font = NamedFont(family, points, true);
+    font.setUnderline(true);
+    return font;
+}
+
+QLabel* MakeLink(QWidget* parent, const QString& text, const QString& tooltip, const QFont& font,
+                 const TwipsRect& place) {
+    QLabel* label = MakeLabel(parent, text, font, place);
+    label->setToolTip(tooltip);
+    label->setCursor(Qt::UpArrowCursor);
+    label->setMouseTracking(true);
+    SetTextColour(label, LinkIdle);
+    return label;
+}
+
+QFrame* MakeRule(QWidget* parent, const TwipsRect& place) {
+    auto* rule = new QFrame(parent);
+    rule->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Place(rule, place);
+    return rule;
+}
+
+// One of the four one-pixel lines that frame the icon.
+void MakeLine(QWidget* parent, const QRect& geometry, const QColor& colour) {
+    auto* line = new QWidget(parent);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setGeometry(geometry);
+}
+
+}  // namespace
+
+SplashWindow::SplashWindow(std::function<void()> openMainWindow)
+    : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), openMainWindow_(std::move(openMainWindow)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setFixedSize(TwipsSize(this, SplashWidthTwips, SplashHeightTwips));
+    setCursor(Qt::WaitCursor);
+    setFocusPolicy(Qt::StrongFocus);
+
+    frame1_ = new QFrame(this);
+    frame1_->setGeometry(contentsRect());
+    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame1_->setPalette(QPalette(SplashFrame));
+    frame1_->setAutoFillBackground(true);
+
+    imgLogo_ = new QLabel(frame1_);
+    imgLogo_->setPixmap(QPixmap::fromImage(RenderProgramPicture(256)));
+    imgLogo_->setScaledContents(true);
+    Place(imgLogo_, {240, 300, 2640, 2640});
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    lblLicenseTo_ = MakeLabel(frame1_, "Freeware", NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
+    lblCompanyProduct_ = MakeLabel(frame1_, "Here's the", NamedFont("Arial Black", 18), {3120, 780, 3600, 510});
+    lblProductName_ = MakeLabel(frame1_, "Vexmere", NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
+    lblVersion_ = MakeLabel(frame1_, "Version 2.0", NamedFont("Arial Black", 12, true), {3120, 2100, 3600, 360}, right);
+    lblCopyright_ = MakeLabel(frame1_, shell_text::OwnerLine, NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255},
+                              right);
+    lblCompany_ = MakeLabel(frame1_, shell_text::CompanyLine, NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
+    lblCompany_->hide();
+    lblWarning_ = MakeLabel(frame1_, shell_text::SplashNotice, NamedFont("Arial", 6, true), {120, 3360, 6750, 300},
+                            Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColour(lblCompanyProduct_, Grey);
+    SetTextColour(lblProductName_, Qt::white);
+    SetTextColour(lblCopyright_, Qt::white);
+    for (QLabel* label : {lblVersion_, lblLicenseTo_, lblCompany_, lblWarning_}) SetTextColour(label, LightGrey);
+
+    if (const QScreen* screen = this->screen()) {
+        QRect bounds = rect();
+        bounds.moveCenter(screen->availableGeometry().center());
+        move(bounds.topLeft());
+    }
+
+    timer1_.setInterval(SplashTimerInterval);
+    connect(&timer1_, &QTimer::timeout, this, &SplashWindow::OpenMainWindow);
+    timer1_.start();
+}
+
+void SplashWindow::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    activateWindow();
+    setFocus();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event) {
+    // Character keys only: a shift or an arrow key alone brings up nothing.
+    if (event->text().isEmpty()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    OpenMainWindow();
+}
+
+// The labels and the picture let clicks through to the window, so one handler covers them all.
+void SplashWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void SplashWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) OpenMainWindow();
+}
+
+void SplashWindow::OpenMainWindow() {
+    // The main window's start-up may let events run, and a tick or a click may arrive meanwhile.
+    if (handedOver_) return;
+    handedOver_ = true;
+    timer1_.stop();
+    openMainWindow_();
+    close();
+}
+
+// ---- About window ---------------------------------------------------------------------------
+
+DesktopLauncher SystemLauncher() {
+    return {[](const QUrl& url) { return QDesktopServices::openUrl(url); },
+            [](const QString& program, const QStringList& arguments) {
+                return QProcess::startDetached(program, arguments);
+            }};
+}
+
+QStringList LicenseFolders() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder, QDir::cleanPath(programFolder + "/../share/vexmere"), QStringLiteral(VEXMERE_LICENSE_DIR)};
+}
+
+QString FindLicenseFile(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QString path = folder + "/License.txt";
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return folders.isEmpty() ? QStringLiteral("License.txt") : folders.front() + "/License.txt";
+}
+
+AboutWindow::AboutWindow(QWidget* parent, DesktopLauncher launcher, QStringList licenseFolders)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      launcher_(std::move(launcher)), licenseFolders_(std::move(licenseFolders)) {
+    setWindowTitle("About Vexmere");
+    setFixedSize(TwipsSize(this, AboutWidthTwips, AboutHeightTwips));
+    CreateControls();
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::StartSysInfo);
+}
+
+void AboutWindow::CreateControls() {
+    frame2_ = new QFrame(this);
+    frame2_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame2_->setMouseTracking(true);
+    Place(frame2_, {90, 60, AboutWidthTwips - 180, AboutHeightTwips - 150});
+
+    picIcon_ = new QLabel(frame2_);
+    Place(picIcon_, {210, 240, 480, 480});
+    picIcon_->setPixmap(ProgramIcon().pixmap(picIcon_->size()));
+    const QRect icon = picIcon_->geometry().adjusted(-1, -1, 1, 1);
+    MakeLine(frame2_, {icon.left(), icon.top(), 1, icon.height()}, Qt::white);
+    MakeLine(frame2_, {icon.left(), icon.top(), icon.width(), 1}, Qt::white);
+    MakeLine(frame2_, {icon.right(), icon.top(), 1, icon.height()}, Grey);
+    MakeLine(frame2_, {icon.left(), icon.bottom(), icon.width(), 1}, Grey);
+
+    lblTitle_ = MakeLabel(frame2_, "Vexmere", NamedFont("Verdana", 8.25, true), {900, 240, 4000, 270});
+    QFont italic = NamedFont("Verdana", 6.75);
+    italic.setItalic(true);
+    lblVersion_ = MakeLabel(frame2_, "version 2.0", italic, {900, 510, 4000, 240});
+    MakeRule(frame2_, {105, 840, 4965, 60});
+
+    const QFont small = NamedFont("Verdana", 6.75);
+    lblDescription_[0] = MakeLabel(frame2_, Description, small, {210, 990, 4800, 720});
+    lblDescription_[1] = MakeLabel(frame2_, shell_text::Credit, small, {210, 1740, 4800, 255});
+    for (QLabel* label : lblDescription_) {
+        label->setWordWrap(true);
+        label->setMouseTracking(true);
+    }
+
+    const auto& contacts = shell_text::Contacts;
+    const QFont names = LinkFont("Verdana", 6.75);
+    lblOstrin_ = MakeLink(frame2_, contacts[0].name, QString("Write to %1").arg(contacts[0].name), names,
+                          {210, 2010, 2200, 240});
+    lblPellam_ = MakeLink(frame2_, contacts[1].name, QString("Write to %1").arg(contacts[1].name), names,
+                          {2520, 2010, 2200, 240});
+    MakeRule(frame2_, {105, 2370, 4965, 60});
+
+    lblDisclaimer_ = MakeLabel(frame2_, shell_text::Disclaimer, NamedFont("Arial", 6), {210, 2520, 3300, 1080});
+    lblDisclaimer_->setWordWrap(true);
+    lblDisclaimer_->setMouseTracking(true);
+
+    // OK first, so it has the focus and takes Enter when the window opens.
+    cmdOK_ = new QPushButton("OK", frame2_);
+    QFont bold = cmdOK_->font();
+    bold.setBold(true);
+    cmdOK_->setFont(bold);
+    cmdOK_->setDefault(true);
+    cmdOK_->setToolTip("Close");
+    Place(cmdOK_, {3720, 2580, 1260, 375});
+    cmdSysInfo_ = new QPushButton("&System Info...", frame2_);
+    cmdSysInfo_->setToolTip("View System Information");
+    Place(cmdSysInfo_, {3720, 3060, 1260, 375});
+
+    lblLicense_ = MakeLink(frame2_, "License Agreement", "View License Agreement", LinkFont("Arial", 6),
+                           {210, 3630, 2400, 210});
+
+    for (QWidget* watched : std::initializer_list<QWidget*>{frame2_, lblDescription_[0], lblDescription_[1],
+                                                            lblDisclaimer_, lblOstrin_, lblPellam_, lblLicense_})
+        watched->installEventFilter(this);
+}
+
+void AboutWindow::ColourNames(const QColor& ostrin, const QColor& pellam) {
+    SetTextColour(lblOstrin_, ostrin);
+    SetTextColour(lblPellam_, pellam);
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* label = qobject_cast<QLabel*>(watched);
+    const bool isLink = watched == lblOstrin_ || watched == lblPellam_ || watched == lblLicense_;
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            if (watched == lblOstrin_) {
+                ColourNames(LinkHover, LinkIdle);
+            } else if (watched == lblPellam_) {
+                ColourNames(LinkIdle, LinkHover);
+            } else if (watched != frame2_) {
+                ColourNames(LinkIdle, LinkIdle);
+            } else {
+                // A move that reached the frame from a child without handling of its own is not on the frame.
+                const auto* move = static_cast<QMouseEvent*>(event);
+                if (!frame2_->childAt(move->position().toPoint())) ColourNames(LinkIdle, LinkIdle);
+            }
+            return false;
+        case QEvent::MouseButtonPress:
+            if (!isLink) return false;
+            SetTextColour(label, LinkPressed);
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (!isLink) return false;
+            SetTextColour(label, LinkIdle);
+            const auto* release = static_cast<QMouseEvent*>(event);
+            if (!label->rect().contains(release->position().toPoint())) return true;
+            if (watched == lblLicense_)
+                OpenLicense();
+            else
+                OpenMail(watched == lblOstrin_ ? 0 : 1);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void AboutWindow::OpenMail(int contact) {
+    launcher_.openUrl(QUrl(QString("mailto:") + shell_text::Contacts[static_cast<std::size_t>(contact)].address));
+}
+
+void AboutWindow::OpenLicense() {
+    // The path travels as one argument, never through a shell, so no folder name can alter the command.
+    launcher_.startProgram("xdg-open", {FindLicenseFile(licenseFolders_)});
+}
+
+void AboutWindow::StartSysInfo() {
+    QMessageBox box(QMessageBox::NoIcon, "Vexmere", "System Information Is Unavailable At This Time", QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+}  // namespace vexmere

@@ -1,0 +1,142 @@
+// frmSplash, the window that opens first and hands over to the main window, and frmAbout.
+#pragma once
+
+#include <QDialog>
+#include <QColor>
+#include <QFrame>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace vexmere {
+
+// The texts of our own on the two windows, and whom the About window's name links write to.
+namespace shell_text {
+inline constexpr char OwnerLine[] = "by the Vexmere developers";
+inline constexpr char CompanyLine[] = "The Vexmere developers";
+inline constexpr char SplashNotice[] = "Copyright \u00a9 2026 the Vexmere developers. Free software under the MIT licence.";
+inline constexpr char Credit[] = "Designed and written by the Vexmere developers. Write to us:";
+inline constexpr char Disclaimer[] =
+    "Copyright \u00a9 2026 the Vexmere developers. This program is provided as is, without warranty of any "
+    "kind. You may use, copy, change and share it under the terms of the licence agreement.";
+struct Contact {
+    const char* name;
+    const char* address;
+};
+inline constexpr std::array<Contact, 2> Contacts{{
+    {"Ostrin Vale", "ostrin.vale@vexmere.example"},
+    {"Pellam Rook", "pellam.rook@vexmere.example"},
+}};
+}  // namespace shell_text
+
+class SplashWindow : public QFrame {
+    Q_OBJECT
+public:
+    // openMainWindow runs exactly once, on the first of: the timer's tick, a character key, a click.
+    // The window then closes and deletes itself.
+    explicit SplashWindow(std::function<void()> openMainWindow);
+
+    QTimer& Timer1() { return timer1_; }
+    QFrame* Frame1() const { return frame1_; }
+    QLabel* imgLogo() const { return imgLogo_; }
+    QLabel* lblCompanyProduct() const { return lblCompanyProduct_; }
+    QLabel* lblProductName() const { return lblProductName_; }
+    QLabel* lblVersion() const { return lblVersion_; }
+    QLabel* lblLicenseTo() const { return lblLicenseTo_; }
+    QLabel* lblCopyright() const { return lblCopyright_; }
+    QLabel* lblCompany() const { return lblCompany_; }
+    QLabel* lblWarning() const { return lblWarning_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void OpenMainWindow();
+
+    std::function<void()> openMainWindow_;
+    bool handedOver_ = false;
+    QTimer timer1_;
+    QFrame* frame1_ = nullptr;
+    QLabel* imgLogo_ = nullptr;
+    QLabel* lblCompanyProduct_ = nullptr;
+    QLabel* lblProductName_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* lblLicenseTo_ = nullptr;
+    QLabel* lblCopyright_ = nullptr;
+    QLabel* lblCompany_ = nullptr;
+    QLabel* lblWarning_ = nullptr;
+};
+
+// How the About window reaches the desktop: mail addresses and the licence viewer.
+struct DesktopLauncher {
+    std::function<bool(const QUrl&)> openUrl;
+    // Starts a program with its arguments handed over one by one, never through a shell.
+    std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
+};
+DesktopLauncher SystemLauncher();
+
+// Where the licence text is looked for, in order: next to the executable, the data folder of an
+// installation the executable sits in, and the data folder this build installs to.
+QStringList LicenseFolders();
+// License.txt in the first folder that holds one; in the first folder when none does.
+QString FindLicenseFile(const QStringList& folders);
+
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr, DesktopLauncher launcher = SystemLauncher(),
+                         QStringList licenseFolders = LicenseFolders());
+
+    QFrame* Frame2() const { return frame2_; }
+    QLabel* picIcon() const { return picIcon_; }
+    QLabel* lblTitle() const { return lblTitle_; }
+    QLabel* lblVersion() const { return lblVersion_; }
+    QLabel* lblDescription(int index) const { return lblDescription_[static_cast<std::size_t>(index)]; }
+    QLabel* lblOstrin() const { return lblOstrin_; }
+    QLabel* lblPellam() const { return lblPellam_; }
+    QLabel* lblDisclaimer() const { return lblDisclaimer_; }
+    QLabel* lblLicense() const { return lblLicense_; }
+    QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
+    QPushButton* cmdOK() const { return cmdOK_; }
+
+    // No system-information tool is registered on this platform, so this says so in a message box.
+    void StartSysInfo();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void OpenMail(int contact);
+    void OpenLicense();
+    void ColourNames(const QColor& ostrin, const QColor& pellam);
+
+    DesktopLauncher launcher_;
+    QStringList licenseFolders_;
+    QFrame* frame2_ = nullptr;
+    QLabel* picIcon_ = nullptr;
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    std::array<QLabel*, 2> lblDescription_{};
+    QLabel* lblOstrin_ = nullptr;
+    QLabel* lblPellam_ = nullptr;
+    QLabel* lblDisclaimer_ = nullptr;
+    QLabel* lblLicense_ = nullptr;
+    QPushButton* cmdSysInfo_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+// The link colours of the About window's name and licence labels.
+inline const QColor LinkIdle{0, 0, 255};
+inline const QColor LinkHover{0, 255, 0};
+inline const QColor LinkPressed{255, 0, 0};
+
+}  // namespace vexmere
