@@ -112,14 +112,17 @@ protected:
         return ProjectPoint(view, host.canvas.PixelHeight(), x, y, z);
     }
     Face Quad(int shade, ModelPoint a, ModelPoint b, ModelPoint c, ModelPoint d) const {
-        return {shade, {Project(a.x, a.y, a.z), Project(b.x, b.y, b.z), Project(c.x, c.y, c.z), Project(d.x, d.y, d.z)}};
+        return {shade,
+                {Project(a.x, a.y, a.z), Project(b.x, b.y, b.z), Project(c.x, c.y, c.z), Project(d.x, d.y, d.z)}};
     }
     Face Triangle(int shade, ModelPoint a, ModelPoint b, ModelPoint c) const {
         return {shade, {Project(a.x, a.y, a.z), Project(b.x, b.y, b.z), Project(c.x, c.y, c.z)}};
     }
     Face FloorQuad(WorldPoint a, WorldPoint b, WorldPoint c, WorldPoint d) const {
-        return Quad(6, {a.x, a.y, 0}, {b.x, b.y, 0}, {c.x, c.y, 0}, {d.x, d.y, 0});
+        return Quad(6, Base(a), Base(b), Base(c), Base(d));
     }
+    ModelPoint Top(WorldPoint p) const { return {p.x, p.y, h()}; }
+    static ModelPoint Base(WorldPoint p) { return {p.x, p.y, 0}; }
 
     // Point Pn of a cell outline, relative to the origin of its period and band.
     WorldPoint P(int n) const {
@@ -136,16 +139,16 @@ protected:
     // The end face of a post A, B, C that an eye over the centre line can see, if any.
     void ExpectEndFace(std::vector<Face>& faces, WorldPoint a, WorldPoint b, WorldPoint c) const {
         const double half = view.WorldWidth / 2;
-        if (b.x < half && b.x > a.x) faces.push_back(Quad(3, {c.x, c.y, h()}, {b.x, b.y, h()}, {b.x, b.y, 0}, {c.x, c.y, 0}));
-        if (b.x > half && b.x < c.x) faces.push_back(Quad(9, {b.x, b.y, h()}, {a.x, a.y, h()}, {a.x, a.y, 0}, {b.x, b.y, 0}));
+        if (b.x < half && b.x > a.x) faces.push_back(Quad(3, Top(c), Top(b), Base(b), Base(c)));
+        if (b.x > half && b.x < c.x) faces.push_back(Quad(9, Top(b), Top(a), Base(a), Base(b)));
     }
     void ExpectPostSideAndTop(std::vector<Face>& faces, WorldPoint a, WorldPoint b, WorldPoint c, int side) const {
-        faces.push_back(Quad(side, {a.x, a.y, h()}, {c.x, c.y, h()}, {c.x, c.y, 0}, {a.x, a.y, 0}));
-        faces.push_back(Triangle(12, {a.x, a.y, h()}, {b.x, b.y, h()}, {c.x, c.y, h()}));
+        faces.push_back(Quad(side, Top(a), Top(c), Base(c), Base(a)));
+        faces.push_back(Triangle(12, Top(a), Top(b), Top(c)));
     }
     void ExpectWall(std::vector<Face>& faces, const WorldPoint (&f)[4], int front) const {
-        faces.push_back(Quad(front, {f[3].x, f[3].y, h()}, {f[2].x, f[2].y, h()}, {f[2].x, f[2].y, 0}, {f[3].x, f[3].y, 0}));
-        faces.push_back(Quad(12, {f[0].x, f[0].y, h()}, {f[1].x, f[1].y, h()}, {f[2].x, f[2].y, h()}, {f[3].x, f[3].y, h()}));
+        faces.push_back(Quad(front, Top(f[3]), Top(f[2]), Base(f[2]), Base(f[3])));
+        faces.push_back(Quad(12, Top(f[0]), Top(f[1]), Top(f[2]), Top(f[3])));
     }
 
     // Wall footprint i of the period at x0 and the band at y0.
@@ -312,6 +315,15 @@ TEST_F(HexSceneTest, LayoutKeepsTheMazeTheSearchChoseForTheSeed) {
     EXPECT_EQ(view.Maze(3, 0), CellOnPath) << "the entrance is marked open";
 }
 
+TEST_F(HexSceneTest, LayoutTakesTheTiltFromTheScrollBar) {
+    view.TiltValue = 30;
+    Paint();
+    Step();
+    EXPECT_DOUBLE_EQ(view.TiltDegrees, 60);
+    EXPECT_NEAR(view.SinTilt, std::sin(std::numbers::pi / 3), 1e-15);
+    EXPECT_NEAR(view.CosTilt, 0.5, 1e-15);
+}
+
 TEST_F(HexSceneTest, LayoutClearsTheStatusLine) {
     host.status = "The maze has been solved.";
     Paint();
@@ -360,6 +372,8 @@ TEST_F(HexSceneTest, RowCountFollowsThePictureShapeWithTwoAtLeast) {
         Step();
         EXPECT_EQ(view.NumRows, c.rows) << c.twipsHigh << " twips";
         EXPECT_EQ(view.MaxY, 4 * c.rows);
+        // The eye stands back by the larger of the model's width and depth.
+        EXPECT_EQ(view.ViewDistance, std::max(view.WorldWidth, view.WorldDepth)) << c.twipsHigh << " twips";
         host.drawTimerArmed = false;
         view.DrawPending = false;
     }
@@ -450,25 +464,48 @@ TEST_F(HexSceneTest, WallRowsRunFarToNearWithEveryFaceInOrder) {
     EXPECT_EQ(CountOps(rows[17].ops, CanvasOp::Line), 1) << "the finishing step draws the entrance stub";
 }
 
+TEST_F(HexSceneTest, EveryFaceFollowsTheProportionsAndThePicture) {
+    view.RelativeWidthOfWall = 0.37;
+    view.RelativeHeightOfWall = 3.2;
+    view.MinWallLengthInInches = 0.21;
+    view.TiltValue = 32;
+    host.SetPictureSize(640, 430);
+    const std::vector<StepRecord> steps = PaintAndDraw();
+    ASSERT_GT(view.NumColumns, 9);
+    const std::vector<StepRecord> bands = StepsOfPhase(steps, PhaseFloorBands);
+    const std::vector<StepRecord> columns = StepsOfPhase(steps, PhaseBoundaryFloor);
+    const std::vector<StepRecord> rows = StepsOfPhase(steps, PhaseWalls);
+    ASSERT_EQ(bands.size(), static_cast<std::size_t>(view.NumRows + 1));
+    ASSERT_EQ(columns.size(), static_cast<std::size_t>((view.NumColumns + 1) / 2 + 1));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(view.MaxY + 2));
+    for (std::int32_t k = 0; k < view.NumRows; ++k) EXPECT_EQ(FacesOf(bands[k].ops), ExpectedFloorBand(k)) << k;
+    for (std::int32_t m = 0; m <= view.NumColumns / 2; ++m)
+        EXPECT_EQ(FacesOf(columns[m].ops), ExpectedBoundaryFloor(m)) << m;
+    double y0 = 0;
+    for (std::int32_t y = 0; y <= view.MaxY; ++y) {
+        EXPECT_EQ(FacesOf(rows[y].ops), ExpectedWallRow(y, y0)) << "row " << y;
+        if (y % 4 == 3) y0 += s();
+    }
+}
+
 TEST_F(HexSceneTest, EntranceWallIsLeftOutWhileItsPostsStand) {
     const std::vector<StepRecord> rows = StepsOfPhase(PaintAndDraw(), PhaseWalls);
     ASSERT_EQ(view.Maze(3, 0), CellOnPath);
     ASSERT_EQ(view.Maze(11, 0), CellClosed);
     const std::vector<Face> faces = FacesOf(rows.at(0).ops);
     auto drawn = [&faces](const Face& face) { return std::find(faces.begin(), faces.end(), face) != faces.end(); };
-    const double hh = h();
     auto front = [&](double x0) {
         WorldPoint f[4];
         Footprint(2, x0, 0, f);
-        return Quad(7, {f[3].x, f[3].y, hh}, {f[2].x, f[2].y, hh}, {f[2].x, f[2].y, 0}, {f[3].x, f[3].y, 0});
+        return Quad(7, Top(f[3]), Top(f[2]), Base(f[2]), Base(f[3]));
     };
     EXPECT_FALSE(drawn(front(0))) << "the entrance (3, 0) stays open";
     EXPECT_TRUE(drawn(front(3))) << "the top wall (11, 0) stands";
     const WorldPoint p1 = P(1), p5 = P(5), p9 = P(9), p2 = P(2), p6 = P(6), p10 = P(10);
-    EXPECT_TRUE(drawn(Triangle(12, {p1.x, p1.y, hh}, {p5.x, p5.y, hh}, {p9.x, p9.y, hh})));
-    EXPECT_TRUE(drawn(Quad(8, {p1.x, p1.y, hh}, {p9.x, p9.y, hh}, {p9.x, p9.y, 0}, {p1.x, p1.y, 0})));
-    EXPECT_TRUE(drawn(Triangle(12, {p2.x, p2.y, hh}, {p6.x, p6.y, hh}, {p10.x, p10.y, hh})));
-    EXPECT_TRUE(drawn(Quad(5, {p2.x, p2.y, hh}, {p10.x, p10.y, hh}, {p10.x, p10.y, 0}, {p2.x, p2.y, 0})));
+    EXPECT_TRUE(drawn(Quad(8, Top(p1), Top(p9), Base(p9), Base(p1)))) << "top-left post (2, 0)";
+    EXPECT_TRUE(drawn(Triangle(12, Top(p1), Top(p5), Top(p9))));
+    EXPECT_TRUE(drawn(Quad(5, Top(p2), Top(p10), Base(p10), Base(p2)))) << "top-right post (4, 0)";
+    EXPECT_TRUE(drawn(Triangle(12, Top(p2), Top(p6), Top(p10))));
 }
 
 bool IsEndFace(const Face& face) { return face.shade == 3 || face.shade == 9; }
@@ -745,7 +782,8 @@ TEST_F(HexSceneTest, FinishWritesTheStatusLineOfTheGame) {
     std::vector<StepRecord> steps = PaintAndDraw();
     EXPECT_EQ(host.status, "");
     int solutionLines = 0;
-    for (const CanvasOp& op : steps.back().ops) solutionLines += op.kind == CanvasOp::Line && op.Shade() == ShadeSolution;
+    for (const CanvasOp& op : steps.back().ops)
+        solutionLines += op.kind == CanvasOp::Line && op.Shade() == ShadeSolution;
     EXPECT_GT(solutionLines, 0);
     EXPECT_TRUE(host.solveAndClearEnabled);
 
