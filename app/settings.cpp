@@ -1,0 +1,233 @@
+// The settings store on QSettings, and one table that drives the reading, writing and checking of every setting.
+#include "settings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+namespace vexmere {
+
+namespace {
+
+constexpr char ApplicationName[] = "Brackwen Vexmere";
+
+enum class SettingKind { Double, Single, Integer, Text };
+
+struct SettingDefinition {
+    const char* Section;
+    const char* Key;
+    SettingKind Kind;
+    const char* Default;  // in the form it is written in
+    double Minimum, Maximum;  // numbers only
+};
+
+enum class SettingId : std::size_t {
+    RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style, Tilt,
+    Top, Left, Height, Width, WindowState,
+    AdvanceBlue, AdvanceGreen, AdvanceRed, BackoutBlue, BackoutGreen, BackoutRed,
+    SolutionBlue, SolutionGreen, SolutionRed,
+    Count
+};
+
+// A window far larger than any desktop is a damaged value, not a placement.
+constexpr double PlacementLimitTwips = 1.0e6;
+
+// Every setting once, in the order SettingId names them. The wall ranges are those of the parameters dialog,
+// the tilt range that of the tilt scroll bar.
+constexpr std::array<SettingDefinition, static_cast<std::size_t>(SettingId::Count)> SettingsTable{{
+    {"parms", "RelativeHeightOfWall", SettingKind::Double, "2", 0.20, 4.00},
+    {"parms", "RelativeWidthOfWall", SettingKind::Double, "0.25", 0.20, 0.50},
+    {"parms", "MinWallLengthInInches", SettingKind::Double, "0.25", 0.20, 0.50},
+    {"style", "Style", SettingKind::Text, "S", 0, 0},
+    {"tilt", "Tilt", SettingKind::Integer, "45", 30, 60},
+    {"frmTollvane", "Top", SettingKind::Single, "1356", -PlacementLimitTwips, PlacementLimitTwips},
+    {"frmTollvane", "Left", SettingKind::Single, "1512", -PlacementLimitTwips, PlacementLimitTwips},
+    {"frmTollvane", "Height", SettingKind::Single, "5136", 1, PlacementLimitTwips},
+    {"frmTollvane", "Width", SettingKind::Single, "6096", 1, PlacementLimitTwips},
+    {"frmTollvane", "WindowState", SettingKind::Integer, "0", 0, 2},
+    {"colors", "AdvanceBlue", SettingKind::Integer, "0", 0, 255},
+    {"colors", "AdvanceGreen", SettingKind::Integer, "255", 0, 255},
+    {"colors", "AdvanceRed", SettingKind::Integer, "0", 0, 255},
+    {"colors", "BackoutBlue", SettingKind::Integer, "0", 0, 255},
+    {"colors", "BackoutGreen", SettingKind::Integer, "255", 0, 255},
+    {"colors", "BackoutRed", SettingKind::Integer, "255", 0, 255},
+    {"colors", "SolutionBlue", SettingKind::Integer, "0", 0, 255},
+    {"colors", "SolutionGreen", SettingKind::Integer, "0", 0, 255},
+    {"colors", "SolutionRed", SettingKind::Integer, "255", 0, 255},
+}};
+
+struct ColourField {
+    SettingId Setting;
+    std::int16_t MazeView::*Field;
+};
+
+// The colours in the order they are read and written.
+constexpr std::array<ColourField, 9> ColourFields{{
+    {SettingId::AdvanceBlue, &MazeView::AdvanceBlue},
+    {SettingId::AdvanceGreen, &MazeView::AdvanceGreen},
+    {SettingId::AdvanceRed, &MazeView::AdvanceRed},
+    {SettingId::BackoutBlue, &MazeView::BackoutBlue},
+    {SettingId::BackoutGreen, &MazeView::BackoutGreen},
+    {SettingId::BackoutRed, &MazeView::BackoutRed},
+    {SettingId::SolutionBlue, &MazeView::SolutionBlue},
+    {SettingId::SolutionGreen, &MazeView::SolutionGreen},
+    {SettingId::SolutionRed, &MazeView::SolutionRed},
+}};
+
+const SettingDefinition& Definition(SettingId id) { return SettingsTable[static_cast<std::size_t>(id)]; }
+
+QString KeyPath(const std::string& section, const std::string& key) {
+    return QString::fromStdString(section) + '/' + QString::fromStdString(key);
+}
+
+// The number a text holds if it is one of the setting's kind, finite and within the setting's range.
+std::optional<double> ConvertSetting(const SettingDefinition& setting, const QString& text) {
+    bool ok = false;
+    double value = 0.0;
+    switch (setting.Kind) {
+    case SettingKind::Double:
+        value = text.toDouble(&ok);
+        break;
+    case SettingKind::Single:
+        value = text.toFloat(&ok);
+        break;
+    case SettingKind::Integer:
+        // Any decimal number, rounded half to even (the default rounding mode).
+        value = std::nearbyint(text.toDouble(&ok));
+        break;
+    case SettingKind::Text:
+        return std::nullopt;
+    }
+    if (!ok || !std::isfinite(value) || value < setting.Minimum || value > setting.Maximum) return std::nullopt;
+    return value;
+}
+
+// Doubles to 15 significant digits, singles to 7, integers in decimal; none of the ranges needs an exponent.
+QString FormatSetting(SettingKind kind, double value) {
+    switch (kind) {
+    case SettingKind::Double:
+        return QString::number(value, 'g', 15);
+    case SettingKind::Single:
+        return QString::number(value, 'g', 7);
+    case SettingKind::Integer:
+        return QString::number(static_cast<long long>(value));
+    case SettingKind::Text:
+        break;
+    }
+    return {};
+}
+
+double ReadNumber(SettingsStore& store, SettingId id) {
+    const SettingDefinition& setting = Definition(id);
+    const std::string text = store.ReadSetting(setting.Section, setting.Key, setting.Default);
+    if (const std::optional<double> value = ConvertSetting(setting, QString::fromStdString(text))) return *value;
+    return QString::fromLatin1(setting.Default).toDouble();
+}
+
+std::int16_t ReadInteger(SettingsStore& store, SettingId id) {
+    return static_cast<std::int16_t>(ReadNumber(store, id));
+}
+
+std::string ReadText(SettingsStore& store, SettingId id) {
+    const SettingDefinition& setting = Definition(id);
+    return store.ReadSetting(setting.Section, setting.Key, setting.Default);
+}
+
+void WriteNumber(SettingsStore& store, SettingId id, double value) {
+    const SettingDefinition& setting = Definition(id);
+    store.WriteSetting(setting.Section, setting.Key, FormatSetting(setting.Kind, value).toStdString());
+}
+
+void WriteText(SettingsStore& store, SettingId id, const std::string& text) {
+    const SettingDefinition& setting = Definition(id);
+    store.WriteSetting(setting.Section, setting.Key, text);
+}
+
+}  // namespace
+
+// ---- The store ------------------------------------------------------------------------------
+
+SettingsStore::SettingsStore()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, ApplicationName)) {
+    BackUpDamagedFile();
+}
+
+SettingsStore::SettingsStore(const QString& filePath)
+    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+    BackUpDamagedFile();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+std::string SettingsStore::ReadSetting(const std::string& section, const std::string& key,
+                                       const std::string& defaultText) {
+    return settings_->value(KeyPath(section, key), QString::fromStdString(defaultText)).toString().toStdString();
+}
+
+void SettingsStore::WriteSetting(const std::string& section, const std::string& key, const std::string& text) {
+    settings_->setValue(KeyPath(section, key), QString::fromStdString(text));
+}
+
+void SettingsStore::Sync() { settings_->sync(); }
+
+void SettingsStore::BackUpDamagedFile() {
+    // QSettings keeps what it could read of a malformed file and replaces the file at the next write;
+    // the copy keeps the rest for the user. A newer damaged file replaces an older copy.
+    if (settings_->status() != QSettings::FormatError) return;
+    const QString file = settings_->fileName();
+    const QString backup = file + ".bak";
+    QFile::remove(backup);
+    QFile::copy(file, backup);
+}
+
+// ---- Reading and writing the settings -------------------------------------------------------
+
+void ReadParameterSettings(SettingsStore& store, MazeView& view) {
+    view.RelativeHeightOfWall = ReadNumber(store, SettingId::RelativeHeightOfWall);
+    view.RelativeWidthOfWall = ReadNumber(store, SettingId::RelativeWidthOfWall);
+    view.MinWallLengthInInches = ReadNumber(store, SettingId::MinWallLengthInInches);
+    view.Style = ReadText(store, SettingId::Style);
+    view.TiltValue = ReadInteger(store, SettingId::Tilt);
+}
+
+WindowPlacement ReadWindowPlacement(SettingsStore& store) {
+    WindowPlacement placement{};
+    placement.Top = ReadNumber(store, SettingId::Top);
+    placement.Left = ReadNumber(store, SettingId::Left);
+    placement.Height = ReadNumber(store, SettingId::Height);
+    placement.Width = ReadNumber(store, SettingId::Width);
+    placement.WindowState = ReadInteger(store, SettingId::WindowState);
+    return placement;
+}
+
+void ReadColourSettings(SettingsStore& store, MazeView& view) {
+    for (const ColourField& colour : ColourFields) view.*colour.Field = ReadInteger(store, colour.Setting);
+}
+
+void WriteParameterSettings(SettingsStore& store, const MazeView& view) {
+    WriteNumber(store, SettingId::MinWallLengthInInches, view.MinWallLengthInInches);
+    WriteNumber(store, SettingId::RelativeWidthOfWall, view.RelativeWidthOfWall);
+    WriteNumber(store, SettingId::RelativeHeightOfWall, view.RelativeHeightOfWall);
+    WriteText(store, SettingId::Style, view.Style);
+    WriteNumber(store, SettingId::Tilt, view.TiltValue);
+}
+
+void WriteWindowState(SettingsStore& store, std::int16_t windowState) {
+    WriteNumber(store, SettingId::WindowState, windowState);
+}
+
+void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement) {
+    WriteNumber(store, SettingId::Top, placement.Top);
+    WriteNumber(store, SettingId::Left, placement.Left);
+    WriteNumber(store, SettingId::Height, placement.Height);
+    WriteNumber(store, SettingId::Width, placement.Width);
+}
+
+void WriteColourSettings(SettingsStore& store, const MazeView& view) {
+    for (const ColourField& colour : ColourFields) WriteNumber(store, colour.Setting, view.*colour.Field);
+}
+
+}  // namespace vexmere

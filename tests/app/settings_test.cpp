@@ -1,0 +1,431 @@
+// The settings store: defaults, text forms, round trips, bad stored values, orders and damaged or unwritable files.
+#include "settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vexmere {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(directory_.isValid()); }
+    QString StorePath() const { return directory_.filePath("store.ini"); }
+    QString PathInDirectory(const QString& name) const { return directory_.filePath(name); }
+
+private:
+    QTemporaryDir directory_;
+};
+
+// Every value read, by key (the keys are unique across the sections).
+struct ReadValues {
+    std::map<std::string, double> numbers;
+    std::string style;
+};
+
+ReadValues ReadEverything(SettingsStore& store) {
+    MazeView view;
+    // Values no setting can have, so a field the reading skipped shows.
+    view.RelativeHeightOfWall = view.RelativeWidthOfWall = view.MinWallLengthInInches = -9;
+    view.TiltValue = view.AdvanceRed = view.AdvanceGreen = view.AdvanceBlue = -9;
+    view.BackoutRed = view.BackoutGreen = view.BackoutBlue = -9;
+    view.SolutionRed = view.SolutionGreen = view.SolutionBlue = -9;
+    view.Style = "unread";
+    ReadParameterSettings(store, view);
+    const WindowPlacement placement = ReadWindowPlacement(store);
+    ReadColourSettings(store, view);
+    return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
+             {"RelativeWidthOfWall", view.RelativeWidthOfWall},
+             {"MinWallLengthInInches", view.MinWallLengthInInches},
+             {"Tilt", view.TiltValue},
+             {"Top", placement.Top},
+             {"Left", placement.Left},
+             {"Height", placement.Height},
+             {"Width", placement.Width},
+             {"WindowState", placement.WindowState},
+             {"AdvanceBlue", view.AdvanceBlue},
+             {"AdvanceGreen", view.AdvanceGreen},
+             {"AdvanceRed", view.AdvanceRed},
+             {"BackoutBlue", view.BackoutBlue},
+             {"BackoutGreen", view.BackoutGreen},
+             {"BackoutRed", view.BackoutRed},
+             {"SolutionBlue", view.SolutionBlue},
+             {"SolutionGreen", view.SolutionGreen},
+             {"SolutionRed", view.SolutionRed}},
+            view.Style};
+}
+
+const std::map<std::string, double> DefaultNumbers = {
+    {"RelativeHeightOfWall", 2.0}, {"RelativeWidthOfWall", 0.25}, {"MinWallLengthInInches", 0.25},
+    {"Tilt", 45},                  {"Top", 1356},                 {"Left", 1512},
+    {"Height", 5136},              {"Width", 6096},               {"WindowState", 0},
+    {"AdvanceBlue", 0},            {"AdvanceGreen", 255},         {"AdvanceRed", 0},
+    {"BackoutBlue", 0},            {"BackoutGreen", 255},         {"BackoutRed", 255},
+    {"SolutionBlue", 0},           {"SolutionGreen", 0},          {"SolutionRed", 255},
+};
+
+struct StoredValue {
+    std::string section, key, text;
+    double number;  // what the text stands for
+};
+
+// A valid value for every number, none of them the default.
+const std::vector<StoredValue> GoodValues = {
+    {"parms", "RelativeHeightOfWall", "3.5", 3.5},
+    {"parms", "RelativeWidthOfWall", "0.3", 0.3},
+    {"parms", "MinWallLengthInInches", "0.45", 0.45},
+    {"tilt", "Tilt", "50", 50},
+    {"frmTollvane", "Top", "100", 100},
+    {"frmTollvane", "Left", "-200", -200},
+    {"frmTollvane", "Height", "4000", 4000},
+    {"frmTollvane", "Width", "5000", 5000},
+    {"frmTollvane", "WindowState", "2", 2},
+    {"colors", "AdvanceBlue", "11", 11},
+    {"colors", "AdvanceGreen", "12", 12},
+    {"colors", "AdvanceRed", "13", 13},
+    {"colors", "BackoutBlue", "21", 21},
+    {"colors", "BackoutGreen", "22", 22},
+    {"colors", "BackoutRed", "23", 23},
+    {"colors", "SolutionBlue", "31", 31},
+    {"colors", "SolutionGreen", "32", 32},
+    {"colors", "SolutionRed", "33", 33},
+};
+
+std::map<std::string, double> GoodNumbers() {
+    std::map<std::string, double> numbers;
+    for (const StoredValue& value : GoodValues) numbers[value.key] = value.number;
+    return numbers;
+}
+
+void StoreGoodValues(SettingsStore& store) {
+    for (const StoredValue& value : GoodValues) store.WriteSetting(value.section, value.key, value.text);
+    store.WriteSetting("style", "Style", "H");
+}
+
+std::string SectionOf(const std::string& key) {
+    for (const StoredValue& value : GoodValues)
+        if (value.key == key) return value.section;
+    return "";
+}
+
+TEST_F(SettingsTest, EmptyStoreGivesEveryDefault) {
+    SettingsStore store(StorePath());
+    const ReadValues values = ReadEverything(store);
+    EXPECT_EQ(values.style, "S") << "square rooms";
+    EXPECT_EQ(values.numbers, DefaultNumbers);
+}
+
+TEST_F(SettingsTest, StoredValuesAreReadIntoTheirFields) {
+    SettingsStore store(StorePath());
+    StoreGoodValues(store);
+    const ReadValues values = ReadEverything(store);
+    EXPECT_EQ(values.style, "H");
+    EXPECT_EQ(values.numbers, GoodNumbers());
+}
+
+TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
+    MazeView view;
+    view.MinWallLengthInInches = 0.37;
+    view.RelativeWidthOfWall = 0.5;
+    view.RelativeHeightOfWall = 2.0;
+    view.Style = "H";
+    view.TiltValue = 33;
+    view.AdvanceRed = 1, view.AdvanceGreen = 2, view.AdvanceBlue = 3;
+    view.BackoutRed = 4, view.BackoutGreen = 5, view.BackoutBlue = 6;
+    view.SolutionRed = 7, view.SolutionGreen = 8, view.SolutionBlue = 255;
+    const WindowPlacement placement{1356.0, -1512.5, 5136.25, 123456.7, 2};
+    {
+        SettingsStore store(StorePath());
+        WriteParameterSettings(store, view);
+        WriteWindowState(store, 1);
+        WriteWindowPlacement(store, placement);
+        WriteColourSettings(store, view);
+        store.Sync();
+    }
+    SettingsStore store(StorePath());
+    const std::vector<StoredValue> expected = {
+        {"parms", "MinWallLengthInInches", "0.37", 0.37},
+        {"parms", "RelativeWidthOfWall", "0.5", 0.5},
+        {"parms", "RelativeHeightOfWall", "2", 2.0},
+        {"tilt", "Tilt", "33", 33},
+        {"frmTollvane", "WindowState", "1", 1},
+        {"frmTollvane", "Top", "1356", 1356.0},
+        {"frmTollvane", "Left", "-1512.5", -1512.5},
+        {"frmTollvane", "Height", "5136.25", 5136.25},
+        {"frmTollvane", "Width", "123456.7", double(123456.7f)},
+        {"colors", "AdvanceRed", "1", 1},
+        {"colors", "AdvanceGreen", "2", 2},
+        {"colors", "AdvanceBlue", "3", 3},
+        {"colors", "BackoutRed", "4", 4},
+        {"colors", "BackoutGreen", "5", 5},
+        {"colors", "BackoutBlue", "6", 6},
+        {"colors", "SolutionRed", "7", 7},
+        {"colors", "SolutionGreen", "8", 8},
+        {"colors", "SolutionBlue", "255", 255},
+    };
+    const ReadValues values = ReadEverything(store);
+    for (const StoredValue& value : expected) {
+        EXPECT_EQ(store.ReadSetting(value.section, value.key, "absent"), value.text) << value.key;
+        EXPECT_EQ(values.numbers.at(value.key), value.number) << value.key;
+    }
+    EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), "H");
+    EXPECT_EQ(values.style, "H");
+}
+
+TEST_F(SettingsTest, EveryHundredthOfTheWallRangesReadsBackAsTheSameNumber) {
+    SettingsStore store(StorePath());
+    for (int hundredths = 20; hundredths <= 400; ++hundredths) {
+        MazeView written;
+        written.RelativeHeightOfWall = hundredths / 100.0;
+        written.RelativeWidthOfWall = written.MinWallLengthInInches = std::min(hundredths, 50) / 100.0;
+        WriteParameterSettings(store, written);
+        const std::string text = store.ReadSetting("parms", "RelativeHeightOfWall", "");
+        EXPECT_LE(text.size(), 4u) << text;  // at most "3.99": no exponent, no long tail of digits
+        MazeView read;
+        ReadParameterSettings(store, read);
+        EXPECT_EQ(read.RelativeHeightOfWall, written.RelativeHeightOfWall) << text;
+        EXPECT_EQ(read.RelativeWidthOfWall, written.RelativeWidthOfWall);
+        EXPECT_EQ(read.MinWallLengthInInches, written.MinWallLengthInInches);
+    }
+}
+
+TEST_F(SettingsTest, SinglesKeepSevenSignificantDigitsAndWriteBackTheSameText) {
+    SettingsStore store(StorePath());
+    WriteWindowPlacement(store, {1234.5678, 98765.4321, 15.0 * 347, 1440.0 / 7, 0});
+    EXPECT_EQ(store.ReadSetting("frmTollvane", "Top", ""), "1234.568");
+    EXPECT_EQ(store.ReadSetting("frmTollvane", "Left", ""), "98765.43");
+    EXPECT_EQ(store.ReadSetting("frmTollvane", "Height", ""), "5205");
+    EXPECT_EQ(store.ReadSetting("frmTollvane", "Width", ""), "205.7143");
+    // What was read is written again as the same text, so the store does not drift from run to run.
+    const WindowPlacement read = ReadWindowPlacement(store);
+    SettingsStore again(PathInDirectory("again.ini"));
+    WriteWindowPlacement(again, read);
+    for (const char* key : {"Top", "Left", "Height", "Width"})
+        EXPECT_EQ(again.ReadSetting("frmTollvane", key, ""), store.ReadSetting("frmTollvane", key, "")) << key;
+}
+
+TEST_F(SettingsTest, IntegersAreRoundedHalfToEven) {
+    struct Case {
+        std::string text;
+        double tilt;
+    };
+    const Case cases[] = {{"44.5", 44}, {"45.5", 46}, {"30.4", 30}, {"29.5", 30}, {"60.5", 60},
+                          {"4.45e1", 44}, {" 52 ", 52}, {"+31", 31}};
+    int file = 0;
+    for (const Case& c : cases) {
+        SettingsStore store(PathInDirectory(QString("tilt%1.ini").arg(file++)));
+        store.WriteSetting("tilt", "Tilt", c.text);
+        MazeView view;
+        ReadParameterSettings(store, view);
+        EXPECT_EQ(view.TiltValue, c.tilt) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(SettingsTest, BadStoredValueFallsBackToItsDefaultAndLeavesTheOthers) {
+    std::vector<std::pair<std::string, std::string>> cases;  // key, stored text
+    for (const auto& [key, number] : DefaultNumbers)
+        for (const char* text : {"abc", "", "nan", "inf", "-inf", "1e400", "12abc"}) cases.emplace_back(key, text);
+    const std::vector<std::pair<std::string, std::string>> outOfRange = {
+        {"MinWallLengthInInches", "0"},   {"MinWallLengthInInches", "0.19"}, {"MinWallLengthInInches", "0.51"},
+        {"RelativeWidthOfWall", "0.19"},  {"RelativeWidthOfWall", "0.51"},   {"RelativeHeightOfWall", "0.19"},
+        {"RelativeHeightOfWall", "4.01"}, {"RelativeHeightOfWall", "-2"},    {"Tilt", "500"},
+        {"Tilt", "29.4"},                 {"Tilt", "60.6"},                  {"Tilt", "70000"},
+        {"AdvanceRed", "-3"},             {"AdvanceRed", "256"},             {"BackoutGreen", "255.6"},
+        {"SolutionBlue", "-1"},           {"WindowState", "7"},              {"WindowState", "-1"},
+        {"WindowState", "3"},             {"Width", "0"},                    {"Height", "0"},
+        {"Height", "-5"},                 {"Top", "1e7"},                    {"Left", "-1e7"},
+        {"Width", "1e39"},
+    };
+    cases.insert(cases.end(), outOfRange.begin(), outOfRange.end());
+
+    int file = 0;
+    for (const auto& [key, text] : cases) {
+        SettingsStore store(PathInDirectory(QString("bad%1.ini").arg(file++)));
+        StoreGoodValues(store);
+        store.WriteSetting(SectionOf(key), key, text);
+        std::map<std::string, double> expected = GoodNumbers();
+        expected[key] = DefaultNumbers.at(key);
+        const ReadValues values = ReadEverything(store);
+        EXPECT_EQ(values.numbers, expected) << key << " = \"" << text << '"';
+        EXPECT_EQ(values.style, "H");
+    }
+}
+
+TEST_F(SettingsTest, ValuesAtTheEndsOfTheirRangesAreKept) {
+    const std::vector<StoredValue> cases = {
+        {"parms", "RelativeHeightOfWall", "0.2", 0.2}, {"parms", "RelativeHeightOfWall", "4", 4.0},
+        {"parms", "RelativeWidthOfWall", "0.50", 0.5}, {"parms", "MinWallLengthInInches", "0.20", 0.2},
+        {"tilt", "Tilt", "30", 30},                    {"tilt", "Tilt", "60", 60},
+        {"colors", "AdvanceRed", "255", 255},          {"colors", "AdvanceGreen", "0", 0},
+        {"colors", "SolutionRed", "-0.4", 0},          {"frmTollvane", "WindowState", "1", 1},
+        {"frmTollvane", "Left", "-1440", -1440},       {"frmTollvane", "Width", "1", 1},
+    };
+    int file = 0;
+    for (const StoredValue& value : cases) {
+        SettingsStore store(PathInDirectory(QString("edge%1.ini").arg(file++)));
+        store.WriteSetting(value.section, value.key, value.text);
+        EXPECT_EQ(ReadEverything(store).numbers.at(value.key), value.number) << value.key << " = " << value.text;
+    }
+}
+
+TEST_F(SettingsTest, StyleTextIsKeptAndWrittenBackUnchanged) {
+    int file = 0;
+    for (const std::string style : {"X", "H", "S", "", "s", "square, please", "Ä = [x]"}) {
+        const QString path = PathInDirectory(QString("style%1.ini").arg(file++));
+        {
+            SettingsStore store(path);
+            store.WriteSetting("style", "Style", style);
+        }
+        MazeView view;
+        {
+            SettingsStore store(path);
+            ReadParameterSettings(store, view);
+            EXPECT_EQ(view.Style, style);
+            store.WriteSetting("style", "Style", "changed");
+            WriteParameterSettings(store, view);
+        }
+        SettingsStore store(path);
+        EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), style);
+    }
+}
+
+// Forwards to a real store and notes every call.
+class RecordingStore : public SettingsStore {
+public:
+    using SettingsStore::SettingsStore;
+    std::string ReadSetting(const std::string& section, const std::string& key,
+                            const std::string& defaultText) override {
+        calls.push_back("read " + section + "/" + key + " " + defaultText);
+        return SettingsStore::ReadSetting(section, key, defaultText);
+    }
+    void WriteSetting(const std::string& section, const std::string& key, const std::string& text) override {
+        calls.push_back("write " + section + "/" + key + " " + text);
+        SettingsStore::WriteSetting(section, key, text);
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
+    RecordingStore store(StorePath());
+    MazeView view;
+    ReadParameterSettings(store, view);
+    ReadWindowPlacement(store);
+    ReadColourSettings(store, view);
+    const std::vector<std::string> expected = {
+        "read parms/RelativeHeightOfWall 2",
+        "read parms/RelativeWidthOfWall 0.25",
+        "read parms/MinWallLengthInInches 0.25",
+        "read style/Style S",
+        "read tilt/Tilt 45",
+        "read frmTollvane/Top 1356",
+        "read frmTollvane/Left 1512",
+        "read frmTollvane/Height 5136",
+        "read frmTollvane/Width 6096",
+        "read frmTollvane/WindowState 0",
+        "read colors/AdvanceBlue 0",
+        "read colors/AdvanceGreen 255",
+        "read colors/AdvanceRed 0",
+        "read colors/BackoutBlue 0",
+        "read colors/BackoutGreen 255",
+        "read colors/BackoutRed 255",
+        "read colors/SolutionBlue 0",
+        "read colors/SolutionGreen 0",
+        "read colors/SolutionRed 255",
+    };
+    EXPECT_EQ(store.calls, expected);
+}
+
+TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
+    RecordingStore store(StorePath());
+    MazeView view;
+    view.Style = "H";
+    view.TiltValue = 40;
+    WriteParameterSettings(store, view);
+    WriteWindowState(store, 2);
+    WriteWindowPlacement(store, {1356, 1512, 5136, 6096, 2});
+    WriteColourSettings(store, view);
+    const std::vector<std::string> expected = {
+        "write parms/MinWallLengthInInches 0.25",
+        "write parms/RelativeWidthOfWall 0.25",
+        "write parms/RelativeHeightOfWall 2",
+        "write style/Style H",
+        "write tilt/Tilt 40",
+        "write frmTollvane/WindowState 2",
+        "write frmTollvane/Top 1356",
+        "write frmTollvane/Left 1512",
+        "write frmTollvane/Height 5136",
+        "write frmTollvane/Width 6096",
+        "write colors/AdvanceBlue 0",
+        "write colors/AdvanceGreen 255",
+        "write colors/AdvanceRed 0",
+        "write colors/BackoutBlue 0",
+        "write colors/BackoutGreen 255",
+        "write colors/BackoutRed 255",
+        "write colors/SolutionBlue 0",
+        "write colors/SolutionGreen 0",
+        "write colors/SolutionRed 255",
+    };
+    EXPECT_EQ(store.calls, expected);
+}
+
+QByteArray FileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+TEST_F(SettingsTest, DamagedFileIsBackedUpBeforeItIsRewritten) {
+    const QByteArray damaged = "[parms]\nRelativeHeightOfWall=3\n[style\nStyle=X\n";
+    WriteFile(StorePath(), damaged);
+    {
+        SettingsStore store(StorePath());
+        EXPECT_EQ(FileContents(StorePath() + ".bak"), damaged);
+        MazeView view;
+        ReadParameterSettings(store, view);
+        EXPECT_EQ(view.RelativeHeightOfWall, 3.0) << "what could be read is kept";
+        WriteParameterSettings(store, view);
+        store.Sync();
+    }
+    EXPECT_NE(FileContents(StorePath()), damaged);
+    EXPECT_EQ(FileContents(StorePath() + ".bak"), damaged);
+}
+
+TEST_F(SettingsTest, SoundFileIsNotBackedUp) {
+    WriteFile(StorePath(), "[tilt]\nTilt=50\n");
+    SettingsStore store(StorePath());
+    MazeView view;
+    ReadParameterSettings(store, view);
+    EXPECT_EQ(view.TiltValue, 50);
+    EXPECT_FALSE(QFile::exists(StorePath() + ".bak"));
+}
+
+TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
+    // A directory cannot be made beneath a plain file, whoever runs the test.
+    const QString plainFile = PathInDirectory("plain");
+    WriteFile(plainFile, "not a directory");
+    const QString path = plainFile + "/store.ini";
+    EXPECT_NO_THROW({
+        SettingsStore store(path);
+        MazeView view;
+        WriteParameterSettings(store, view);
+        WriteWindowState(store, 0);
+        WriteWindowPlacement(store, ReadWindowPlacement(store));
+        WriteColourSettings(store, view);
+        store.Sync();
+    });
+    SettingsStore store(path);
+    EXPECT_EQ(ReadEverything(store).numbers, DefaultNumbers);
+}
+
+}  // namespace
+}  // namespace vexmere

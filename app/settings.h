@@ -1,0 +1,62 @@
+// The per-user settings store and the reading and writing of every setting the program keeps.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "maze_view.h"
+
+class QSettings;
+
+namespace vexmere {
+
+// Text values by section and key, for the application "Brackwen Vexmere". A store that cannot be read
+// reads as empty and one that cannot be written keeps nothing; neither stops the program.
+class SettingsStore {
+public:
+    // The user's own store.
+    SettingsStore();
+    // A store in the INI file at filePath.
+    explicit SettingsStore(const QString& filePath);
+    virtual ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The stored text, or defaultText when the key is absent.
+    virtual std::string ReadSetting(const std::string& section, const std::string& key,
+                                    const std::string& defaultText);
+    virtual void WriteSetting(const std::string& section, const std::string& key, const std::string& text);
+    // Puts what was written into the file now rather than when the store goes away.
+    void Sync();
+
+private:
+    void BackUpDamagedFile();
+
+    std::unique_ptr<QSettings> settings_;
+};
+
+// The main window's bounds in its normal state, in twips, and its state: 0 normal, 1 minimised, 2 maximised.
+struct WindowPlacement {
+    double Top, Left, Height, Width;
+    std::int16_t WindowState;
+};
+
+// Each value read that is not a number of its kind within its range is replaced by its default, on its own.
+
+// RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style and Tilt (into TiltValue).
+void ReadParameterSettings(SettingsStore& store, MazeView& view);
+// Top, Left, Height, Width, WindowState.
+WindowPlacement ReadWindowPlacement(SettingsStore& store);
+// The advance, backout and solution colours, blue first within each.
+void ReadColourSettings(SettingsStore& store, MazeView& view);
+
+// MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style, Tilt.
+void WriteParameterSettings(SettingsStore& store, const MazeView& view);
+void WriteWindowState(SettingsStore& store, std::int16_t windowState);
+// Top, Left, Height, Width; the state is written on its own, before the window is made normal.
+void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement);
+void WriteColourSettings(SettingsStore& store, const MazeView& view);
+
+}  // namespace vexmere
