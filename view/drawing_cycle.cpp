@@ -50,7 +50,9 @@ void EndWallStep(MazeView& view, WindowHost& host, bool hexRooms) {
     host.LetEventsRun();
     if (view.DrawPhase < PhaseDone)
         host.SetDrawTimer(true);
-    else if (view.DrawPhase == PhaseDone)
+    // A window minimised or made too small meanwhile also ends the cycle, but clears DrawPending
+    // and the picture: then there is nothing to finish.
+    else if (view.DrawPhase == PhaseDone && view.DrawPending)
         FinishDrawingCycle(view, host, hexRooms);
 }
 

@@ -18,7 +18,8 @@ std::string CompletionMessage(int seconds);
 void EndDrawingStep(MazeView& view, WindowHost& host);
 
 // The end of a wall step: events run, then the timer is re-armed, or a cycle that reached
-// its last phase draws the track (and the solution) and writes the status line.
+// its last phase draws the track (and the solution) and writes the status line, unless the window
+// stopped the cycle meanwhile.
 void EndWallStep(MazeView& view, WindowHost& host, bool hexRooms);
 
 }  // namespace vexmere

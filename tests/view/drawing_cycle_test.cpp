@@ -1,0 +1,87 @@
+// How a drawing cycle ends, for both styles, including a window that stops it halfway through a step.
+#include "drawing_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_host.h"
+#include "shades.h"
+
+namespace vexmere {
+namespace {
+
+using vexmere::testing::CanvasOp;
+using vexmere::testing::FakeHost;
+using vexmere::testing::RunDrawingCycle;
+
+class DrawingCycleTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        host.hexChecked = GetParam();
+        BeginShadeTable(view, host.canvas);
+        FinishShadeTable(view, host.canvas);
+        view.Resize = true;
+        StartCycle();
+    }
+
+    // What the paint handling does before the first step.
+    void StartCycle() {
+        view.RedrawAll = true;
+        view.DrawPhase = PhaseLayout;
+        view.DrawPending = true;
+        host.solveAndClearEnabled = false;
+        host.drawTimerArmed = true;
+    }
+
+    int LinesDrawn() const {
+        int lines = 0;
+        for (const CanvasOp& op : host.canvas.ops) lines += op.kind == CanvasOp::Line;
+        return lines;
+    }
+
+    MazeView view;
+    FakeHost host;
+};
+
+TEST_P(DrawingCycleTest, FinishedCycleDrawsTheTrackAndEnablesTheCommands) {
+    RunDrawingCycle(view, host);
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.DrawPending);
+    EXPECT_TRUE(host.solveAndClearEnabled);
+    EXPECT_EQ(LinesDrawn(), 1);  // the entrance stub of a fresh track
+    EXPECT_NE(host.status, "");
+}
+
+TEST_P(DrawingCycleTest, WindowStoppingTheLastStepLeavesItsMessage) {
+    // The layout step, run from the events of the last wall step, finds the window too small.
+    host.onLetEventsRun = [this] {
+        if (view.DrawPhase != PhaseDone || !view.DrawPending) return;
+        host.canvas.Clear();
+        view.DrawPending = false;
+        host.status = TooSmallMessage;
+    };
+    RunDrawingCycle(view, host);
+    EXPECT_EQ(host.status, TooSmallMessage);
+    EXPECT_FALSE(host.solveAndClearEnabled);
+    EXPECT_EQ(LinesDrawn(), 0);
+    EXPECT_EQ(host.canvas.ops.back().kind, CanvasOp::Clear);
+}
+
+TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
+    RunDrawingCycle(view, host);
+    view.UserHasSolved = true;
+    view.CompletionSeconds = 42;
+    view.ElapsedSeconds = 7;
+    host.gameTimerRunning = true;
+    StartCycle();
+    RunDrawingCycle(view, host);
+    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 42 seconds.");
+    EXPECT_EQ(view.ElapsedSeconds, 0);
+    EXPECT_FALSE(host.gameTimerRunning);
+    EXPECT_EQ(host.showMainWindowCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, DrawingCycleTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; });
+
+}  // namespace
+}  // namespace vexmere
