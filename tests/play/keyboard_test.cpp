@@ -1,0 +1,374 @@
+// Walking the maze with the keys of both room styles: moves, refusals, the gate, Escape and completion.
+#include "keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "commands.h"
+#include "play_fixture.h"
+#include "track_check.h"
+
+namespace vexmere::testing {
+namespace {
+
+constexpr std::int16_t Escape = 27;
+
+class KeyboardTest : public EachStyle {
+protected:
+    void SetUp() override {
+        EachStyle::SetUp();
+        walk = FollowSolution(view, hex);
+        ASSERT_EQ(walk.rooms.size(), walk.directions.size());
+        ASSERT_GE(walk.rooms.size(), 3u);
+    }
+
+    std::int16_t PressDirection(int direction) { return Press(KeysOf(hex, direction).key); }
+    WorldPoint Centre(Cell room) const { return RoomCentre(view, hex, room); }
+    Cell User() const { return {view.UserX, view.UserY}; }
+
+    void WalkToTheExit() {
+        for (const int direction : walk.directions) ASSERT_EQ(PressDirection(direction), 0);
+        ASSERT_TRUE(view.UserHasSolved);
+    }
+
+    // Presses a key that must be refused: consumed, one beep, nothing else changed.
+    void ExpectRefused(std::int16_t key) {
+        const PlayState before = Snapshot(view, host);
+        const int beeps = host.beeps;
+        EXPECT_EQ(Press(key), 0) << "key " << key;
+        EXPECT_EQ(host.beeps, beeps + 1) << "key " << key;
+        EXPECT_EQ(Snapshot(view, host), before) << "key " << key;
+    }
+
+    // Presses a key that must be ignored: left for the focused control, silent, nothing changed.
+    void ExpectIgnored(std::int16_t key) {
+        const PlayState before = Snapshot(view, host);
+        const int beeps = host.beeps;
+        EXPECT_EQ(Press(key), key);
+        EXPECT_EQ(host.beeps, beeps) << "key " << key;
+        EXPECT_EQ(Snapshot(view, host), before) << "key " << key;
+    }
+
+    SolutionWalk walk;
+};
+
+TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
+    for (std::size_t i = 0; i + 1 < walk.rooms.size(); ++i) {
+        const KeyPair keys = KeysOf(hex, walk.directions[i]);
+        const PaletteId before = host.canvas.currentPalette;
+        host.canvas.ops.clear();
+        // The keypad twins walk as well as the navigation keys.
+        ASSERT_EQ(Press(i % 2 == 0 ? keys.key : keys.keypad), 0);
+        const Cell room = walk.rooms[i + 1];
+        ASSERT_EQ(User(), room);
+        EXPECT_NEAR(view.UserWorldX, Centre(room).x, 1e-9);
+        EXPECT_NEAR(view.UserWorldY, Centre(room).y, 1e-9);
+        EXPECT_EQ(view.Track(room.x, room.y), TrackOnPath);
+        const Line segment = ExpectedLine(view, host.canvas, Centre(walk.rooms[i]), Centre(room), ShadeAdvance);
+        EXPECT_EQ(DrawnLines(host.canvas), std::vector<Line>{segment});
+        // The segment is drawn with the logical palette selected and realised, and the old one is put back.
+        const std::vector<CanvasOp>& ops = host.canvas.ops;
+        ASSERT_EQ(ops.size(), 4u);
+        EXPECT_EQ(ops[0].kind, CanvasOp::SelectPalette);
+        EXPECT_EQ(ops[0].palette, view.PaletteHandle);
+        EXPECT_EQ(ops[1].kind, CanvasOp::RealizePalette);
+        EXPECT_EQ(ops[3].kind, CanvasOp::SelectPalette);
+        EXPECT_EQ(ops[3].palette, before);
+        EXPECT_TRUE(TrackIsConsistent(view, hex));
+    }
+    for (int second = 0; second < 17; ++second) TickGameTimer(view);
+    const std::vector<std::uint8_t> trackBefore = view.Track.Cells;
+    const WorldPoint exitRoom = Centre(walk.rooms.back());
+    host.canvas.ops.clear();
+
+    ASSERT_EQ(PressDirection(walk.directions.back()), 0);
+
+    EXPECT_EQ(DrawnLines(host.canvas), std::vector<Line>{ExpectedLine(view, host.canvas, exitRoom,
+                                                                      {exitRoom.x, view.WorldDepth}, ShadeAdvance)});
+    EXPECT_TRUE(view.UserHasSolved);
+    EXPECT_FALSE(host.gameTimerRunning);
+    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 17 seconds.");
+    EXPECT_EQ(view.ElapsedSeconds, 0);
+    EXPECT_EQ(view.CompletionSeconds, 17);
+    EXPECT_EQ(host.showMainWindowCalls, 1);
+    EXPECT_EQ(view.Track.Cells, trackBefore);
+    EXPECT_TRUE(TrackIsConsistent(view, hex));
+    EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_P(KeyboardTest, ASolvedMazeIgnoresKeysAndStatesItsTimeAgainWhenRedrawn) {
+    for (int second = 0; second < 5; ++second) TickGameTimer(view);
+    WalkToTheExit();
+    ExpectIgnored(KeysOf(hex, walk.directions.front()).key);
+    ExpectIgnored(Escape);
+    for (int second = 0; second < 3; ++second) TickGameTimer(view);
+    Repaint();
+    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 5 seconds.");
+}
+
+TEST_P(KeyboardTest, KeysOfTheOtherStyleBeepAreConsumedAndChangeNothing) {
+    for (const std::int16_t key : OtherStyleKeys(hex)) ExpectRefused(key);
+}
+
+TEST_P(KeyboardTest, WallsAndTheEntranceRefuseTheMove) {
+    // The entrance above the start room is open, yet no key leads back out through it.
+    const Cell start = StartRoom(hex);
+    const Step up = StepOf(hex, hex ? 2 : 3);
+    ASSERT_NE(view.Maze(start.x + up.dx, start.y + up.dy), CellClosed);
+    int refusals = 0;
+    for (std::size_t i = 0; i < walk.rooms.size(); ++i) {
+        const Cell room = walk.rooms[i];
+        ASSERT_EQ(User(), room);
+        for (int d = 0; d < DirectionCount(hex); ++d) {
+            const Step s = StepOf(hex, d);
+            const Cell wall{room.x + s.dx, room.y + s.dy};
+            ASSERT_TRUE(wall.x >= 0 && wall.y >= 0 && wall.x <= view.MaxX && wall.y <= view.MaxY);
+            if (view.Maze(wall.x, wall.y) != CellClosed && wall.y != 0) continue;
+            ExpectRefused(KeysOf(hex, d).key);
+            ExpectRefused(KeysOf(hex, d).keypad);
+            ++refusals;
+        }
+        if (i + 1 < walk.rooms.size()) {
+            ASSERT_EQ(PressDirection(walk.directions[i]), 0);
+        }
+        EXPECT_TRUE(TrackIsConsistent(view, hex));
+    }
+    EXPECT_GT(refusals, 0);
+}
+
+TEST_P(KeyboardTest, BackingOutMarksThreeInTheBackoutShadeAndReenteringMarksOne) {
+    const Cell a = walk.rooms[1];
+    const Cell b = walk.rooms[2];
+    const int ab = walk.directions[1];
+    ASSERT_EQ(PressDirection(walk.directions[0]), 0);
+    ASSERT_EQ(PressDirection(ab), 0);
+
+    struct Move {
+        int direction;
+        Cell from, to;
+        int shade;
+        std::uint8_t roomA, roomB;
+    };
+    const Move moves[] = {
+        {Opposite(hex, ab), b, a, ShadeBackout, TrackOnPath, TrackBackedOut},
+        {ab, a, b, ShadeAdvance, TrackOnPath, TrackOnPath},
+        {Opposite(hex, ab), b, a, ShadeBackout, TrackOnPath, TrackBackedOut},
+        {Opposite(hex, walk.directions[0]), a, StartRoom(hex), ShadeBackout, TrackBackedOut, TrackBackedOut},
+    };
+    for (const Move& move : moves) {
+        host.canvas.ops.clear();
+        ASSERT_EQ(PressDirection(move.direction), 0);
+        EXPECT_EQ(User(), move.to);
+        EXPECT_EQ(view.PenShade, move.shade);
+        EXPECT_EQ(DrawnLines(host.canvas),
+                  std::vector<Line>{ExpectedLine(view, host.canvas, Centre(move.from), Centre(move.to), move.shade)});
+        EXPECT_EQ(view.Track(a.x, a.y), move.roomA);
+        EXPECT_EQ(view.Track(b.x, b.y), move.roomB);
+        EXPECT_EQ(view.Track(StartRoom(hex).x, StartRoom(hex).y), TrackOnPath);
+        EXPECT_TRUE(TrackIsConsistent(view, hex));
+    }
+    EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_P(KeyboardTest, KeysOutsideTheTablesAreIgnored) {
+    ExpectIgnored(96);   // keypad 0
+    ExpectIgnored(101);  // keypad 5
+    for (std::int16_t letter = 'A'; letter <= 'Z'; ++letter) ExpectIgnored(letter);
+}
+
+TEST_P(KeyboardTest, AClosedGateIgnoresEveryKey) {
+    struct Gate {
+        const char* name;
+        std::function<void(MazeView&)> close;
+    };
+    const std::vector<Gate> gates = {
+        {"drawing phase 0", [](MazeView& v) { v.DrawPhase = PhaseLayout; }},
+        {"drawing phase 1", [](MazeView& v) { v.DrawPhase = PhaseShapes; }},
+        {"drawing phase 2", [](MazeView& v) { v.DrawPhase = PhaseFloorBands; }},
+        {"drawing phase 3", [](MazeView& v) { v.DrawPhase = PhaseBoundaryFloor; }},
+        {"drawing phase 4", [](MazeView& v) { v.DrawPhase = PhaseWalls; }},
+        {"closing", [](MazeView& v) { v.DrawPhase = PhaseClosing; }},
+        {"solution shown", [](MazeView& v) { v.SolutionDisplayed = true; }},
+        {"solved", [](MazeView& v) { v.UserHasSolved = true; }},
+    };
+    const MazeView open = view;
+    for (const Gate& gate : gates) {
+        SCOPED_TRACE(gate.name);
+        view = open;
+        gate.close(view);
+        ExpectIgnored(KeysOf(hex, walk.directions.front()).key);
+        ExpectIgnored(OtherStyleKeys(hex).front());
+        ExpectIgnored(Escape);
+    }
+}
+
+TEST_P(KeyboardTest, EscapeClearsTheTrackAndIsNotConsumed) {
+    ASSERT_EQ(PressDirection(walk.directions[0]), 0);
+    ASSERT_EQ(PressDirection(walk.directions[1]), 0);
+    ASSERT_EQ(PressDirection(Opposite(hex, walk.directions[1])), 0);
+    for (int second = 0; second < 4; ++second) TickGameTimer(view);
+    host.gameTimerRunning = false;
+    const int repaints = host.repaintRequests;
+
+    EXPECT_EQ(Press(Escape), Escape);
+
+    std::vector<std::uint8_t> fresh(view.Maze.Cells.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = view.Maze.Cells[i] == CellClosed ? 0 : 2;
+    const Cell start = StartRoom(hex);
+    fresh[static_cast<std::size_t>(start.y * (view.MaxX + 1) + start.x)] = 1;
+    EXPECT_EQ(view.Track.Cells, fresh);
+    EXPECT_EQ(User(), start);
+    EXPECT_NEAR(view.UserWorldX, Centre(start).x, 1e-9);
+    EXPECT_NEAR(view.UserWorldY, Centre(start).y, 1e-9);
+    EXPECT_TRUE(host.gameTimerRunning);
+    EXPECT_EQ(view.ElapsedSeconds, 0);
+    EXPECT_TRUE(view.RedrawAll);
+    EXPECT_EQ(view.DrawPhase, PhaseLayout);
+    EXPECT_EQ(host.repaintRequests, repaints + 1);
+    EXPECT_EQ(host.beeps, 0);
+
+    // The redraw shows the fresh track: just the stub through the entrance.
+    host.canvas.ops.clear();
+    Repaint();
+    const std::vector<Line> lines = DrawnLines(host.canvas);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().shade, ShadeAdvance);
+    EXPECT_TRUE(TrackIsConsistent(view, hex));
+}
+
+TEST_P(KeyboardTest, WithSoundAvailableRefusalsAreSilentAndMovesStillWork) {
+    view.SoundAvailable = 2;
+    const Step up = StepOf(hex, hex ? 2 : 3);
+    for (const std::int16_t key : {OtherStyleKeys(hex).front(), KeysOf(hex, hex ? 2 : 3).key}) {
+        const PlayState before = Snapshot(view, host);
+        EXPECT_EQ(Press(key), 0);
+        EXPECT_EQ(Snapshot(view, host), before);
+    }
+    EXPECT_EQ(StartRoom(hex).y + up.dy, 0);  // the second key above tried the entrance
+    EXPECT_EQ(host.beeps, 0);
+    ASSERT_EQ(PressDirection(walk.directions[0]), 0);
+    EXPECT_EQ(User(), walk.rooms[1]);
+}
+
+// A layout that clears the solved flag and then finds the window too small ends the cycle with the user still
+// beyond the exit; no key may then write outside the grid.
+TEST_P(KeyboardTest, AUserLeftBeyondTheExitCannotMove) {
+    WalkToTheExit();
+    view.UserHasSolved = false;
+    view.DrawPhase = PhaseDone;
+    for (int d = 0; d < DirectionCount(hex); ++d) ExpectRefused(KeysOf(hex, d).key);
+}
+
+// After a style switch in a window too small to lay out, the keys of the new style walk the old grid.
+TEST_P(KeyboardTest, KeysOnAGridOfTheOtherStyleNeverLeaveIt) {
+    host.hexChecked = !hex;
+    const std::vector<std::int16_t> keys = {36, 35, 38, 40, 33, 34, 37, 39, 103, 97, 104, 98, 105, 99, 100, 102};
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+    const std::size_t cells = view.Track.Cells.size();
+    for (int press = 0; press < 3000; ++press) {
+        Press(keys[pick(random)]);
+        ASSERT_EQ(view.Track.Cells.size(), cells);
+        if (view.UserHasSolved) {
+            ClearTracks(view, host);
+            view.DrawPhase = PhaseDone;  // left so by the too-small layout
+            continue;
+        }
+        ASSERT_TRUE(view.UserX >= 0 && view.UserX <= view.MaxX && view.UserY >= 0 && view.UserY <= view.MaxY)
+            << "user at " << view.UserX << ", " << view.UserY;
+    }
+}
+
+TEST_P(KeyboardTest, TheTrackCheckFindsABrokenTrack) {
+    ASSERT_EQ(PressDirection(walk.directions[0]), 0);
+    ASSERT_EQ(PressDirection(walk.directions[1]), 0);
+    ASSERT_TRUE(TrackIsConsistent(view, hex));
+    const Cell start = StartRoom(hex);
+    const Step first = StepOf(hex, walk.directions[0]);
+    const Cell far = walk.rooms.back();
+    const std::vector<std::function<void(MazeView&)>> breaks = {
+        [&](MazeView& v) { v.Track(start.x + first.dx, start.y + first.dy) = TrackOnPath; },
+        [&](MazeView& v) { v.Track(far.x, far.y) = TrackOnPath; },
+        [&](MazeView& v) { v.Track(v.UserX, v.UserY) = TrackBackedOut; },
+        [&](MazeView& v) { v.Track(walk.rooms[1].x, walk.rooms[1].y) = TrackOpen; },
+        [&](MazeView& v) { v.Track(start.x, start.y) = TrackBackedOut; },
+        [&](MazeView& v) { v.UserX = walk.rooms[1].x, v.UserY = walk.rooms[1].y; },
+        [&](MazeView& v) {
+            const auto wall = std::find(v.Maze.Cells.begin(), v.Maze.Cells.end(), CellClosed);
+            v.Track.Cells[static_cast<std::size_t>(wall - v.Maze.Cells.begin())] = TrackOpen;
+        },
+    };
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        MazeView broken = view;
+        breaks[i](broken);
+        EXPECT_FALSE(TrackIsConsistent(broken, hex)) << "break " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, KeyboardTest, ::testing::Bool(), StyleName);
+
+// Grids on which a step of the checked style ends outside: the passage is inside and open, the room beyond is not.
+struct OffGridCase {
+    const char* name;
+    bool hexRooms;
+    Cell user;
+    std::int16_t key;
+};
+
+// A 5 x 5 grid open everywhere, with the room (1, 3) on the track.
+MazeView OpenGrid(Cell user) {
+    MazeView view;
+    view.MaxX = view.MaxY = 4;
+    view.Maze = MazeGrid(4, 4);
+    view.Track = TrackGrid(4, 4);
+    std::fill(view.Maze.Cells.begin(), view.Maze.Cells.end(), CellOpen);
+    std::fill(view.Track.Cells.begin(), view.Track.Cells.end(), TrackOpen);
+    view.Track(1, 3) = TrackOnPath;
+    view.DrawPhase = PhaseDone;
+    view.UserX = user.x;
+    view.UserY = user.y;
+    return view;
+}
+
+class OffGridTest : public ::testing::TestWithParam<OffGridCase> {};
+
+TEST_P(OffGridTest, AMoveToARoomOutsideTheGridIsRefused) {
+    const OffGridCase& c = GetParam();
+    FakeHost host;
+    host.hexChecked = c.hexRooms;
+    MazeView view = OpenGrid(c.user);
+    const std::vector<std::uint8_t> track = view.Track.Cells;
+    std::int16_t key = c.key;
+    Form_KeyDown(view, host, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(view.Track.Cells, track);
+    EXPECT_EQ((Cell{view.UserX, view.UserY}), c.user);
+    EXPECT_FALSE(view.UserHasSolved);
+    EXPECT_TRUE(host.canvas.ops.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OffGridTest,
+                         ::testing::Values(OffGridCase{"UpOverTheFarEdge", true, {3, 3}, 38},
+                                           OffGridCase{"UpRightPastTheRightEdge", true, {1, 2}, 33},
+                                           OffGridCase{"UpLeftPastTheLeftEdge", true, {3, 2}, 36},
+                                           OffGridCase{"UpFromBelowTheGrid", false, {1, 5}, 38}),
+                         [](const ::testing::TestParamInfo<OffGridCase>& info) { return info.param.name; });
+
+TEST(OffGrid, AStepReachingTheLastRowLeavesThroughTheExit) {
+    FakeHost host;
+    MazeView view = OpenGrid({1, 2});
+    std::int16_t key = 34;  // PgDn: passage (3, 3), room (5, 4) on the last row
+    Form_KeyDown(view, host, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_TRUE(view.UserHasSolved);
+    EXPECT_EQ(view.UserX, 5);
+    EXPECT_EQ(view.UserY, 4);
+}
+
+}  // namespace
+}  // namespace vexmere::testing

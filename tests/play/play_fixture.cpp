@@ -1,0 +1,143 @@
+#include "play_fixture.h"
+
+#include <cmath>
+
+#include "commands.h"
+#include "keyboard.h"
+#include "shades.h"
+
+namespace vexmere::testing {
+
+std::vector<std::int16_t> OtherStyleKeys(bool hexRooms) {
+    if (hexRooms) return {37, 100, 39, 102};
+    return {36, 103, 35, 97, 33, 105, 34, 99};
+}
+
+int DirectionCount(bool hexRooms) { return hexRooms ? 6 : 4; }
+
+Step StepOf(bool hexRooms, int direction) {
+    return hexRooms ? HexSteps[static_cast<std::size_t>(direction)] : SquareSteps[static_cast<std::size_t>(direction)];
+}
+
+KeyPair KeysOf(bool hexRooms, int direction) {
+    return hexRooms ? HexKeys[static_cast<std::size_t>(direction)] : SquareKeys[static_cast<std::size_t>(direction)];
+}
+
+int Opposite(bool hexRooms, int direction) {
+    return hexRooms ? HexOpposite[static_cast<std::size_t>(direction)]
+                    : SquareOpposite[static_cast<std::size_t>(direction)];
+}
+
+Cell StartRoom(bool hexRooms) { return hexRooms ? Cell{3, 2} : Cell{1, 1}; }
+
+SolutionWalk FollowSolution(const MazeView& view, bool hexRooms) {
+    SolutionWalk walk;
+    Cell current = StartRoom(hexRooms);
+    // The room the entrance passage would lead to, so that the walk never turns back out through it.
+    Cell previous = hexRooms ? Cell{3, -2} : Cell{1, -1};
+    while (walk.rooms.size() <= view.Maze.Cells.size()) {
+        walk.rooms.push_back(current);
+        int found = -1;
+        for (int d = 0; d < DirectionCount(hexRooms) && found < 0; ++d) {
+            const Step s = StepOf(hexRooms, d);
+            const Cell wall{current.x + s.dx, current.y + s.dy};
+            const Cell next{current.x + 2 * s.dx, current.y + 2 * s.dy};
+            if (wall.x < 0 || wall.y < 0 || wall.x > view.MaxX || wall.y > view.MaxY) continue;
+            if (view.Maze(wall.x, wall.y) == CellOnPath && next != previous) found = d;
+        }
+        if (found < 0) break;
+        walk.directions.push_back(found);
+        const Step s = StepOf(hexRooms, found);
+        const Cell next{current.x + 2 * s.dx, current.y + 2 * s.dy};
+        if (next.y >= view.MaxY) return walk;
+        previous = current;
+        current = next;
+    }
+    ADD_FAILURE() << "the solution marks do not lead to the exit";
+    return walk;
+}
+
+WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Cell room) {
+    if (hexRooms) return {1.0 + 3.0 * (room.x - 3) / 8.0, std::sqrt(3.0) * room.y / 4.0};
+    const double w = view.RelativeWidthOfWall;
+    return {(room.x - 1) / 2 + (w + 1) / 2, (room.y - 1) / 2 + (w + 1) / 2};
+}
+
+std::ostream& operator<<(std::ostream& out, const Line& line) {
+    return out << "shade " << line.shade << " (" << line.from.x << ", " << line.from.y << ") to (" << line.to.x
+               << ", " << line.to.y << ")";
+}
+
+std::vector<Line> DrawnLines(const RecordingCanvas& canvas) {
+    std::vector<Line> lines;
+    for (const CanvasOp& op : canvas.ops)
+        if (op.kind == CanvasOp::Line) lines.push_back({op.points[0], op.points[1], op.Shade()});
+    return lines;
+}
+
+Line ExpectedLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
+    const double h = view.RelativeHeightOfWall;
+    return {ProjectPoint(view, canvas.PixelHeight(), from.x, from.y, h),
+            ProjectPoint(view, canvas.PixelHeight(), to.x, to.y, h), shade};
+}
+
+std::vector<Line> ExpectedSolution(const MazeView& view, const Canvas& canvas, bool hexRooms) {
+    const SolutionWalk walk = FollowSolution(view, hexRooms);
+    const WorldPoint start = RoomCentre(view, hexRooms, walk.rooms.front());
+    const WorldPoint edge{start.x, hexRooms ? 0.0 : view.RelativeWidthOfWall / 2};
+    std::vector<Line> lines{ExpectedLine(view, canvas, edge, start, ShadeSolution)};
+    for (std::size_t i = 0; i + 1 < walk.rooms.size(); ++i)
+        lines.push_back(ExpectedLine(view, canvas, RoomCentre(view, hexRooms, walk.rooms[i]),
+                                     RoomCentre(view, hexRooms, walk.rooms[i + 1]), ShadeSolution));
+    const WorldPoint last = RoomCentre(view, hexRooms, walk.rooms.back());
+    lines.push_back(ExpectedLine(view, canvas, last, {last.x, view.WorldDepth}, ShadeSolution));
+    return lines;
+}
+
+PlayState Snapshot(const MazeView& view, const FakeHost& host) {
+    return {view.Track.Cells, view.UserX,        view.UserY,          view.UserWorldX,
+            view.UserWorldY,  view.UserHasSolved, view.SolutionDisplayed, view.RedrawAll,
+            view.DrawPhase,   view.ElapsedSeconds, host.canvas.ops.size(), host.repaintRequests,
+            host.gameTimerRunning};
+}
+
+int RunTimer(MazeView& view, FakeHost& host) {
+    constexpr int TooMany = 100000;
+    int ticks = 0;
+    while (host.drawTimerArmed && ticks < TooMany) {
+        TickDrawTimer(view, host);
+        ++ticks;
+    }
+    EXPECT_LT(ticks, TooMany) << "the drawing timer is never left off";
+    return ticks;
+}
+
+void LaidOutMaze::LayOut(bool hexRooms) {
+    hex = hexRooms;
+    host.hexChecked = hexRooms;
+    view.Style = hexRooms ? "H" : "S";
+    BeginShadeTable(view, host.canvas);
+    FinishShadeTable(view, host.canvas);
+    view.Seed = " 45296.52";
+    view.Resize = true;
+    ScheduleDrawing(view, host);
+    cycleSteps = RunTimer(view, host);
+    ASSERT_EQ(view.DrawPhase, PhaseDone);
+    ASSERT_TRUE(view.UsePalette);
+    host.canvas.ops.clear();
+    host.gameTimerRunning = true;
+}
+
+std::int16_t LaidOutMaze::Press(std::int16_t key) {
+    Form_KeyDown(view, host, key);
+    return key;
+}
+
+void LaidOutMaze::Repaint() {
+    ScheduleDrawing(view, host);
+    RunTimer(view, host);
+}
+
+std::string StyleName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; }
+
+}  // namespace vexmere::testing
