@@ -1,0 +1,116 @@
+// Digit-counter random source: seed digits, the mixing hash, the counter step and the random register.
+#include "digit_counter.h"
+
+#include <algorithm>
+
+namespace vexmere {
+
+namespace {
+
+// The pair map sends v to the two digits of (37 v + 11) mod 100; 37 is prime to 100, so it is a permutation.
+constexpr std::uint8_t PairImage(int v) { return static_cast<std::uint8_t>((37 * v + 11) % 100); }
+
+constexpr std::array<std::uint8_t, 100> BuildPairSubst(bool first) {
+    std::array<std::uint8_t, 100> table{};
+    for (int v = 0; v < 100; ++v) table[v] = first ? PairImage(v) / 10 : PairImage(v) % 10;
+    return table;
+}
+
+// The value v whose pair is (first, second); built from the tables so that it follows any choice of them.
+std::array<std::uint8_t, 100> BuildPairInverse() {
+    std::array<std::uint8_t, 100> inverse{};
+    for (int v = 0; v < 100; ++v) inverse[PairSubstFirst[v] * 10 + PairSubstSecond[v]] = static_cast<std::uint8_t>(v);
+    return inverse;
+}
+
+int PairValue(std::uint8_t high, std::uint8_t low) { return 10 * high + low; }
+
+// Undoes one pass of HashDigits.
+void UnhashPass(DigitCounter& d) {
+    static const std::array<std::uint8_t, 100> inverse = BuildPairInverse();
+    const std::uint8_t a = inverse[PairValue(d[3], d[6])];
+    const std::uint8_t b = inverse[PairValue(d[0], d[4])];
+    const std::uint8_t c = inverse[PairValue(d[2], d[1])];
+    const std::uint8_t e = inverse[PairValue(d[5], d[7])];
+    d = {static_cast<std::uint8_t>(a % 10), static_cast<std::uint8_t>(a / 10),
+         static_cast<std::uint8_t>(b % 10), static_cast<std::uint8_t>(b / 10),
+         static_cast<std::uint8_t>(c % 10), static_cast<std::uint8_t>(c / 10),
+         static_cast<std::uint8_t>(e % 10), static_cast<std::uint8_t>(e / 10)};
+}
+
+constexpr int HashPasses = 8;
+
+}  // namespace
+
+constexpr std::array<std::uint8_t, 100> PairSubstFirst = BuildPairSubst(true);
+constexpr std::array<std::uint8_t, 100> PairSubstSecond = BuildPairSubst(false);
+
+DigitCounter DigitsFromSeed(std::string_view seed) {
+    DigitCounter digits;
+    digits.fill(8);  // the digit of the character zero, so short seeds read as zero-padded
+    const std::size_t n = std::min<std::size_t>(seed.size(), digits.size());
+    for (std::size_t i = 0; i < n; ++i)
+        digits[digits.size() - n + i] = static_cast<std::uint8_t>(static_cast<unsigned char>(seed[i]) % 10);
+    return digits;
+}
+
+void HashDigits(DigitCounter& d) {
+    for (int pass = 0; pass < HashPasses; ++pass) {
+        const int a = PairValue(d[1], d[0]);
+        const int b = PairValue(d[3], d[2]);
+        const int c = PairValue(d[5], d[4]);
+        const int e = PairValue(d[7], d[6]);
+        d = {PairSubstFirst[b],  PairSubstSecond[c], PairSubstFirst[c],  PairSubstFirst[a],
+             PairSubstSecond[b], PairSubstFirst[e],  PairSubstSecond[a], PairSubstSecond[e]};
+    }
+}
+
+void IncrementDigits(DigitCounter& digits) {
+    for (std::uint8_t& digit : digits) {
+        if (++digit < 10) return;
+        digit = 0;
+    }
+}
+
+std::int32_t CounterValue(const DigitCounter& digits) {
+    std::int32_t value = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) value = value * 10 + *digit;
+    return value;
+}
+
+DigitCounter DigitsFromValue(std::int32_t value) {
+    DigitCounter digits;
+    for (std::uint8_t& digit : digits) {
+        digit = static_cast<std::uint8_t>(value % 10);
+        value /= 10;
+    }
+    return digits;
+}
+
+std::string SeedForCounter(const DigitCounter& counter) {
+    DigitCounter digits = counter;
+    for (int pass = 0; pass < HashPasses; ++pass) UnhashPass(digits);
+    // A character with code c stands for digit c mod 10; the digit characters '0'..'9' stand for 8, 9, 0..7.
+    std::string seed;
+    for (std::uint8_t digit : digits) seed += static_cast<char>('0' + (digit + 2) % 10);
+    return seed;
+}
+
+RandomRegister SeedRegister(const DigitCounter& digits) {
+    RandomRegister reg;
+    for (std::size_t i = 0; i < digits.size(); ++i) reg.W[i] = static_cast<std::int16_t>(digits[i] + 1);
+    return reg;
+}
+
+std::int16_t NextRandom(RandomRegister& reg, std::int16_t m) {
+    std::int16_t s = reg.W[0];
+    for (std::size_t i = 1; i < reg.W.size(); ++i) {
+        reg.W[i - 1] = reg.W[i];
+        s = static_cast<std::int16_t>(s + reg.W[i]);
+        if (s >= m) s = static_cast<std::int16_t>(s - m);
+    }
+    reg.W[7] = s;
+    return s;
+}
+
+}  // namespace vexmere

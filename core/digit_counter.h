@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vexmere {
@@ -21,6 +22,9 @@ void IncrementDigits(DigitCounter& digits);
 // The counter as a number 0..99999999, and back; value must lie in that range.
 std::int32_t CounterValue(const DigitCounter& digits);
 DigitCounter DigitsFromValue(std::int32_t value);
+
+// An eight-character seed from which DigitsFromSeed followed by HashDigits gives exactly counter.
+std::string SeedForCounter(const DigitCounter& counter);
 
 // Eight values that NextRandom sums and shifts; every value stays below the modulus.
 struct RandomRegister {

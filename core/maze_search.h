@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "digit_counter.h"
 #include "maze_grid.h"
@@ -22,5 +24,21 @@ struct SearchResult {
 
 // The search budget the game passes.
 inline constexpr double SearchBudgetSeconds = 0.25;
+
+// What a room style brings to the search: its generator, its solver and a PathTouches
+// start value that no maze of the size reaches.
+struct MazeStyleSteps {
+    void (*Generate)(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits);
+    MazeScore (*Solve)(std::span<RoomRecord> stack, MazeGrid& maze);
+    std::int32_t UntouchableTouches;
+};
+
+// One candidate per counter value from the hashed seed on, until budgetSeconds have passed on
+// clock (or it runs back past midnight); keeps the eligible candidate (a path over at least a
+// third of the rooms) with the fewest touches, then the longest path, then the earliest. Leaves
+// the chosen maze, solved, in maze. Allocates nothing.
+SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
+                                 const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock,
+                                 const MazeStyleSteps& style);
 
 }  // namespace vexmere
