@@ -1,1 +1,81 @@
-int main() { return 0; }
+// vexmere-maze: a maze from a counter value or from the difficulty search, printed as its score line
+// and, on request, its grid.
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "hex_maze.h"
+#include "square_maze.h"
+#include "tool_args.h"
+
+namespace vexmere {
+namespace {
+
+constexpr const char* Usage =
+    "usage: vexmere-maze --style hex|square --columns C --rows R --counter N [--grid]\n"
+    "       vexmere-maze --style hex|square --columns C --rows R --seed TEXT [--budget SECONDS] [--grid]\n"
+    "\n"
+    "Builds one maze and prints its counter, size, room count, solution length, touches and the\n"
+    "number of candidates evaluated. --counter N (0..99999999) builds the maze of that counter;\n"
+    "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25).\n"
+    "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
+
+// The maze of the request, solved, and what chose it.
+SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<RoomRecord> stack) {
+    const bool hex = request.Style == MazeStyle::Hex;
+    if (request.Seed) {
+        return hex ? SearchHexMaze(*request.Seed, maze, stack, request.Size, request.Budget, LocalSecondsSinceMidnight)
+                   : SearchSquareMaze(*request.Seed, maze, stack, request.Size, request.Budget, LocalSecondsSinceMidnight);
+    }
+    const DigitCounter digits = DigitsFromValue(*request.Counter);
+    (hex ? GenerateHexMaze : GenerateSquareMaze)(maze, stack, request.Size, digits);
+    const MazeScore score = (hex ? SolveHexMaze : SolveSquareMaze)(stack, maze);
+    return SearchResult{digits, score, 1};
+}
+
+void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult& result, const MazeGrid* grid) {
+    char counter[16];
+    std::snprintf(counter, sizeof counter, "%08d", static_cast<int>(CounterValue(result.Counter)));
+    out << "counter=" << counter << " columns=" << request.Size.NumColumns << " rows=" << request.Size.NumRows
+        << " rooms=" << request.Size.NumRooms << " length=" << result.Score.PathLength
+        << " touches=" << result.Score.PathTouches << " candidates=" << result.Candidates << '\n';
+    if (!grid) return;
+    std::string line(static_cast<std::size_t>(grid->MaxX) + 1, '0');
+    for (std::int32_t y = 0; y <= grid->MaxY; ++y) {
+        for (std::int32_t x = 0; x <= grid->MaxX; ++x) line[x] = static_cast<char>('0' + (*grid)(x, y));
+        out << line << '\n';
+    }
+}
+
+int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Parsed<ToolOptions> options =
+        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"}, {"--grid", "--help"});
+    if (!options.Value) return ReportBadInput(err, options.Error);
+    if (options.Value->Flags.contains("--help")) {
+        out << Usage;
+        return 0;
+    }
+    const Parsed<MazeRequest> request = ParseMazeRequest(*options.Value);
+    if (!request.Value) return ReportBadInput(err, request.Error);
+    try {
+        MazeGrid maze(request.Value->Size.MaxX, request.Value->Size.MaxY);
+        std::vector<RoomRecord> stack(static_cast<std::size_t>(request.Value->Size.NumRooms) + 1);
+        const SearchResult result = BuildMaze(*request.Value, maze, stack);
+        PrintMaze(out, *request.Value, result, options.Value->Flags.contains("--grid") ? &maze : nullptr);
+    } catch (const std::bad_alloc&) {
+        err << "vexmere-maze: not enough memory for a maze of this size\n";
+        return 1;
+    }
+    out.flush();
+    return out ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vexmere
+
+int main(int argc, char** argv) {
+    return vexmere::RunMazeTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

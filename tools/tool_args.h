@@ -1,0 +1,69 @@
+// Argument parsing shared by the maze tool's modes. Every check rejects a bad argument with one
+// line that names the problem; ReportBadInput writes it and gives the exit status of bad input.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "maze_grid.h"
+
+namespace vexmere {
+
+// A parsed value, or the line that rejects the argument (Value empty).
+template <typename T>
+struct Parsed {
+    std::optional<T> Value;
+    std::string Error;
+};
+
+template <typename T>
+Parsed<T> Rejected(std::string error) {
+    return Parsed<T>{std::nullopt, std::move(error)};
+}
+
+// The options as given: "--name value" for the names in valueOptions, bare flags for flagOptions.
+struct ToolOptions {
+    std::map<std::string, std::string, std::less<>> Values;
+    std::set<std::string, std::less<>> Flags;
+};
+
+// Rejects an unknown option, a value option at the end without its value, an option given twice
+// and any argument that is not an option.
+Parsed<ToolOptions> ParseOptions(const std::vector<std::string>& args,
+                                 std::initializer_list<std::string_view> valueOptions,
+                                 std::initializer_list<std::string_view> flagOptions);
+
+enum class MazeStyle { Hex, Square };
+
+Parsed<MazeStyle> ParseStyle(std::string_view text);
+// A counter value 0..99999999.
+Parsed<std::int32_t> ParseCounter(std::string_view text);
+// A search budget: a finite number of seconds, 0 or more.
+Parsed<double> ParseBudget(std::string_view text);
+// The size of a maze of style: hexagonal mazes need an odd column count of at least 3, square
+// mazes at least 2 columns, both at least 2 rows, and the grid must stay within MaxGridBound.
+Parsed<MazeSize> ParseMazeSize(MazeStyle style, std::string_view columns, std::string_view rows);
+
+// What the maze is built from: a counter, or a seed and the budget of the search from it.
+struct MazeRequest {
+    MazeStyle Style;
+    MazeSize Size;
+    std::optional<std::int32_t> Counter;
+    std::optional<std::string> Seed;
+    double Budget;
+};
+
+// Reads --style, --columns, --rows and exactly one of --counter or --seed; --budget only with --seed.
+Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options);
+
+// Writes the line on err, prefixed with the program's name; returns 2.
+int ReportBadInput(std::ostream& err, std::string_view error);
+
+}  // namespace vexmere
