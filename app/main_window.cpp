@@ -269,8 +269,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Minimising sends no resize; the layout step must still see it.
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
+    // Minimising, and restoring from minimised, send no resize; the layout step must still see them.
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized() || change->oldState().testFlag(Qt::WindowMinimized)) Form_Resize();
 }
 
 void MainWindow::Form_Resize() {
