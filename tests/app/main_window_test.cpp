@@ -1,0 +1,1350 @@
+// The real main window on the offscreen platform, with its drawing timer, game timer and clock driven by
+// the tests: drawing, walking, the commands, the tilt and style controls, the layout step and the settings.
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "picture_widget.h"
+#include "settings.h"
+#include "track_check.h"
+
+namespace vexmere {
+namespace {
+
+using testing::TrackIsConsistent;
+
+// ---- What the game promises, written out here rather than taken from the code -----------------
+
+const std::string SquareInstructions = "Use the arrow keys to solve the maze.";
+const std::string HexInstructions = "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.";
+const std::string SolvedText = "The maze has been solved.";
+const std::string TooSmallText = "This Window is too Small!";
+
+std::string Completion(int seconds) {
+    return "Congratulations! You have completed the maze in " + std::to_string(seconds) + " seconds.";
+}
+
+struct GridStep {
+    int dx;
+    int dy;
+};
+
+// Direction order 0 of each style, as grid steps.
+constexpr GridStep HexSteps[] = {{-2, -1}, {-2, 1}, {0, -2}, {0, 2}, {2, -1}, {2, 1}};
+constexpr GridStep SquareSteps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+std::span<const GridStep> StepsOf(bool hexRooms) {
+    if (hexRooms) return HexSteps;
+    return SquareSteps;
+}
+
+// The three ways a walking key can arrive: the navigation key, the keypad digit with NumLock on, and the
+// keypad key with NumLock off (the navigation key flagged as coming from the keypad).
+enum class KeyRoute { Navigation, KeypadNumLockOn, KeypadNumLockOff };
+
+struct KeyPress {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+struct WalkingKey {
+    int navigation;
+    int keypadDigit;
+};
+
+// Hexagonal directions 0..5: Home, End, Up, Down, PgUp, PgDn and their keypad twins 7, 1, 8, 2, 9, 3.
+constexpr WalkingKey HexKeys[] = {{Qt::Key_Home, Qt::Key_7},   {Qt::Key_End, Qt::Key_1},
+                                  {Qt::Key_Up, Qt::Key_8},     {Qt::Key_Down, Qt::Key_2},
+                                  {Qt::Key_PageUp, Qt::Key_9}, {Qt::Key_PageDown, Qt::Key_3}};
+// Square directions 0..3: Left, Down, Right, Up and keypad 4, 2, 6, 8.
+constexpr WalkingKey SquareKeys[] = {
+    {Qt::Key_Left, Qt::Key_4}, {Qt::Key_Down, Qt::Key_2}, {Qt::Key_Right, Qt::Key_6}, {Qt::Key_Up, Qt::Key_8}};
+
+KeyPress KeyOf(const WalkingKey& key, KeyRoute route) {
+    switch (route) {
+    case KeyRoute::Navigation: return {key.navigation, Qt::NoModifier};
+    case KeyRoute::KeypadNumLockOn: return {key.keypadDigit, Qt::KeypadModifier};
+    case KeyRoute::KeypadNumLockOff: return {key.navigation, Qt::KeypadModifier};
+    }
+    return {};
+}
+
+KeyPress KeyForDirection(bool hexRooms, int direction, KeyRoute route = KeyRoute::Navigation) {
+    return KeyOf(hexRooms ? HexKeys[direction] : SquareKeys[direction], route);
+}
+
+// The walking keys of the other style: in hexagonal rooms Left and Right, in square rooms the four diagonals.
+std::vector<KeyPress> OtherStyleKeys(bool hexRooms) {
+    std::vector<KeyPress> keys;
+    const std::vector<WalkingKey> foreign =
+        hexRooms ? std::vector<WalkingKey>{{Qt::Key_Left, Qt::Key_4}, {Qt::Key_Right, Qt::Key_6}}
+                 : std::vector<WalkingKey>{HexKeys[0], HexKeys[1], HexKeys[4], HexKeys[5]};
+    for (const WalkingKey& key : foreign)
+        for (KeyRoute route : {KeyRoute::Navigation, KeyRoute::KeypadNumLockOn, KeyRoute::KeypadNumLockOff})
+            keys.push_back(KeyOf(key, route));
+    return keys;
+}
+
+struct Room {
+    int x;
+    int y;
+    friend bool operator==(const Room&, const Room&) = default;
+};
+
+Room StartRoom(bool hexRooms) { return hexRooms ? Room{3, 2} : Room{1, 1}; }
+
+// The solution as directions, found by following the CellOnPath marks from the start room; empty if the
+// marks do not lead out through the near edge.
+std::vector<int> SolutionDirections(const MazeView& view, bool hexRooms) {
+    const std::span<const GridStep> steps = StepsOf(hexRooms);
+    const MazeGrid& maze = view.Maze;
+    Room here = StartRoom(hexRooms);
+    Room previous{here.x, hexRooms ? -2 : -1};  // the virtual room beyond the entrance
+    std::vector<int> directions;
+    const std::size_t limit = maze.Cells.size();
+    while (directions.size() < limit) {
+        int chosen = -1;
+        Room next{};
+        for (std::size_t d = 0; d < steps.size() && chosen < 0; ++d) {
+            const int px = here.x + steps[d].dx;
+            const int py = here.y + steps[d].dy;
+            if (px < 0 || px > maze.MaxX || py < 0 || py > maze.MaxY || maze(px, py) != CellOnPath) continue;
+            next = {px + steps[d].dx, py + steps[d].dy};
+            if (next == previous) continue;
+            chosen = static_cast<int>(d);
+        }
+        if (chosen < 0) return {};
+        directions.push_back(chosen);
+        if (next.y >= maze.MaxY) return directions;
+        previous = here;
+        here = next;
+    }
+    return {};
+}
+
+Room Destination(Room from, bool hexRooms, int direction) {
+    const GridStep step = StepsOf(hexRooms)[static_cast<std::size_t>(direction)];
+    return {from.x + 2 * step.dx, from.y + 2 * step.dy};
+}
+
+// The rooms the solution passes through, the start room first.
+std::vector<Room> SolutionRooms(const std::vector<int>& directions, bool hexRooms) {
+    std::vector<Room> rooms{StartRoom(hexRooms)};
+    for (int direction : directions) rooms.push_back(Destination(rooms.back(), hexRooms, direction));
+    rooms.pop_back();
+    return rooms;
+}
+
+// The track right after a reset: open where the maze is open, the start room on the track.
+TrackGrid FreshTrack(const MazeView& view, bool hexRooms) {
+    TrackGrid track(view.Maze.MaxX, view.Maze.MaxY);
+    for (std::size_t i = 0; i < track.Cells.size(); ++i) track.Cells[i] = view.Maze.Cells[i] != 0 ? 2 : 0;
+    const Room start = StartRoom(hexRooms);
+    track(start.x, start.y) = 1;
+    return track;
+}
+
+// Pixels of the picture in one colour; the default track colours are the only non-grey ones drawn.
+int CountPixels(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++count;
+    return count;
+}
+
+const QRgb AdvanceGreen = qRgb(0, 255, 0);
+const QRgb BackoutYellow = qRgb(255, 255, 0);
+const QRgb SolutionRed = qRgb(255, 0, 0);
+
+struct SettingKey {
+    std::string section;
+    std::string key;
+    friend bool operator==(const SettingKey&, const SettingKey&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingKey& key) {
+    return out << key.section << "/" << key.key;
+}
+
+const std::vector<SettingKey> ReadOrder = {
+    {"parms", "RelativeHeightOfWall"}, {"parms", "RelativeWidthOfWall"}, {"parms", "MinWallLengthInInches"},
+    {"style", "Style"},                {"tilt", "Tilt"},                 {"frmTollvane", "Top"},
+    {"frmTollvane", "Left"},           {"frmTollvane", "Height"},        {"frmTollvane", "Width"},
+    {"frmTollvane", "WindowState"},    {"colors", "AdvanceBlue"},        {"colors", "AdvanceGreen"},
+    {"colors", "AdvanceRed"},          {"colors", "BackoutBlue"},        {"colors", "BackoutGreen"},
+    {"colors", "BackoutRed"},          {"colors", "SolutionBlue"},       {"colors", "SolutionGreen"},
+    {"colors", "SolutionRed"}};
+
+const std::vector<SettingKey> WriteOrder = {
+    {"parms", "MinWallLengthInInches"}, {"parms", "RelativeWidthOfWall"}, {"parms", "RelativeHeightOfWall"},
+    {"style", "Style"},                 {"tilt", "Tilt"},                 {"frmTollvane", "WindowState"},
+    {"frmTollvane", "Top"},             {"frmTollvane", "Left"},          {"frmTollvane", "Height"},
+    {"frmTollvane", "Width"},           {"colors", "AdvanceBlue"},        {"colors", "AdvanceGreen"},
+    {"colors", "AdvanceRed"},           {"colors", "BackoutBlue"},        {"colors", "BackoutGreen"},
+    {"colors", "BackoutRed"},           {"colors", "SolutionBlue"},       {"colors", "SolutionGreen"},
+    {"colors", "SolutionRed"}};
+
+// A store in a temporary file that remembers what was read and written, in order.
+class RecordingStore : public SettingsStore {
+public:
+    explicit RecordingStore(const QString& filePath) : SettingsStore(filePath) {}
+
+    std::string ReadSetting(const std::string& section, const std::string& key,
+                            const std::string& defaultText) override {
+        reads.push_back({section, key});
+        return SettingsStore::ReadSetting(section, key, defaultText);
+    }
+    void WriteSetting(const std::string& section, const std::string& key, const std::string& text) override {
+        writes.push_back({{section, key}, text});
+        SettingsStore::WriteSetting(section, key, text);
+    }
+
+    std::vector<SettingKey> WrittenKeys() const {
+        std::vector<SettingKey> keys;
+        for (const auto& write : writes) keys.push_back(write.first);
+        return keys;
+    }
+    // The last text written to the key; empty if none was.
+    std::string WrittenText(const std::string& section, const std::string& key) const {
+        std::string text;
+        for (const auto& write : writes)
+            if (write.first == SettingKey{section, key}) text = write.second;
+        return text;
+    }
+
+    std::vector<SettingKey> reads;
+    std::vector<std::pair<SettingKey, std::string>> writes;
+};
+
+// Sees whether a key got past the window's key preview to the widget it was sent to.
+class KeySpy : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) reached = true;
+        return false;
+    }
+    bool reached = false;
+};
+
+using StoredValues = std::vector<std::pair<SettingKey, std::string>>;
+
+// ---- The fixture: one window, its store in a temporary file, a clock that moves on every reading ----------
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+
+    QString StorePath() const { return dir.filePath("vexmere.ini"); }
+
+    // Creates the window on a store holding the given values and runs its start-up; the drawing timer is
+    // then only ever ticked by the test.
+    void Open(const StoredValues& stored = {}) {
+        window.reset();
+        store.reset();
+        {
+            SettingsStore seed(StorePath());
+            for (const auto& [key, text] : stored) seed.WriteSetting(key.section, key.key, text);
+            seed.Sync();
+        }
+        store = std::make_unique<RecordingStore>(StorePath());
+        window = std::make_unique<MainWindow>(*store, [this] { return clockSeconds += 0.5f; }, 0.0);
+        window->beepSound = [this] { ++beeps; };
+        window->endProgram = [this] { ++programEnds; };
+        window->Timer1().setInterval(TimerNeverDue);
+        window->GameTimer().setInterval(TimerNeverDue);
+        window->Form_Load();
+        Focus();
+    }
+
+    // Opens the window and draws its first maze to the end.
+    void OpenAndDraw(const StoredValues& stored = {}) {
+        Open(stored);
+        DrawToEnd();
+        ASSERT_EQ(View().DrawPhase, PhaseDone);
+    }
+
+    void OpenStyle(bool hexRooms) { OpenAndDraw({{{"style", "Style"}, hexRooms ? "H" : "S"}}); }
+
+    void Focus() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->Picture1()->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    // Lets queued events run, then ticks Timer1 for as long as it is armed; returns the number of ticks.
+    int DrawToEnd() {
+        int ticks = 0;
+        for (;;) {
+            QCoreApplication::processEvents();
+            if (!window->Timer1().isActive() || ticks > 100000) break;
+            window->Timer1().stop();
+            window->TickTimer1();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    void Tick(int ticks) {
+        for (int i = 0; i < ticks && window->Timer1().isActive(); ++i) {
+            window->Timer1().stop();
+            window->TickTimer1();
+        }
+    }
+
+    // Sends a key to the widget that receives it first; true when it got past the key preview.
+    bool Press(KeyPress key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        KeySpy spy;
+        target->installEventFilter(&spy);
+        QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers);
+        QApplication::sendEvent(target, &event);
+        target->removeEventFilter(&spy);
+        return spy.reached;
+    }
+
+    MazeView& View() { return window->View(); }
+    bool Hex() const { return window->HexRoomsChecked(); }
+    Room User() { return {View().UserX, View().UserY}; }
+    std::string Status() const { return window->Label1()->text().toStdString(); }
+    const QImage& Image() const { return window->Picture1()->Canvas().Image(); }
+    int Pixels(QRgb colour) const { return CountPixels(Image(), colour); }
+
+    // Walks the first count rooms of the solution, checking each move.
+    void WalkSolution(std::size_t count, KeyRoute route = KeyRoute::Navigation) {
+        const std::vector<int> path = SolutionDirections(View(), Hex());
+        ASSERT_GT(path.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Room target = Destination(User(), Hex(), path[i]);
+            EXPECT_FALSE(Press(KeyForDirection(Hex(), path[i], route)));
+            ASSERT_EQ(User(), target);
+            EXPECT_EQ(View().Track(target.x, target.y), 1);
+        }
+    }
+
+    // Presses up to count keys of the solution from the user's room, if it lies on the solution.
+    void WalkOnAlongSolution(int count) {
+        const std::vector<int> path = SolutionDirections(View(), Hex());
+        const std::vector<Room> rooms = SolutionRooms(path, Hex());
+        for (std::size_t i = 0; i < rooms.size() && count > 0; ++i)
+            if (rooms[i] == User()) {
+                Press(KeyForDirection(Hex(), path[i]));
+                --count;
+            }
+    }
+
+    // Presses the key of every direction from the user's room whose wall stands or that leads off the
+    // grid, expecting a consumed key and a beep for each; returns how many there were.
+    int PressIntoWalls(int& expectedBeeps) {
+        const Room user = User();
+        const std::span<const GridStep> steps = StepsOf(Hex());
+        int walls = 0;
+        for (std::size_t d = 0; d < steps.size(); ++d) {
+            const int px = user.x + steps[d].dx;
+            const int py = user.y + steps[d].dy;
+            const bool inside = px > 0 && px < View().MaxX && py > 0 && py <= View().MaxY;
+            if (inside && View().Maze(px, py) != 0) continue;
+            ++walls;
+            EXPECT_FALSE(Press(KeyForDirection(Hex(), static_cast<int>(d))));
+            EXPECT_EQ(beeps, ++expectedBeeps) << "direction " << d;
+        }
+        return walls;
+    }
+
+    // The steps of a full drawing cycle of the current maze.
+    int FullCycleTicks() {
+        const MazeView& v = View();
+        if (Hex()) return 1 + 1 + (v.NumRows + 1) + ((v.NumColumns + 1) / 2 + 1) + (v.MaxY + 2);
+        return v.NumRows + 4;
+    }
+
+    // Resizes the window so that its inner area (below the menu bar) is innerHeight pixels high.
+    void SetInnerHeight(int innerWidth, int innerHeight) {
+        const int chrome = window->height() - window->centralWidget()->height();
+        window->resize(innerWidth, innerHeight + chrome);
+        QCoreApplication::processEvents();
+    }
+
+    static constexpr int TimerNeverDue = 24 * 3600 * 1000;
+
+    QTemporaryDir dir;
+    std::unique_ptr<RecordingStore> store;
+    std::unique_ptr<MainWindow> window;
+    float clockSeconds = 36000.0f;
+    int beeps = 0;
+    int programEnds = 0;
+};
+
+class EachStyle : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
+
+std::string StyleName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; }
+
+// ---- Start-up and the drawing cycle ------------------------------------------------------------
+
+TEST_F(MainWindowTest, StartsWithBothTimersOffAndTheirIntervals) {
+    store = std::make_unique<RecordingStore>(StorePath());
+    MainWindow fresh(*store, [] { return 1000.0f; }, 0.0);
+    EXPECT_FALSE(fresh.Timer1().isActive());
+    EXPECT_FALSE(fresh.GameTimer().isActive());
+    EXPECT_EQ(fresh.Timer1().interval(), 55);
+    EXPECT_TRUE(fresh.Timer1().isSingleShot());
+    EXPECT_EQ(fresh.GameTimer().interval(), 1000);
+    EXPECT_FALSE(fresh.GameTimer().isSingleShot());
+    // File > Solve and File > Clear start disabled; the toolbar starts enabled.
+    EXPECT_FALSE(fresh.ActionItem(1)->isEnabled());
+    EXPECT_FALSE(fresh.ActionItem(2)->isEnabled());
+    for (int button : {BtnNew, BtnSolve, BtnClear, BtnOptions}) EXPECT_TRUE(fresh.Button(button)->isEnabled());
+}
+
+TEST_P(EachStyle, FirstMazeIsDrawnInOneCycleAndInvitesPlay) {
+    const bool hexRooms = GetParam();
+    Open({{{"style", "Style"}, hexRooms ? "H" : "S"}});
+    ASSERT_EQ(Hex(), hexRooms);
+    const int ticks = DrawToEnd();
+
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().DrawPending);
+    EXPECT_EQ(ticks, FullCycleTicks());
+    EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
+    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(window->ActionItem(1)->isEnabled());
+    EXPECT_TRUE(window->ActionItem(2)->isEnabled());
+    EXPECT_TRUE(window->Button(BtnSolve)->isEnabled());
+    EXPECT_TRUE(window->Button(BtnClear)->isEnabled());
+
+    // The grid has the shape of its style and a way out, and the user stands in the start room.
+    if (hexRooms) {
+        EXPECT_EQ(View().NumColumns % 2, 1);
+        EXPECT_EQ(View().MaxX, View().NumColumns / 2 * 8 + 6);
+        EXPECT_EQ(View().MaxY, View().NumRows * 4);
+    } else {
+        EXPECT_EQ(View().MaxX, 2 * View().NumColumns);
+        EXPECT_EQ(View().MaxY, 2 * View().NumRows);
+    }
+    EXPECT_FALSE(SolutionDirections(View(), hexRooms).empty());
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), hexRooms).Cells);
+    // Only the entrance stub of the track is drawn, in the advance colour.
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+    EXPECT_EQ(Pixels(BackoutYellow), 0);
+    EXPECT_EQ(Pixels(SolutionRed), 0);
+}
+
+TEST_F(MainWindowTest, SquareMazeFillsThePictureAtTheWallLength) {
+    OpenAndDraw();
+    // Columns of one wall length (0.25 inch) across the picture, rows in the picture's proportion.
+    const double widthTwips = window->Picture1()->width() * window->TwipsPerPixelX();
+    const double heightTwips = window->Picture1()->height() * window->TwipsPerPixelY();
+    const int columns = std::max(2, static_cast<int>(std::floor(widthTwips / 360.0 - 0.25)));
+    EXPECT_EQ(View().NumColumns, columns);
+    EXPECT_EQ(View().NumRows, std::max(2, static_cast<int>(std::floor(columns * (heightTwips - 15) / widthTwips))));
+    EXPECT_EQ(View().MaxX, 2 * columns);
+}
+
+// ---- Walking ----------------------------------------------------------------------------------
+
+struct WalkCase {
+    bool hexRooms;
+    KeyRoute route;
+};
+
+class WalkTest : public MainWindowTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkTest, WalkingTheSolutionCompletesTheMaze) {
+    const auto [hexRooms, route] = GetParam();
+    OpenStyle(hexRooms);
+    const std::vector<int> path = SolutionDirections(View(), hexRooms);
+    ASSERT_FALSE(path.empty());
+
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const Room target = Destination(User(), hexRooms, path[i]);
+        EXPECT_FALSE(Press(KeyForDirection(hexRooms, path[i], route))) << "a walking key is consumed";
+        ASSERT_EQ(User(), target) << "step " << i;
+        EXPECT_EQ(View().Track(target.x, target.y), 1);
+        EXPECT_TRUE(TrackIsConsistent(View(), hexRooms));
+        EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
+    }
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(window->GameTimer().isActive());
+
+    // Seven seconds of play, then the last step leaves through the exit.
+    View().ElapsedSeconds = 7;
+    EXPECT_FALSE(Press(KeyForDirection(hexRooms, path.back(), route)));
+    EXPECT_TRUE(View().UserHasSolved);
+    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_EQ(Status(), Completion(7));
+    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+
+    // Once solved, keys are neither acted on nor consumed, Escape included.
+    const TrackGrid track = View().Track;
+    EXPECT_TRUE(Press(KeyForDirection(hexRooms, path.front(), route)));
+    EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier}));
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_TRUE(View().UserHasSolved);
+    EXPECT_EQ(beeps, 0);
+
+    // A redraw of the solved maze states the completion time again and keeps the timer off.
+    window->VScroll1()->setValue(40);
+    DrawToEnd();
+    EXPECT_EQ(Status(), Completion(7));
+    EXPECT_FALSE(window->GameTimer().isActive());
+}
+
+std::string WalkCaseName(const ::testing::TestParamInfo<WalkCase>& info) {
+    const char* routes[] = {"Navigation", "KeypadNumLockOn", "KeypadNumLockOff"};
+    return std::string(info.param.hexRooms ? "Hex" : "Square") + routes[static_cast<int>(info.param.route)];
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStylesEveryKeyRoute, WalkTest,
+                         ::testing::Values(WalkCase{true, KeyRoute::Navigation},
+                                           WalkCase{true, KeyRoute::KeypadNumLockOn},
+                                           WalkCase{true, KeyRoute::KeypadNumLockOff},
+                                           WalkCase{false, KeyRoute::Navigation},
+                                           WalkCase{false, KeyRoute::KeypadNumLockOn},
+                                           WalkCase{false, KeyRoute::KeypadNumLockOff}),
+                         WalkCaseName);
+
+TEST_P(EachStyle, RefusedKeysBeepAndChangeNothing) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    int expectedBeeps = 0;
+    // The start room always has a standing boundary wall and the entrance behind it.
+    EXPECT_GT(PressIntoWalls(expectedBeeps), 0);
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+
+    WalkSolution(2);
+    const TrackGrid track = View().Track;
+    const Room user = User();
+    const double worldX = View().UserWorldX;
+    const double worldY = View().UserWorldY;
+    for (const KeyPress& key : OtherStyleKeys(hexRooms)) {
+        EXPECT_FALSE(Press(key)) << "key " << key.key << " of the other style is consumed";
+        EXPECT_EQ(beeps, ++expectedBeeps) << "key " << key.key;
+    }
+    PressIntoWalls(expectedBeeps);
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(View().UserWorldX, worldX);
+    EXPECT_EQ(View().UserWorldY, worldY);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_FALSE(View().UserHasSolved);
+}
+
+TEST_P(EachStyle, TheEntranceCannotBeWalkedBackThrough) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    const TrackGrid track = View().Track;
+    // Up from the start room leads to the entrance passage on the far edge.
+    EXPECT_FALSE(Press({Qt::Key_Up, Qt::NoModifier}));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+}
+
+TEST_P(EachStyle, KeysWithoutAMeaningPassThroughUntouched) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    const TrackGrid track = View().Track;
+    for (const KeyPress key : {KeyPress{Qt::Key_5, Qt::KeypadModifier}, KeyPress{Qt::Key_0, Qt::KeypadModifier},
+                               KeyPress{Qt::Key_A, Qt::NoModifier}, KeyPress{Qt::Key_Z, Qt::NoModifier},
+                               KeyPress{Qt::Key_5, Qt::NoModifier}})
+        EXPECT_TRUE(Press(key)) << "key " << key.key;
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+}
+
+TEST_P(EachStyle, SteppingBackMarksTheRoomLeftAndDrawsInTheBackoutColour) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(2);
+    const Room second = User();
+    const std::vector<int> path = SolutionDirections(View(), hexRooms);
+    // Back along the second step: its opposite direction.
+    const GridStep out = StepsOf(hexRooms)[static_cast<std::size_t>(path[1])];
+    int back = -1;
+    for (std::size_t d = 0; d < StepsOf(hexRooms).size(); ++d)
+        if (StepsOf(hexRooms)[d].dx == -out.dx && StepsOf(hexRooms)[d].dy == -out.dy) back = static_cast<int>(d);
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(Pixels(BackoutYellow), 0);
+    EXPECT_FALSE(Press(KeyForDirection(hexRooms, back)));
+    EXPECT_EQ(View().Track(second.x, second.y), 3);
+    EXPECT_GT(Pixels(BackoutYellow), 0);
+    EXPECT_TRUE(TrackIsConsistent(View(), hexRooms));
+    // Going forward again puts the room back on the track.
+    EXPECT_FALSE(Press(KeyForDirection(hexRooms, path[1])));
+    EXPECT_EQ(User(), second);
+    EXPECT_EQ(View().Track(second.x, second.y), 1);
+    EXPECT_TRUE(TrackIsConsistent(View(), hexRooms));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_P(EachStyle, KeysWaitForTheDrawingToFinish) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    window->ActionItem(0)->trigger();
+    QCoreApplication::processEvents();
+    Tick(2);
+    ASSERT_LT(View().DrawPhase, PhaseDone);
+    const std::vector<int> path = SolutionDirections(View(), hexRooms);
+    ASSERT_FALSE(path.empty());
+    // Not acted on, not consumed, no beep; Escape does not clear either.
+    EXPECT_TRUE(Press(KeyForDirection(hexRooms, path[0])));
+    EXPECT_TRUE(Press(OtherStyleKeys(hexRooms)[0]));
+    EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier}));
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    EXPECT_EQ(beeps, 0);
+    DrawToEnd();
+    EXPECT_FALSE(Press(KeyForDirection(hexRooms, path[0])));
+    EXPECT_EQ(User(), Destination(StartRoom(hexRooms), hexRooms, path[0]));
+}
+
+// ---- Commands ---------------------------------------------------------------------------------
+
+TEST_P(EachStyle, EscapeClearsTheTrackAndRestartsTheTime) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(3);
+    View().ElapsedSeconds = 9;
+    window->GameTimer().stop();
+
+    EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier})) << "Escape is not consumed";
+    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), hexRooms).Cells);
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    const double w = View().RelativeWidthOfWall;
+    EXPECT_DOUBLE_EQ(View().UserWorldX, hexRooms ? 1.0 : (w + 1) / 2);
+    EXPECT_DOUBLE_EQ(View().UserWorldY, hexRooms ? std::sqrt(3.0) / 2 : (w + 1) / 2);
+    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_EQ(beeps, 0);
+
+    // The whole picture is drawn again, with only the entrance stub of the track.
+    EXPECT_EQ(DrawToEnd(), FullCycleTicks());
+    EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+    EXPECT_FALSE(Press(KeyForDirection(hexRooms, SolutionDirections(View(), hexRooms)[0])));
+    EXPECT_NE(User(), StartRoom(hexRooms));
+}
+
+TEST_P(EachStyle, SolveDrawsTheSolutionAtOnceAndBlocksKeysUntilClear) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(2);
+    const MazeGrid maze = View().Maze;
+    const Room user = User();
+    View().ElapsedSeconds = 5;
+    ASSERT_EQ(Pixels(SolutionRed), 0);
+
+    window->Button(BtnSolve)->click();
+    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_EQ(Status(), SolvedText);
+    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_GT(Pixels(SolutionRed), 0);
+    // Drawn over the picture at once: no redraw is started.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+
+    // Keys are ignored and pass on; Escape too.
+    const TrackGrid track = View().Track;
+    EXPECT_TRUE(Press(KeyForDirection(hexRooms, SolutionDirections(View(), hexRooms)[2])));
+    EXPECT_TRUE(Press(OtherStyleKeys(hexRooms)[0]));
+    EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier}));
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_EQ(beeps, 0);
+
+    // A full redraw draws the solution again over the same maze and leaves the status line empty.
+    window->VScroll1()->setValue(35);
+    DrawToEnd();
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_GT(Pixels(SolutionRed), 0);
+    EXPECT_EQ(Status(), "");
+
+    // Clear hides it at the redraw, puts the user back at the start and times from 0 again.
+    View().ElapsedSeconds = 3;
+    window->Button(BtnClear)->click();
+    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    DrawToEnd();
+    EXPECT_EQ(Pixels(SolutionRed), 0);
+    EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+}
+
+TEST_P(EachStyle, NewDuringADrawingStartsOverWithoutASecondCycle) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(1);
+    View().ElapsedSeconds = 12;
+
+    window->ActionItem(0)->trigger();
+    DrawToEnd();
+    const std::string firstSeed = View().Seed;
+    window->ActionItem(0)->trigger();
+    QCoreApplication::processEvents();
+    Tick(3);
+    ASSERT_GT(View().DrawPhase, PhaseLayout);
+    ASSERT_LT(View().DrawPhase, PhaseDone);
+    EXPECT_FALSE(window->ActionItem(1)->isEnabled()) << "Solve waits for the drawing";
+    EXPECT_FALSE(window->Button(BtnClear)->isEnabled()) << "Clear waits for the drawing";
+
+    window->Button(BtnNew)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().DrawPhase, PhaseLayout);
+    EXPECT_TRUE(View().Resize);
+    EXPECT_TRUE(View().DrawPending);
+    EXPECT_NE(View().Seed, firstSeed);
+    // The cycle under way starts over: a whole cycle of ticks remains, on the one timer.
+    const int ticks = DrawToEnd();
+    EXPECT_EQ(ticks, FullCycleTicks());
+    EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
+    EXPECT_EQ(User(), StartRoom(hexRooms));
+    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), hexRooms).Cells);
+    // New leaves the count of seconds running.
+    EXPECT_EQ(View().ElapsedSeconds, 12);
+    EXPECT_TRUE(window->GameTimer().isActive());
+}
+
+// Each command has a toolbar button, a File menu item and a shortcut.
+enum class Route { Button, Menu, Shortcut };
+
+class CommandRoute : public MainWindowTest, public ::testing::WithParamInterface<Route> {
+protected:
+    void Give(int command) {
+        const int buttons[] = {BtnNew, BtnSolve, BtnClear};
+        const KeyPress shortcuts[] = {{Qt::Key_N, Qt::ControlModifier},
+                                      {Qt::Key_S, Qt::ControlModifier},
+                                      {Qt::Key_Delete, Qt::NoModifier}};
+        switch (GetParam()) {
+        case Route::Button: window->Button(buttons[command])->click(); break;
+        case Route::Menu: window->ActionItem(command)->trigger(); break;
+        case Route::Shortcut:
+            QTest::keyClick(window->Picture1(), static_cast<Qt::Key>(shortcuts[command].key),
+                            shortcuts[command].modifiers);
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(CommandRoute, NewSolveAndClearEachRouteWorks) {
+    OpenAndDraw();
+    WalkSolution(2);
+
+    Give(1);  // Solve
+    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_EQ(Status(), SolvedText);
+
+    Give(2);  // Clear
+    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_EQ(User(), StartRoom(false));
+    DrawToEnd();
+    EXPECT_EQ(Pixels(SolutionRed), 0);
+
+    const std::string seed = View().Seed;
+    Give(0);  // New
+    EXPECT_TRUE(View().Resize);
+    EXPECT_NE(View().Seed, seed);
+    DrawToEnd();
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(Status(), SquareInstructions);
+}
+
+TEST_P(CommandRoute, SolveAndClearAreRefusedWhileDrawing) {
+    OpenAndDraw();
+    Give(0);
+    Tick(2);
+    ASSERT_LT(View().DrawPhase, PhaseDone);
+    Give(1);
+    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_NE(Status(), SolvedText);
+}
+
+std::string RouteName(const ::testing::TestParamInfo<Route>& info) {
+    const char* names[] = {"Button", "Menu", "Shortcut"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRoutes, CommandRoute, ::testing::Values(Route::Button, Route::Menu, Route::Shortcut),
+                         RouteName);
+
+// ---- Tilt ---------------------------------------------------------------------------------------
+
+TEST_P(EachStyle, ATiltChangeRedrawsTheSameMazeAndTrack) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(3);
+    const std::vector<int> path = SolutionDirections(View(), hexRooms);
+    const MazeGrid maze = View().Maze;
+    const TrackGrid track = View().Track;
+    const Room user = User();
+    const double worldX = View().UserWorldX;
+    const double worldY = View().UserWorldY;
+    const std::string seed = View().Seed;
+    const QImage before = Image().copy();
+
+    window->Button(BtnNew)->setFocus();
+    window->VScroll1()->setValue(33);
+    EXPECT_EQ(window->Label2()->text(), QString("57") + QChar(0x00B0));
+    EXPECT_EQ(View().TiltValue, 33);
+    EXPECT_DOUBLE_EQ(View().TiltDegrees, 57.0);
+    EXPECT_EQ(QApplication::focusWidget(), window->Picture1());
+    DrawToEnd();
+
+    EXPECT_DOUBLE_EQ(View().SinTilt, std::sin(57.0 * std::atan(1.0) / 45));
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(View().UserWorldX, worldX);
+    EXPECT_EQ(View().UserWorldY, worldY);
+    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
+    // The walked track is drawn again from the grid, now seen from another angle.
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+    EXPECT_NE(Image(), before);
+    // And play goes on from where it was.
+    EXPECT_FALSE(Press(KeyForDirection(hexRooms, path[3])));
+    EXPECT_EQ(User(), Destination(user, hexRooms, path[3]));
+}
+
+TEST_F(MainWindowTest, DraggingTheTiltMovesTheReadoutAndRedrawsOnRelease) {
+    OpenAndDraw();
+    QScrollBar* tilt = window->VScroll1();
+    tilt->setSliderDown(true);
+    tilt->setSliderPosition(50);
+    EXPECT_EQ(window->Label2()->text(), QString("40") + QChar(0x00B0));
+    tilt->setSliderPosition(52);
+    EXPECT_EQ(window->Label2()->text(), QString("38") + QChar(0x00B0));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->Timer1().isActive()) << "no redraw while the thumb is dragged";
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+
+    tilt->setSliderDown(false);
+    EXPECT_EQ(View().TiltValue, 52);
+    EXPECT_EQ(DrawToEnd(), FullCycleTicks());
+    EXPECT_DOUBLE_EQ(View().TiltDegrees, 38.0);
+}
+
+// ---- Style ------------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, StyleSwitchesBuildAMazeOfTheOtherStyle) {
+    OpenAndDraw();
+    WalkSolution(1);
+    window->Button(BtnSolve)->click();
+    ASSERT_TRUE(View().SolutionDisplayed);
+
+    window->Button(OptHex)->click();
+    EXPECT_TRUE(window->StyleItem(0)->isChecked());
+    EXPECT_FALSE(window->StyleItem(1)->isChecked());
+    EXPECT_TRUE(window->Button(OptHex)->isChecked());
+    EXPECT_FALSE(View().SolutionDisplayed);
+    DrawToEnd();
+    EXPECT_EQ(View().MaxX, View().NumColumns / 2 * 8 + 6);
+    EXPECT_EQ(View().MaxY, View().NumRows * 4);
+    EXPECT_EQ(User(), StartRoom(true));
+    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), true).Cells);
+    EXPECT_EQ(Status(), HexInstructions);
+    EXPECT_EQ(Pixels(SolutionRed), 0);
+    WalkSolution(1);
+
+    window->StyleItem(1)->trigger();
+    EXPECT_FALSE(window->StyleItem(0)->isChecked());
+    EXPECT_TRUE(window->StyleItem(1)->isChecked());
+    EXPECT_TRUE(window->Button(OptSquare)->isChecked());
+    DrawToEnd();
+    EXPECT_EQ(View().MaxX, 2 * View().NumColumns);
+    EXPECT_EQ(View().MaxY, 2 * View().NumRows);
+    EXPECT_EQ(User(), StartRoom(false));
+    EXPECT_EQ(Status(), SquareInstructions);
+
+    window->StyleItem(0)->trigger();
+    EXPECT_TRUE(window->Button(OptHex)->isChecked());
+    DrawToEnd();
+    EXPECT_EQ(Status(), HexInstructions);
+    window->Button(OptSquare)->click();
+    DrawToEnd();
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_TRUE(window->StyleItem(1)->isChecked());
+
+    // What a run of switches ends with is the style written at the end.
+    window->close();
+    EXPECT_EQ(store->WrittenText("style", "Style"), "S");
+}
+
+TEST_P(EachStyle, TheStyleAlreadyInForceDoesNothing) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(2);
+    const std::string seed = View().Seed;
+    const TrackGrid track = View().Track;
+    const MazeGrid maze = View().Maze;
+
+    window->Button(hexRooms ? OptHex : OptSquare)->click();
+    window->StyleItem(hexRooms ? 0 : 1)->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(window->StyleItem(0)->isChecked(), hexRooms);
+    EXPECT_EQ(window->StyleItem(1)->isChecked(), !hexRooms);
+    EXPECT_TRUE(window->Button(hexRooms ? OptHex : OptSquare)->isChecked());
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().Resize);
+    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+}
+
+// ---- The layout step -------------------------------------------------------------------------------
+
+// Within a pixel of a length given in twips.
+void ExpectPixels(int actual, double twips, double twipsPerPixel, const char* what) {
+    EXPECT_NEAR(actual, twips / twipsPerPixel, 1.0) << what;
+}
+
+TEST_F(MainWindowTest, TheLayoutFitsTheControlsToTheWindow) {
+    OpenAndDraw();
+    for (const QSize inner : {QSize(500, 400), QSize(730, 455), QSize(300, 80)}) {
+        SetInnerHeight(inner.width(), inner.height());
+        DrawToEnd();
+        const double tx = window->TwipsPerPixelX();
+        const double ty = window->TwipsPerPixelY();
+        const double W = window->centralWidget()->width() * tx;
+        const double H = window->centralWidget()->height() * ty;
+        SCOPED_TRACE(::testing::Message() << "inner " << W << " x " << H << " twips");
+        const QRect scroll = window->VScroll1()->geometry();
+        const QRect picture = window->Picture1()->geometry();
+        const QRect label1 = window->Label1()->geometry();
+        const QRect label2 = window->Label2()->geometry();
+        ExpectPixels(scroll.top(), 540, ty, "VScroll1 top");
+        ExpectPixels(scroll.height(), H - 885, ty, "VScroll1 height");
+        ExpectPixels(scroll.left(), W - 225, tx, "VScroll1 left");
+        ExpectPixels(scroll.width(), 210, tx, "VScroll1 width");
+        ExpectPixels(picture.left(), 0, tx, "Picture1 left");
+        ExpectPixels(picture.top(), 540, ty, "Picture1 top");
+        ExpectPixels(picture.width(), W - 255, tx, "Picture1 width");
+        ExpectPixels(picture.height(), H - 885, ty, "Picture1 height");
+        ExpectPixels(label1.left(), 0, tx, "Label1 left");
+        ExpectPixels(label1.top(), H - 300, ty, "Label1 top");
+        ExpectPixels(label1.width(), W - 405, tx, "Label1 width");
+        ExpectPixels(label1.height(), 300, ty, "Label1 height");
+        ExpectPixels(label2.left(), W - 375, tx, "Label2 left");
+        ExpectPixels(label2.top(), H - 300, ty, "Label2 top");
+        ExpectPixels(label2.width(), 375, tx, "Label2 width");
+        // The picture's drawing surface follows the widget.
+        EXPECT_EQ(Image().width(), qRound(picture.width() * window->Picture1()->devicePixelRatioF()));
+        EXPECT_EQ(View().DrawPhase, PhaseDone);
+    }
+}
+
+TEST_F(MainWindowTest, EveryResizeBuildsANewMazeAndKeepsTheTimeRunning) {
+    OpenAndDraw();
+    WalkSolution(2);
+    window->Button(BtnSolve)->click();
+    View().ElapsedSeconds = 4;
+    const std::string seed = View().Seed;
+    SetInnerHeight(window->centralWidget()->width() + 40, window->centralWidget()->height() + 30);
+    EXPECT_TRUE(View().Resize);
+    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_NE(View().Seed, seed);
+    DrawToEnd();
+    EXPECT_EQ(User(), StartRoom(false));
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_EQ(View().ElapsedSeconds, 4);
+    EXPECT_TRUE(window->GameTimer().isActive());
+}
+
+TEST_F(MainWindowTest, AWindowTooLowShowsSoAndDrawsNothingUntilItGrows) {
+    OpenAndDraw();
+    const int width = window->centralWidget()->width();
+    const int height = window->centralWidget()->height();
+    const double ty = window->TwipsPerPixelY();
+    // Three status-line heights (900 twips) are the least that is laid out.
+    const int enough = static_cast<int>(std::ceil(900 / ty - 1e-9));
+
+    SetInnerHeight(width, enough - 1);
+    ASSERT_EQ(window->centralWidget()->height(), enough - 1);
+    EXPECT_EQ(Status(), TooSmallText);
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().DrawPending);
+    EXPECT_EQ(DrawToEnd(), 0);
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+    EXPECT_EQ(Status(), TooSmallText);
+
+    const std::string seed = View().Seed;
+    SetInnerHeight(width, enough);
+    DrawToEnd();
+    EXPECT_NE(Status(), TooSmallText);
+    EXPECT_NE(View().Seed, seed);
+
+    SetInnerHeight(width, height);
+    DrawToEnd();
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+    EXPECT_FALSE(SolutionDirections(View(), false).empty());
+}
+
+TEST_F(MainWindowTest, AWindowNarrowerThanTheStatusLinesKeepsEveryWidthNonNegative) {
+    OpenAndDraw();
+    SetInnerHeight(10, 300);
+    DrawToEnd();
+    EXPECT_GE(window->Label1()->width(), 0);
+    EXPECT_GE(window->Picture1()->width(), 0);
+    SetInnerHeight(400, 300);
+    DrawToEnd();
+    EXPECT_EQ(Status(), SquareInstructions);
+}
+
+TEST_F(MainWindowTest, MinimiseAndRestoreKeepTheMazeAndTrack) {
+    OpenAndDraw();
+    WalkSolution(3);
+    const MazeGrid maze = View().Maze;
+    const TrackGrid track = View().Track;
+    const Room user = User();
+    const std::string seed = View().Seed;
+
+    window->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(View().WasMinimized);
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().DrawPending);
+    EXPECT_EQ(Pixels(AdvanceGreen), 0) << "the picture is cleared";
+
+    window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_GT(DrawToEnd(), 0) << "restoring draws the maze again";
+    EXPECT_FALSE(View().WasMinimized);
+    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+}
+
+TEST_F(MainWindowTest, MinimisingStopsADrawingUnderWay) {
+    OpenAndDraw();
+    window->ActionItem(0)->trigger();
+    QCoreApplication::processEvents();
+    Tick(3);
+    ASSERT_LT(View().DrawPhase, PhaseDone);
+    const std::string seed = View().Seed;
+    const MazeGrid maze = View().Maze;
+
+    window->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().DrawPending);
+    Tick(5);
+    EXPECT_FALSE(window->Timer1().isActive()) << "no step re-arms the timer";
+
+    window->setWindowState(Qt::WindowNoState);
+    DrawToEnd();
+    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
+    OpenAndDraw();
+    EXPECT_EQ(store->reads, ReadOrder);
+    EXPECT_EQ(View().MinWallLengthInInches, 0.25);
+    EXPECT_EQ(View().RelativeWidthOfWall, 0.25);
+    EXPECT_EQ(View().RelativeHeightOfWall, 2.0);
+    EXPECT_FALSE(Hex());
+    EXPECT_TRUE(window->Button(OptSquare)->isChecked());
+    EXPECT_EQ(window->VScroll1()->value(), 45);
+    EXPECT_EQ(window->Label2()->text(), QString("45") + QChar(0x00B0));
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    const double tx = window->TwipsPerPixelX();
+    const double ty = window->TwipsPerPixelY();
+    const QRect bounds = window->geometry();
+    EXPECT_NEAR(bounds.left(), 1512 / tx, 1.0);
+    EXPECT_NEAR(bounds.top(), 1356 / ty, 1.0);
+    EXPECT_NEAR(bounds.width(), 6096 / tx, 1.0);
+    EXPECT_NEAR(bounds.height(), 5136 / ty, 1.0);
+    // Yellow backout, green advance, red solution as direct colours (red in the low byte).
+    EXPECT_EQ(View().ShadeColors[13], 0x00FFFFu);
+    EXPECT_EQ(View().ShadeColors[14], 0x00FF00u);
+    EXPECT_EQ(View().ShadeColors[15], 0x0000FFu);
+    // Nothing more is read while playing.
+    WalkSolution(1);
+    window->ActionItem(0)->trigger();
+    DrawToEnd();
+    EXPECT_EQ(store->reads.size(), ReadOrder.size());
+    EXPECT_TRUE(store->writes.empty()) << "nothing is written before the end";
+}
+
+TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackUnchanged) {
+    const StoredValues stored = {{{"parms", "RelativeHeightOfWall"}, "3.5"},
+                                 {{"parms", "RelativeWidthOfWall"}, "0.4"},
+                                 {{"parms", "MinWallLengthInInches"}, "0.3"},
+                                 {{"style", "Style"}, "X"},
+                                 {{"tilt", "Tilt"}, "38"},
+                                 {{"colors", "AdvanceRed"}, "10"},
+                                 {{"colors", "AdvanceGreen"}, "20"},
+                                 {{"colors", "AdvanceBlue"}, "30"}};
+    OpenAndDraw(stored);
+    EXPECT_EQ(View().RelativeHeightOfWall, 3.5);
+    EXPECT_EQ(View().RelativeWidthOfWall, 0.4);
+    EXPECT_EQ(View().MinWallLengthInInches, 0.3);
+    EXPECT_TRUE(Hex()) << "any style other than S is hexagonal rooms";
+    EXPECT_EQ(Status(), HexInstructions);
+    EXPECT_EQ(window->VScroll1()->value(), 38);
+    EXPECT_EQ(window->Label2()->text(), QString("52") + QChar(0x00B0));
+    EXPECT_GT(CountPixels(Image(), qRgb(10, 20, 30)), 0) << "the entrance stub in the stored advance colour";
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+
+    window->close();
+    for (const auto& [key, text] : stored) EXPECT_EQ(store->WrittenText(key.section, key.key), text) << key;
+}
+
+TEST_F(MainWindowTest, BadStoredValuesFallBackToTheirDefaults) {
+    OpenAndDraw({{{"parms", "MinWallLengthInInches"}, "0"},
+                 {{"parms", "RelativeWidthOfWall"}, "abc"},
+                 {{"parms", "RelativeHeightOfWall"}, "nan"},
+                 {{"tilt", "Tilt"}, "500"},
+                 {{"frmTollvane", "WindowState"}, "7"},
+                 {{"colors", "AdvanceGreen"}, "256"},
+                 {{"colors", "SolutionRed"}, "-3"}});
+    EXPECT_EQ(View().MinWallLengthInInches, 0.25);
+    EXPECT_EQ(View().RelativeWidthOfWall, 0.25);
+    EXPECT_EQ(View().RelativeHeightOfWall, 2.0);
+    EXPECT_EQ(View().TiltValue, 45);
+    EXPECT_EQ(window->VScroll1()->value(), 45);
+    EXPECT_EQ(window->Label2()->text(), QString("45") + QChar(0x00B0));
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(View().ShadeColors[14], 0x00FF00u);
+    EXPECT_EQ(View().ShadeColors[15], 0x0000FFu);
+    // A maze is laid out and drawn as with the defaults.
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_GE(View().NumColumns, 2);
+    EXPECT_FALSE(SolutionDirections(View(), false).empty());
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+}
+
+TEST_F(MainWindowTest, APlacementOffEveryScreenIsBroughtBack) {
+    OpenAndDraw({{{"frmTollvane", "Left"}, "20000"}, {{"frmTollvane", "Top"}, "-15000"}});
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->geometry().topLeft())) << "window at " << window->x() << ", "
+                                                                  << window->y();
+}
+
+TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
+    OpenAndDraw();
+    window->VScroll1()->setValue(50);
+    DrawToEnd();
+    const QRect bounds = window->geometry();
+    window->close();
+
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    EXPECT_EQ(store->WrittenText("parms", "MinWallLengthInInches"), "0.25");
+    EXPECT_EQ(store->WrittenText("parms", "RelativeWidthOfWall"), "0.25");
+    EXPECT_EQ(store->WrittenText("parms", "RelativeHeightOfWall"), "2");
+    EXPECT_EQ(store->WrittenText("style", "Style"), "S");
+    EXPECT_EQ(store->WrittenText("tilt", "Tilt"), "50");
+    EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
+    const double tx = window->TwipsPerPixelX();
+    const double ty = window->TwipsPerPixelY();
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Top")), bounds.top() * ty, ty);
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
+    const std::vector<std::string> colours = {"0", "255", "0", "0", "255", "255", "0", "0", "255"};
+    for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
+    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_FALSE(window->Timer1().isActive());
+
+    // The values are in the file for the next run.
+    SettingsStore reread(StorePath());
+    EXPECT_EQ(reread.ReadSetting("tilt", "Tilt", "45"), "50");
+    EXPECT_EQ(reread.ReadSetting("parms", "RelativeHeightOfWall", "x"), "2");
+
+    // The next run opens where this one closed.
+    const std::size_t writes = store->writes.size();
+    window.reset();
+    EXPECT_EQ(store->writes.size(), writes) << "destroying the closed window writes nothing";
+    OpenAndDraw();
+    EXPECT_NEAR(window->geometry().left(), bounds.left(), 1);
+    EXPECT_NEAR(window->geometry().top(), bounds.top(), 1);
+    EXPECT_NEAR(window->geometry().width(), bounds.width(), 1);
+    EXPECT_NEAR(window->geometry().height(), bounds.height(), 1);
+    EXPECT_EQ(window->VScroll1()->value(), 50);
+}
+
+TEST_F(MainWindowTest, ClosingDuringADrawingStopsItAndStillSaves) {
+    OpenAndDraw();
+    window->ActionItem(0)->trigger();
+    QCoreApplication::processEvents();
+    Tick(2);
+    ASSERT_LT(View().DrawPhase, PhaseDone);
+    window->close();
+    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->Timer1().isActive());
+}
+
+TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
+    OpenAndDraw();
+    WalkSolution(2);
+    window->ActionItem(4)->trigger();
+
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_TRUE(View().Maze.Cells.empty()) << "the grids are released";
+    EXPECT_TRUE(View().Track.Cells.empty());
+
+    // Whatever still reaches the window draws and lays out nothing and writes nothing more.
+    window->resize(window->width() + 30, window->height() + 30);
+    EXPECT_TRUE(Press({Qt::Key_Down, Qt::NoModifier}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    window->close();
+    EXPECT_EQ(store->writes.size(), WriteOrder.size());
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
+    OpenAndDraw();
+    const QRect normal = window->geometry();
+    window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    DrawToEnd();
+    if (window->geometry() == normal) GTEST_SKIP() << "this platform does not maximise";
+    window->close();
+
+    EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "2");
+    const double tx = window->TwipsPerPixelX();
+    const double ty = window->TwipsPerPixelY();
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Left")), normal.left() * tx, tx);
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Top")), normal.top() * ty, ty);
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Width")), normal.width() * tx, tx);
+    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Height")), normal.height() * ty, ty);
+
+    // The next run opens maximised and restores to those bounds.
+    window.reset();
+    OpenAndDraw();
+    EXPECT_TRUE(window->isMaximized());
+    window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(window->geometry().width(), normal.width(), 1);
+    EXPECT_NEAR(window->geometry().height(), normal.height(), 1);
+}
+
+TEST_F(MainWindowTest, AMinimisedWindowStoresTheStateBeforeIt) {
+    OpenAndDraw();
+    window->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window->close();
+    EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), StyleName);
+
+// ---- Everything at once ----------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, RandomPlayKeepsTheTrackConsistent) {
+    OpenAndDraw();
+    std::mt19937 random(20240611);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const std::vector<KeyPress> keys = {
+        {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},    {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
+        {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_8, Qt::KeypadModifier},
+        {Qt::Key_2, Qt::KeypadModifier},    {Qt::Key_7, Qt::KeypadModifier},    {Qt::Key_3, Qt::KeypadModifier},
+        {Qt::Key_Home, Qt::KeypadModifier}, {Qt::Key_5, Qt::KeypadModifier},    {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_Q, Qt::NoModifier}};
+    const int width = window->centralWidget()->width();
+    const int height = window->centralWidget()->height();
+
+    for (int step = 0; step < 3000; ++step) {
+        const int action = pick(100);
+        if (action < 55) {
+            // Mostly keys, and along the solution now and then so that mazes get completed.
+            // Random keys, or a run along the solution from wherever the user stands on it.
+            if (View().DrawPhase == PhaseDone && !View().Resize && pick(2) == 0)
+                WalkOnAlongSolution(pick(40));
+            else
+                Press(keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))]);
+        } else if (action < 75) {
+            Tick(1 + pick(25));
+        } else if (action < 80) {
+            QCoreApplication::processEvents();
+        } else if (action < 83) {
+            SetInnerHeight(width - 150 + pick(300), pick(8) == 0 ? pick(70) : height - 150 + pick(300));
+        } else if (action < 86) {
+            window->VScroll1()->setValue(30 + pick(31));
+        } else if (action < 89) {
+            window->Button(pick(2) == 0 ? OptHex : OptSquare)->click();
+        } else if (action < 91) {
+            window->StyleItem(pick(2))->trigger();
+        } else if (action < 94) {
+            window->ActionItem(pick(3))->trigger();
+        } else if (action < 96) {
+            window->Button(pick(3))->click();
+        } else if (action < 98) {
+            window->setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            if (pick(2) == 0) Tick(pick(4));
+            window->setWindowState(Qt::WindowNoState);
+            QCoreApplication::processEvents();
+        } else {
+            View().ElapsedSeconds = static_cast<std::int16_t>(pick(100));
+        }
+
+        SCOPED_TRACE(::testing::Message() << "step " << step << ", action " << action);
+        ASSERT_LE(View().DrawPhase, PhaseDone);
+        ASSERT_EQ(window->Label2()->text(), QString::number(90 - View().TiltValue) + QChar(0x00B0));
+        ASSERT_EQ(window->StyleItem(0)->isChecked(), !window->StyleItem(1)->isChecked());
+        ASSERT_EQ(View().Track.MaxX, View().Maze.MaxX);
+        ASSERT_EQ(View().Track.MaxY, View().Maze.MaxY);
+        // Until the next layout the grids may still be of the style just left.
+        if (!View().Resize && !View().Maze.Cells.empty()) {
+            ASSERT_TRUE(TrackIsConsistent(View(), Hex()));
+        }
+    }
+
+    // However it was left, the window still draws a maze that can be walked.
+    SetInnerHeight(width, height);
+    DrawToEnd();
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
+    WalkSolution(1);
+}
+
+}  // namespace
+}  // namespace vexmere
