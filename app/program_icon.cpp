@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace vexmere {
 namespace {
@@ -148,9 +147,12 @@ void PaintPicture(QPainter& painter, double size) {
     painter.setBrush(tile);
     painter.drawRoundedRect(QRectF(0.03, 0.03, 0.94, 0.94), 0.16, 0.16);
 
-    painter.setBrush(QColor(118, 118, 118));
+    // The floor as one path, so no seams show where two rooms meet.
+    QPainterPath floor;
+    floor.setFillRule(Qt::WindingFill);
     for (int row = 0; row < Rows; ++row)
-        for (int column = 0; column < Columns; ++column) painter.drawPolygon(RoomOutline(layout, {row, column}));
+        for (int column = 0; column < Columns; ++column) floor.addPolygon(RoomOutline(layout, {row, column}));
+    painter.fillPath(floor, QColor(118, 118, 118));
 
     // The track lies on the floor, so the walls are drawn over it.
     const double trackWidth = 0.26 * layout.radius;

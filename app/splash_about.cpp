@@ -134,9 +134,13 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     frame1_->setAutoFillBackground(true);
 
     imgLogo_ = new QLabel(frame1_);
-    imgLogo_->setPixmap(QPixmap::fromImage(RenderProgramPicture(256)));
-    imgLogo_->setScaledContents(true);
     Place(imgLogo_, {240, 300, 2640, 2640});
+    // Drawn at the picture's own size in device pixels, so stretching it costs no sharpness.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap logo = QPixmap::fromImage(RenderProgramPicture(static_cast<int>(std::lround(imgLogo_->width() * ratio))));
+    logo.setDevicePixelRatio(ratio);
+    imgLogo_->setPixmap(logo);
+    imgLogo_->setScaledContents(true);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
     lblLicenseTo_ = MakeLabel(frame1_, "Freeware", NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
@@ -236,7 +240,7 @@ void AboutWindow::CreateControls() {
 
     picIcon_ = new QLabel(frame2_);
     Place(picIcon_, {210, 240, 480, 480});
-    picIcon_->setPixmap(ProgramIcon().pixmap(picIcon_->size()));
+    picIcon_->setPixmap(ProgramIcon().pixmap(picIcon_->size(), devicePixelRatioF()));
     const QRect icon = picIcon_->geometry().adjusted(-1, -1, 1, 1);
     MakeLine(frame2_, {icon.left(), icon.top(), 1, icon.height()}, Qt::white);
     MakeLine(frame2_, {icon.left(), icon.top(), icon.width(), 1}, Qt::white);
@@ -265,7 +269,7 @@ void AboutWindow::CreateControls() {
                           {2520, 2010, 2200, 240});
     MakeRule(frame2_, {105, 2370, 4965, 60});
 
-    lblDisclaimer_ = MakeLabel(frame2_, shell_text::Disclaimer, NamedFont("Arial", 6), {210, 2520, 3300, 1080});
+    lblDisclaimer_ = MakeLabel(frame2_, shell_text::Disclaimer, NamedFont("Arial", 6), {210, 2520, 3210, 1080});
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setMouseTracking(true);
 
@@ -276,10 +280,10 @@ void AboutWindow::CreateControls() {
     cmdOK_->setFont(bold);
     cmdOK_->setDefault(true);
     cmdOK_->setToolTip("Close");
-    Place(cmdOK_, {3720, 2580, 1260, 375});
+    Place(cmdOK_, {3600, 2580, 1440, 375});
     cmdSysInfo_ = new QPushButton("&System Info...", frame2_);
     cmdSysInfo_->setToolTip("View System Information");
-    Place(cmdSysInfo_, {3720, 3060, 1260, 375});
+    Place(cmdSysInfo_, {3600, 3060, 1440, 375});
 
     lblLicense_ = MakeLink(frame2_, "License Agreement", "View License Agreement", LinkFont("Arial", 6),
                            {210, 3630, 2400, 210});

@@ -1,0 +1,299 @@
+// The parameters dialog: what OK, Defaults, Cancel, Escape and the close box do to the maze view.
+#include "params_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <tuple>
+
+namespace vexmere {
+namespace {
+
+// 12:34:56.5 after midnight; a new seed is its clock text, a blank and the seconds.
+constexpr float ClockSeconds = 45296.5f;
+constexpr char ClockSeed[] = " 45296.5";
+
+class ParamsDialogTest : public testing::Test {
+protected:
+    ParamsDialogTest() {
+        view.Seed = " 100.25";
+        view.UserHasSolved = true;
+        view.SolutionDisplayed = true;
+    }
+
+    std::unique_ptr<ParamsDialog> Open() {
+        return std::make_unique<ParamsDialog>(view, [] { return ClockSeconds; }, [this] { ++repaints; });
+    }
+
+    // The fields the dialog may write, to compare a view before and after.
+    static auto Fields(const MazeView& v) {
+        return std::make_tuple(v.MinWallLengthInInches, v.RelativeWidthOfWall, v.RelativeHeightOfWall, v.Resize,
+                               v.UserHasSolved, v.SolutionDisplayed, v.Seed);
+    }
+
+    void ExpectUntouched(const MazeView& before) {
+        EXPECT_EQ(Fields(view), Fields(before));
+        EXPECT_EQ(repaints, 0);
+    }
+
+    MazeView view;
+    int repaints = 0;
+};
+
+void SendKey(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+TEST_F(ParamsDialogTest, WindowAndBarsAsDesigned) {
+    auto dialog = Open();
+    EXPECT_EQ(dialog->windowTitle(), "Parameters");
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(dialog->windowType(), Qt::Tool);  // a tool window stays out of the task bar
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_NEAR(dialog->width(), 5775.0 * dialog->logicalDpiX() / 1440, 1);
+    EXPECT_NEAR(dialog->height(), 1770.0 * dialog->logicalDpiY() / 1440, 1);
+
+    const char* captions[] = {"Absolute wall length:", "Relative thickness of walls:", "Relative height of Walls:"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialog->Label(i)->text(), captions[i]);
+        EXPECT_TRUE(dialog->Label(i)->alignment() & Qt::AlignRight);
+    }
+
+    struct Bar {
+        QScrollBar* bar;
+        int minimum, maximum, large;
+    };
+    for (const Bar& b : {Bar{dialog->hsbAbsWallLength(), 20, 50, 5}, Bar{dialog->hsbRelWallThickness(), 20, 50, 5},
+                         Bar{dialog->hsbRelWallHeight(), 20, 400, 38}}) {
+        EXPECT_EQ(b.bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(b.bar->minimum(), b.minimum);
+        EXPECT_EQ(b.bar->maximum(), b.maximum);
+        EXPECT_EQ(b.bar->pageStep(), b.large);
+        EXPECT_EQ(b.bar->singleStep(), 1);
+    }
+
+    EXPECT_EQ(dialog->cmdOk()->text(), "OK");
+    EXPECT_TRUE(dialog->cmdOk()->isDefault());
+    EXPECT_TRUE(dialog->cmdOk()->font().bold());
+    EXPECT_EQ(dialog->cmdDefaults()->text(), "Defaults");
+    EXPECT_EQ(dialog->cmdCancel()->text(), "Cancel");
+}
+
+TEST_F(ParamsDialogTest, BarsOpenOnTheParametersInHundredths) {
+    struct Case {
+        double length, thickness, height;
+        int lengthBar, thicknessBar, heightBar;
+    };
+    const Case cases[] = {
+        {0.25, 0.25, 2.0, 25, 25, 200},
+        {0.2, 0.5, 4.0, 20, 50, 400},
+        {0.37, 0.41, 0.2, 37, 41, 20},
+        // Between two steps the bar takes the nearer; a tie goes to the even step.
+        {0.334, 0.336, 2.125, 33, 34, 212},
+    };
+    for (const Case& c : cases) {
+        view.MinWallLengthInInches = c.length;
+        view.RelativeWidthOfWall = c.thickness;
+        view.RelativeHeightOfWall = c.height;
+        auto dialog = Open();
+        EXPECT_EQ(dialog->hsbAbsWallLength()->value(), c.lengthBar) << c.length;
+        EXPECT_EQ(dialog->hsbRelWallThickness()->value(), c.thicknessBar) << c.thickness;
+        EXPECT_EQ(dialog->hsbRelWallHeight()->value(), c.heightBar) << c.height;
+    }
+}
+
+TEST_F(ParamsDialogTest, OkWithoutMovingABarChangesNothingAndDoesNotRedraw) {
+    // Values off the hundredths grid show that nothing is written back, not even the value as shown.
+    view.MinWallLengthInInches = 0.2504;
+    view.RelativeWidthOfWall = 0.3333;
+    view.RelativeHeightOfWall = 1.999;
+    const MazeView before = view;
+    auto dialog = Open();
+    dialog->cmdOk()->click();
+    ExpectUntouched(before);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(ParamsDialogTest, ABarMovedAwayAndBackCountsAsUnchanged) {
+    const MazeView before = view;
+    auto dialog = Open();
+    for (QScrollBar* bar : {dialog->hsbAbsWallLength(), dialog->hsbRelWallThickness(), dialog->hsbRelWallHeight()}) {
+        const int opening = bar->value();
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        ASSERT_NE(bar->value(), opening);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        ASSERT_EQ(bar->value(), opening);
+    }
+    dialog->cmdOk()->click();
+    ExpectUntouched(before);
+}
+
+TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
+    struct Case {
+        const char* name;
+        QScrollBar* (ParamsDialog::*bar)() const;
+        int value;
+        double MazeView::*parameter;
+        bool newMaze;
+    };
+    const Case cases[] = {
+        {"wall length", &ParamsDialog::hsbAbsWallLength, 31, &MazeView::MinWallLengthInInches, true},
+        {"thickness", &ParamsDialog::hsbRelWallThickness, 44, &MazeView::RelativeWidthOfWall, false},
+        {"height", &ParamsDialog::hsbRelWallHeight, 333, &MazeView::RelativeHeightOfWall, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = MazeView{};
+        view.Seed = " 100.25";
+        view.UserHasSolved = true;
+        view.SolutionDisplayed = true;
+        repaints = 0;
+        MazeView expected = view;
+        expected.*c.parameter = c.value / 100.0;
+        if (c.newMaze) {
+            expected.Resize = true;
+            expected.UserHasSolved = false;
+            expected.SolutionDisplayed = false;
+            expected.Seed = ClockSeed;
+        }
+        auto dialog = Open();
+        ((*dialog).*c.bar)()->setValue(c.value);
+        dialog->cmdOk()->click();
+        EXPECT_EQ(Fields(view), Fields(expected));
+        EXPECT_EQ(repaints, 1);
+    }
+}
+
+TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
+    // Only the thickness differs from its default: the same maze is redrawn with thinner walls.
+    view.MinWallLengthInInches = 0.2502;  // shows as 25, the default: must keep its exact value
+    view.RelativeWidthOfWall = 0.4;
+    view.RelativeHeightOfWall = 2.003;
+    MazeView expected = view;
+    expected.RelativeWidthOfWall = 0.25;
+    const MazeView opened = view;
+    auto dialog = Open();
+    dialog->cmdDefaults()->click();
+    EXPECT_EQ(Fields(view), Fields(opened));  // nothing is applied before OK
+    EXPECT_EQ(repaints, 0);
+    dialog->cmdOk()->click();
+    EXPECT_EQ(Fields(view), Fields(expected));
+    EXPECT_EQ(repaints, 1);
+
+    // Only the wall length differs: a new maze with a new seed, the other two kept exactly.
+    view.MinWallLengthInInches = 0.42;
+    view.RelativeWidthOfWall = 0.2504;
+    view.Seed = " 100.25";
+    view.Resize = false;
+    view.UserHasSolved = true;
+    repaints = 0;
+    expected = view;
+    expected.MinWallLengthInInches = 0.25;
+    expected.Resize = true;
+    expected.UserHasSolved = false;
+    expected.SolutionDisplayed = false;
+    expected.Seed = ClockSeed;
+    dialog = Open();
+    dialog->cmdDefaults()->click();
+    EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 25);
+    EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 25);
+    EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 200);
+    dialog->cmdOk()->click();
+    EXPECT_EQ(Fields(view), Fields(expected));
+    EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(ParamsDialogTest, CancelEscapeAndTheCloseBoxApplyNothing) {
+    struct Case {
+        const char* name;
+        void (*close)(ParamsDialog&);
+    };
+    const Case cases[] = {
+        {"Cancel", [](ParamsDialog& d) { d.cmdCancel()->click(); }},
+        {"Escape", [](ParamsDialog& d) { SendKey(&d, Qt::Key_Escape); }},
+        {"close box", [](ParamsDialog& d) { d.close(); }},
+    };
+    const MazeView before = view;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Open();
+        dialog->show();
+        dialog->hsbAbsWallLength()->setValue(40);
+        dialog->hsbRelWallThickness()->setValue(40);
+        dialog->hsbRelWallHeight()->setValue(40);
+        c.close(*dialog);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        ExpectUntouched(before);
+    }
+}
+
+TEST_F(ParamsDialogTest, EnterPressesOk) {
+    auto dialog = Open();
+    dialog->show();
+    dialog->hsbRelWallHeight()->setValue(150);
+    dialog->hsbRelWallHeight()->setFocus();
+    SendKey(dialog.get(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(view.RelativeHeightOfWall, 1.5);
+    EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
+    auto dialog = Open();
+    dialog->hsbAbsWallLength()->setValue(30);
+    dialog->hsbRelWallThickness()->setValue(21);
+    dialog->hsbRelWallHeight()->setValue(399);
+    dialog->cmdOk()->click();
+    EXPECT_EQ(view.MinWallLengthInInches, 0.3);
+    EXPECT_EQ(view.RelativeWidthOfWall, 0.21);
+    EXPECT_EQ(view.RelativeHeightOfWall, 3.99);
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->hsbAbsWallLength()->value(), 30);
+    EXPECT_EQ(reopened->hsbRelWallThickness()->value(), 21);
+    EXPECT_EQ(reopened->hsbRelWallHeight()->value(), 399);
+    // Reopened and confirmed unchanged: no second redraw.
+    reopened->cmdOk()->click();
+    EXPECT_EQ(repaints, 1);
+}
+
+TEST_F(ParamsDialogTest, StoredValueOutsideItsBarIsClampedAndKeptUnlessThatBarMoves) {
+    view.MinWallLengthInInches = 0.05;
+    view.RelativeWidthOfWall = 7.5;
+    view.RelativeHeightOfWall = std::numeric_limits<double>::quiet_NaN();
+    auto dialog = Open();
+    EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 20);
+    EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 50);
+    EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 20);
+    dialog->cmdOk()->click();
+    EXPECT_EQ(view.MinWallLengthInInches, 0.05);
+    EXPECT_EQ(view.RelativeWidthOfWall, 7.5);
+    EXPECT_TRUE(std::isnan(view.RelativeHeightOfWall));
+    EXPECT_FALSE(view.Resize);
+    EXPECT_EQ(repaints, 0);
+
+    // Moving the thickness bar applies the thickness alone.
+    dialog = Open();
+    dialog->hsbRelWallThickness()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    dialog->cmdOk()->click();
+    EXPECT_EQ(view.RelativeWidthOfWall, 0.49);
+    EXPECT_EQ(view.MinWallLengthInInches, 0.05);
+    EXPECT_TRUE(std::isnan(view.RelativeHeightOfWall));
+    EXPECT_FALSE(view.Resize);
+    EXPECT_EQ(repaints, 1);
+}
+
+}  // namespace
+}  // namespace vexmere

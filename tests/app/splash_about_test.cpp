@@ -1,0 +1,448 @@
+// The splash window's hand-over, the About window's keys, links, colours and messages, and the
+// program's picture they show.
+#include "splash_about.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "program_icon.h"
+
+namespace vexmere {
+namespace {
+
+// ---- Input as the window system delivers it: to the top-level window, which finds the widget ----
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+    QWidget* window = target->window();
+    const QPointF at = target->mapTo(window, local);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &event);
+}
+
+void Press(QWidget* target, QPoint local) { SendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton); }
+void Release(QWidget* target, QPoint local) { SendMouse(target, QEvent::MouseButtonRelease, local, Qt::NoButton); }
+void Click(QWidget* target) {
+    Press(target, target->rect().center());
+    Release(target, target->rect().center());
+}
+void MoveOver(QWidget* target, QPoint local) { SendMouse(target, QEvent::MouseMove, local, Qt::NoButton); }
+void MoveOver(QWidget* target) { MoveOver(target, target->rect().center()); }
+
+void SendKey(QWidget* window, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(window->windowHandle(), &release);
+}
+
+QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+// ---- Splash window --------------------------------------------------------------------------
+
+class SplashTest : public testing::Test {
+protected:
+    SplashTest() : splash(new SplashWindow([this] { ++handOvers; })) {
+        splash->show();
+    }
+    ~SplashTest() override {
+        delete splash.data();
+        QApplication::processEvents();
+    }
+
+    // After the hand-over the window has closed and asked to be deleted.
+    bool Gone() {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return splash.isNull();
+    }
+
+    int handOvers = 0;
+    QPointer<SplashWindow> splash;
+};
+
+TEST_F(SplashTest, TimerHandsOverOnceAfterASecondAndDiesWithTheWindow) {
+    QTimer& timer = splash->Timer1();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1000);
+    EXPECT_EQ(handOvers, 0);
+
+    // Speed the tick up rather than wait a real second.
+    timer.setInterval(1);
+    const QDeadlineTimer deadline(5000);
+    while (handOvers == 0 && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_TRUE(Gone());
+
+    const QDeadlineTimer settle(30);
+    while (!settle.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(SplashTest, CharacterKeyHandsOverAtOnceAndOnlyOnce) {
+    SendKey(splash, Qt::Key_Shift);
+    SendKey(splash, Qt::Key_Left);
+    EXPECT_EQ(handOvers, 0) << "keys that type no character are ignored";
+    EXPECT_TRUE(splash->isVisible());
+
+    SendKey(splash, Qt::Key_X, "x");
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_FALSE(splash->Timer1().isActive());
+    // Events already queued for the closing window must not hand over again.
+    QKeyEvent second(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
+    QApplication::sendEvent(splash, &second);
+    Click(splash->lblProductName());
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_TRUE(Gone());
+}
+
+TEST_F(SplashTest, EnterAndEscapeAreCharacterKeysToo) {
+    SendKey(splash, Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST(SplashClickTest, ClickAnywhereHandsOverOnce) {
+    struct Case {
+        const char* name;
+        QWidget* (*target)(SplashWindow&);
+    };
+    const Case cases[] = {
+        {"picture", [](SplashWindow& s) -> QWidget* { return s.imgLogo(); }},
+        {"product", [](SplashWindow& s) -> QWidget* { return s.lblProductName(); }},
+        {"company product", [](SplashWindow& s) -> QWidget* { return s.lblCompanyProduct(); }},
+        {"version", [](SplashWindow& s) -> QWidget* { return s.lblVersion(); }},
+        {"licensed to", [](SplashWindow& s) -> QWidget* { return s.lblLicenseTo(); }},
+        {"owner", [](SplashWindow& s) -> QWidget* { return s.lblCopyright(); }},
+        {"notice", [](SplashWindow& s) -> QWidget* { return s.lblWarning(); }},
+        {"frame", [](SplashWindow& s) -> QWidget* { return s.Frame1(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int handOvers = 0;
+        QPointer<SplashWindow> splash = new SplashWindow([&] { ++handOvers; });
+        splash->show();
+        QWidget* target = c.target(*splash);
+        if (target == splash->Frame1()) {
+            // A point of the frame itself, clear of every label.
+            const QPoint corner(4, target->height() - 4);
+            ASSERT_EQ(target->childAt(corner), nullptr);
+            Press(target, corner);
+            Release(target, corner);
+        } else {
+            Click(target);
+        }
+        EXPECT_EQ(handOvers, 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(splash.isNull());
+        delete splash.data();
+    }
+}
+
+TEST_F(SplashTest, LooksAsDesigned) {
+    EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash->windowType(), Qt::SplashScreen);  // no title bar buttons, not in the task bar
+    EXPECT_NEAR(splash->width(), 7050.0 * splash->logicalDpiX() / 1440, 1);
+    EXPECT_NEAR(splash->height(), 3930.0 * splash->logicalDpiY() / 1440, 1);
+    EXPECT_EQ(splash->Frame1()->palette().color(QPalette::Window), QColor(64, 64, 64));
+    EXPECT_TRUE(splash->Frame1()->autoFillBackground());
+
+    struct Label {
+        QLabel* label;
+        const char* text;
+        QColor colour;
+    };
+    const QColor grey(128, 128, 128), lightGrey(192, 192, 192);
+    const Label labels[] = {
+        {splash->lblCompanyProduct(), "Here's the", grey},
+        {splash->lblProductName(), "Vexmere", Qt::white},
+        {splash->lblVersion(), "Version 2.0", lightGrey},
+        {splash->lblLicenseTo(), "Freeware", lightGrey},
+        {splash->lblCopyright(), shell_text::OwnerLine, Qt::white},
+        {splash->lblWarning(), shell_text::SplashNotice, lightGrey},
+    };
+    for (const Label& l : labels) {
+        EXPECT_EQ(l.label->text(), QString(l.text));
+        EXPECT_EQ(TextColour(l.label), l.colour) << l.text;
+        EXPECT_TRUE(l.label->isVisible()) << l.text;
+        // Nothing on the window may show another pointer than the hourglass.
+        EXPECT_EQ(l.label->cursor().shape(), Qt::WaitCursor) << l.text;
+    }
+    EXPECT_FALSE(splash->lblCompany()->isVisible());
+    EXPECT_EQ(splash->imgLogo()->cursor().shape(), Qt::WaitCursor);
+    EXPECT_TRUE(splash->imgLogo()->hasScaledContents());
+    EXPECT_EQ(splash->lblProductName()->font().family(), "Arial Black");
+    EXPECT_EQ(splash->lblProductName()->font().pointSizeF(), 32.25);
+    EXPECT_TRUE(splash->lblVersion()->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(splash->lblLicenseTo()->alignment() & Qt::AlignRight);
+
+    // Centred on the screen.
+    const QRect screen = splash->screen()->availableGeometry();
+    EXPECT_LE((splash->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+// ---- About window ---------------------------------------------------------------------------
+
+struct Launches {
+    std::vector<QUrl> urls;
+    std::vector<std::pair<QString, QStringList>> programs;
+
+    DesktopLauncher Launcher() {
+        return {[this](const QUrl& url) {
+                    urls.push_back(url);
+                    return true;
+                },
+                [this](const QString& program, const QStringList& arguments) {
+                    programs.emplace_back(program, arguments);
+                    return true;
+                }};
+    }
+};
+
+class AboutTest : public testing::Test {
+protected:
+    AboutTest() : about(nullptr, launches.Launcher(), {"/nowhere"}) {
+        about.show();
+    }
+
+    Launches launches;
+    AboutWindow about;
+};
+
+TEST_F(AboutTest, EnterAndEscapeBothClose) {
+    for (int key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+        about.show();
+        ASSERT_TRUE(about.isVisible());
+        SendKey(&about, key);
+        EXPECT_FALSE(about.isVisible()) << key;
+    }
+    // A click on OK closes it as well.
+    about.show();
+    about.cmdOK()->click();
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(AboutTest, WindowTextsAndTooltips) {
+    EXPECT_EQ(about.windowTitle(), "About Vexmere");
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NEAR(about.width(), 5355.0 * about.logicalDpiX() / 1440, 1);
+    EXPECT_NEAR(about.height(), 4140.0 * about.logicalDpiY() / 1440, 1);
+    EXPECT_EQ(about.lblTitle()->text(), "Vexmere");
+    EXPECT_EQ(about.lblVersion()->text(), "version 2.0");
+    EXPECT_EQ(about.lblDescription(0)->text(),
+              "Vexmere designs challenging and exciting three-dimentional mazes on the fly. Find them too difficult? "
+              "The program can even solve each maze upon request.");
+    EXPECT_EQ(about.lblLicense()->text(), "License Agreement");
+    EXPECT_EQ(about.lblLicense()->toolTip(), "View License Agreement");
+    EXPECT_EQ(about.cmdSysInfo()->text(), "&System Info...");
+    EXPECT_EQ(about.cmdSysInfo()->toolTip(), "View System Information");
+    EXPECT_EQ(about.cmdOK()->text(), "OK");
+    EXPECT_EQ(about.cmdOK()->toolTip(), "Close");
+    EXPECT_TRUE(about.cmdOK()->isDefault());
+    EXPECT_TRUE(about.cmdOK()->font().bold());
+    for (QLabel* link : {about.lblOstrin(), about.lblPellam(), about.lblLicense()}) {
+        EXPECT_EQ(TextColour(link), QColor(0, 0, 255)) << link->text().toStdString();
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_TRUE(link->font().bold());
+        EXPECT_EQ(link->cursor().shape(), Qt::UpArrowCursor);
+    }
+    EXPECT_EQ(about.lblOstrin()->text(), shell_text::Contacts[0].name);
+    EXPECT_EQ(about.lblPellam()->text(), shell_text::Contacts[1].name);
+    EXPECT_TRUE(about.lblOstrin()->toolTip().contains(shell_text::Contacts[0].name));
+    EXPECT_TRUE(about.lblPellam()->toolTip().contains(shell_text::Contacts[1].name));
+    EXPECT_FALSE(about.picIcon()->pixmap().isNull());
+}
+
+TEST_F(AboutTest, SystemInfoSaysItIsUnavailable) {
+    QString text, title;
+    QMessageBox::StandardButtons buttons;
+    // exec() blocks in its own loop; a polling timer finds the box there and closes it.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            text = box->text();
+            title = box->windowTitle();
+            buttons = box->standardButtons();
+            poll.stop();
+            box->accept();
+        }
+    });
+    poll.start();
+    about.cmdSysInfo()->click();
+    poll.stop();
+    EXPECT_EQ(text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(title, "Vexmere");
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_TRUE(about.isVisible()) << "the About window stays open";
+    EXPECT_TRUE(launches.programs.empty());
+}
+
+TEST_F(AboutTest, NameLinksWriteMailToTheirContact) {
+    Click(about.lblOstrin());
+    Click(about.lblPellam());
+    ASSERT_EQ(launches.urls.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(launches.urls[i].scheme(), "mailto");
+        EXPECT_EQ(launches.urls[i].path(), shell_text::Contacts[i].address);
+    }
+    EXPECT_TRUE(launches.programs.empty());
+}
+
+TEST_F(AboutTest, HoveringANameTurnsItGreenAndTheBackgroundTurnsBothBlue) {
+    QLabel* ostrin = about.lblOstrin();
+    QLabel* pellam = about.lblPellam();
+    const QColor blue(0, 0, 255), green(0, 255, 0);
+
+    MoveOver(ostrin);
+    EXPECT_EQ(TextColour(ostrin), green);
+    EXPECT_EQ(TextColour(pellam), blue);
+    MoveOver(pellam);
+    EXPECT_EQ(TextColour(ostrin), blue);
+    EXPECT_EQ(TextColour(pellam), green);
+
+    // Onto the frame itself, at a point no control covers.
+    const QPoint bare(about.Frame2()->width() - 6, 6);
+    ASSERT_EQ(about.Frame2()->childAt(bare), nullptr);
+    MoveOver(about.Frame2(), bare);
+    EXPECT_EQ(TextColour(ostrin), blue);
+    EXPECT_EQ(TextColour(pellam), blue);
+
+    for (QWidget* background : {static_cast<QWidget*>(about.lblDescription(0)),
+                                static_cast<QWidget*>(about.lblDescription(1)),
+                                static_cast<QWidget*>(about.lblDisclaimer())}) {
+        MoveOver(ostrin);
+        ASSERT_EQ(TextColour(ostrin), green);
+        MoveOver(background);
+        EXPECT_EQ(TextColour(ostrin), blue);
+        EXPECT_EQ(TextColour(pellam), blue);
+    }
+
+    // Controls without a move handling of their own leave the colours alone.
+    MoveOver(pellam);
+    MoveOver(about.lblTitle());
+    MoveOver(about.cmdOK());
+    EXPECT_EQ(TextColour(pellam), green);
+}
+
+TEST_F(AboutTest, PressedLinkTurnsRedUntilReleased) {
+    const QColor blue(0, 0, 255), red(255, 0, 0);
+    for (QLabel* link : {about.lblOstrin(), about.lblPellam(), about.lblLicense()}) {
+        SCOPED_TRACE(link->text().toStdString());
+        Press(link, link->rect().center());
+        EXPECT_EQ(TextColour(link), red);
+        Release(link, link->rect().center());
+        EXPECT_EQ(TextColour(link), blue);
+    }
+    EXPECT_EQ(launches.urls.size(), 2u);
+    EXPECT_EQ(launches.programs.size(), 1u);
+
+    // Released away from the label: blue again, and no click.
+    QLabel* ostrin = about.lblOstrin();
+    Press(ostrin, ostrin->rect().center());
+    Release(ostrin, QPoint(ostrin->width() / 2, -ostrin->height() * 3));
+    EXPECT_EQ(TextColour(ostrin), blue);
+    EXPECT_EQ(launches.urls.size(), 2u);
+}
+
+// ---- The licence ----------------------------------------------------------------------------
+
+class LicenseTest : public testing::Test {
+protected:
+    QString MakeFolder(const QString& name, bool withLicense) {
+        const QString path = root.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        if (withLicense) {
+            QFile file(path + "/License.txt");
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("licence\n");
+        }
+        return path;
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(LicenseTest, FirstFolderHoldingTheLicenceWins) {
+    const QString program = MakeFolder("program", false);
+    const QString installed = MakeFolder("installed", true);
+    const QString other = MakeFolder("other", true);
+    EXPECT_EQ(FindLicenseFile({program, installed, other}), installed + "/License.txt");
+    EXPECT_EQ(FindLicenseFile({other, installed}), other + "/License.txt");
+    // None holds it: the viewer is still pointed at the program's own folder.
+    EXPECT_EQ(FindLicenseFile({program}), program + "/License.txt");
+    // A folder named License.txt is not the licence.
+    MakeFolder("decoy/License.txt", false);
+    EXPECT_EQ(FindLicenseFile({root.filePath("decoy"), other}), other + "/License.txt");
+}
+
+TEST_F(LicenseTest, TheBuiltGameFindsItsLicenceNextToItself) {
+    const QStringList folders = LicenseFolders();
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_EQ(folders.front(), QCoreApplication::applicationDirPath());
+    const QString path = FindLicenseFile(folders);
+    EXPECT_EQ(path, QCoreApplication::applicationDirPath() + "/License.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Vexmere"));
+}
+
+TEST_F(LicenseTest, LicenceLinkPassesThePathAsOneArgumentWhateverTheFolderIsCalled) {
+    for (const char* name : {"plain", "with space", "it's \"quoted\" & $(odd); rm -rf x"}) {
+        SCOPED_TRACE(name);
+        const QString folder = MakeFolder(name, true);
+        Launches launches;
+        AboutWindow about(nullptr, launches.Launcher(), {folder});
+        about.show();
+        Click(about.lblLicense());
+        ASSERT_EQ(launches.programs.size(), 1u);
+        EXPECT_EQ(launches.programs[0].first, "xdg-open");
+        EXPECT_EQ(launches.programs[0].second, QStringList{folder + "/License.txt"});
+        EXPECT_TRUE(launches.urls.empty());
+    }
+}
+
+// ---- The program's picture ------------------------------------------------------------------
+
+TEST(ProgramPictureTest, DrawsTheMazeWithItsGreenTrackAtEverySize) {
+    for (int size : {16, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage image = RenderProgramPicture(size);
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int green = 0, light = 0, transparent = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 0) ++transparent;
+                if (c.green() > 150 && c.red() < 80 && c.blue() < 80) ++green;
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++light;
+            }
+        EXPECT_GT(green, 0) << "the track";
+        EXPECT_GT(light, 0) << "the wall tops";
+        // Only a thin margin and the rounded corners of the tile stay clear.
+        EXPECT_LT(transparent, size * size / 4) << "the picture fills its square";
+        EXPECT_EQ(image.pixelColor(size / 2, size / 2).alpha(), 255);
+    }
+}
+
+TEST(ProgramPictureTest, IconIsRenderedAtDeviceResolution) {
+    const QIcon icon = ProgramIcon();
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+    EXPECT_EQ(icon.pixmap(QSize(20, 20), 1.0).size(), QSize(20, 20));
+}
+
+}  // namespace
+}  // namespace vexmere
