@@ -1,1 +1,118 @@
+// Cost of one search candidate (generation and solving) for both room styles at the sizes the game
+// lays out: the example picture, and maximised 1920 x 1080 and 3840 x 2160 windows at 96 dpi with the
+// default wall length (0.25 inch) and thickness (0.25).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "hex_maze.h"
+#include "square_maze.h"
+
+namespace vexmere {
+namespace {
+
+constexpr double WallLengthInches = 0.25;
+constexpr double WallWidth = 0.25;
+constexpr double TwipsPerPixel = 15;  // 96 dpi
+
+struct Picture {
+    double WidthTwips;
+    double HeightTwips;
+};
+
+constexpr Picture ExamplePicture{5700, 3480};
+
+// The picture area of a maximised window: its inner size less the controls around the picture.
+constexpr Picture MaximisedWindow(int widthPixels, int heightPixels) {
+    return Picture{widthPixels * TwipsPerPixel - 255, heightPixels * TwipsPerPixel - 885};
+}
+
+// The hexagonal scene's layout: as many columns as fit across, an odd count, rows to keep the ratio.
+MazeSize HexSizeFor(const Picture& p) {
+    const double s = std::sqrt(3.0);
+    auto columns = static_cast<std::int32_t>(
+        std::floor(((p.WidthTwips / (WallLengthInches * 1440) - 2) - WallWidth / s) * 2 / 3 + 1));
+    if (columns % 2 == 0) --columns;
+    columns = std::max(columns, 3);
+    const double worldWidth = WallWidth / s + (columns - 1) * 1.5 + 2;
+    const auto rows = static_cast<std::int32_t>(
+        std::floor(((p.HeightTwips - 15) / p.WidthTwips * worldWidth - WallWidth) / s));
+    return HexMazeSize(columns, std::max(rows, 2));
+}
+
+MazeSize SquareSizeFor(const Picture& p) {
+    const auto columns =
+        std::max(static_cast<std::int32_t>(std::floor(p.WidthTwips / (WallLengthInches * 1440) - WallWidth)), 2);
+    const auto rows = static_cast<std::int32_t>(std::floor(columns * (p.HeightTwips - 15) / p.WidthTwips));
+    return SquareMazeSize(columns, std::max(rows, 2));
+}
+
+struct StyleSteps {
+    MazeSize (*SizeFor)(const Picture&);
+    void (*Generate)(MazeGrid&, std::span<RoomRecord>, const MazeSize&, const DigitCounter&);
+    MazeScore (*Solve)(std::span<RoomRecord>, MazeGrid&);
+    SearchResult (*Search)(std::string_view, MazeGrid&, std::span<RoomRecord>, const MazeSize&, double,
+                           const TimeOfDayClock&);
+};
+
+constexpr StyleSteps Hex{HexSizeFor, GenerateHexMaze, SolveHexMaze, SearchHexMaze};
+constexpr StyleSteps Square{SquareSizeFor, GenerateSquareMaze, SolveSquareMaze, SearchSquareMaze};
+
+std::string SizeLabel(const MazeSize& size) {
+    return std::to_string(size.NumColumns) + "x" + std::to_string(size.NumRows) + " (" +
+           std::to_string(size.NumRooms) + " rooms)";
+}
+
+// One candidate per iteration, over successive counters as the search steps them.
+void Candidate(benchmark::State& state, StyleSteps style, Picture picture) {
+    const MazeSize size = style.SizeFor(picture);
+    MazeGrid maze(size.MaxX, size.MaxY);
+    std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
+    DigitCounter digits = DigitsFromSeed(" 45296.52");
+    HashDigits(digits);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        style.Generate(maze, stack, size, digits);
+        benchmark::DoNotOptimize(style.Solve(stack, maze));
+        IncrementDigits(digits);
+    }
+    // Plain numbers: the library's rate counters would print them with a unit of seconds.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double candidates = static_cast<double>(state.iterations());
+    state.SetLabel(SizeLabel(size));
+    state.counters["ns_per_room"] = seconds * 1e9 / (candidates * size.NumRooms);
+    state.counters["candidates_per_0.25s"] = SearchBudgetSeconds * candidates / seconds;
+}
+
+// The whole search with the game's budget on the real clock; reports the candidates it got through.
+void Search(benchmark::State& state, StyleSteps style, Picture picture) {
+    const MazeSize size = style.SizeFor(picture);
+    MazeGrid maze(size.MaxX, size.MaxY);
+    std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
+    const TimeOfDayClock clock = LocalSecondsSinceMidnight;
+    double candidates = 0;
+    for (auto _ : state)
+        candidates += style.Search(" 45296.52", maze, stack, size, SearchBudgetSeconds, clock).Candidates;
+    state.SetLabel(SizeLabel(size));
+    state.counters["candidates"] = benchmark::Counter(candidates, benchmark::Counter::kAvgIterations);
+}
+
+const Picture Window1080 = MaximisedWindow(1920, 1080);
+const Picture Window2160 = MaximisedWindow(3840, 2160);
+
+BENCHMARK_CAPTURE(Candidate, HexExamplePicture, Hex, ExamplePicture);
+BENCHMARK_CAPTURE(Candidate, Hex1920x1080, Hex, Window1080);
+BENCHMARK_CAPTURE(Candidate, Hex3840x2160, Hex, Window2160);
+BENCHMARK_CAPTURE(Candidate, SquareExamplePicture, Square, ExamplePicture);
+BENCHMARK_CAPTURE(Candidate, Square1920x1080, Square, Window1080);
+BENCHMARK_CAPTURE(Candidate, Square3840x2160, Square, Window2160);
+
+BENCHMARK_CAPTURE(Search, Hex1920x1080, Hex, Window1080)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, Square1920x1080, Square, Window1080)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, Square3840x2160, Square, Window2160)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vexmere

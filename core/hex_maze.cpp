@@ -1,6 +1,8 @@
 // Hexagonal maze: the honeycomb grid, its direction tables, generation, solving and the search.
 #include "hex_maze.h"
 
+#include <algorithm>
+
 #include "direction_orders.h"
 #include "maze_walk.h"
 
@@ -27,12 +29,19 @@ constexpr std::array<std::uint8_t, 8> HexRowPattern(std::int32_t y, std::int32_t
     }
 }
 
+void FillHexRow(MazeGrid& maze, std::int32_t y) {
+    const std::array<std::uint8_t, 8> pattern = HexRowPattern(y, maze.MaxY);
+    std::uint8_t* row = &maze(0, y);
+    for (std::int32_t x = 0; x <= maze.MaxX; ++x) row[x] = pattern[x % 8];
+}
+
+// MaxY is a multiple of 4 and at least 8: the inner rows repeat every four rows, so all but the
+// first five and the last are copies.
 void FillHexPattern(MazeGrid& maze) {
-    for (std::int32_t y = 0; y <= maze.MaxY; ++y) {
-        const std::array<std::uint8_t, 8> pattern = HexRowPattern(y, maze.MaxY);
-        std::uint8_t* row = &maze(0, y);
-        for (std::int32_t x = 0; x <= maze.MaxX; ++x) row[x] = pattern[x % 8];
-    }
+    for (std::int32_t y = 0; y <= 4; ++y) FillHexRow(maze, y);
+    const std::size_t width = static_cast<std::size_t>(maze.MaxX) + 1;
+    for (std::int32_t y = 5; y < maze.MaxY; ++y) std::copy_n(&maze(0, y - 4), width, &maze(0, y));
+    FillHexRow(maze, maze.MaxY);
 }
 
 }  // namespace
