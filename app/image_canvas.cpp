@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace vexmere {
@@ -58,8 +59,12 @@ void ImageCanvas::DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     // A flat cap leaves the end point itself unset, so a line of no length draws nothing.
-    painter.setPen(QPen(ResolveColour(colour), LineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(ResolveColour(colour), lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawLine(ToQPoint(from), ToQPoint(to));
+}
+
+void ImageCanvas::SetPixelRatio(double ratio) {
+    lineWidth_ = std::max(LineWidth, static_cast<int>(std::lround(LineWidth * ratio)));
 }
 
 PaletteId ImageCanvas::CreatePalette(const PaletteRecord& palette) {

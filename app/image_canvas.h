@@ -16,6 +16,9 @@ public:
 
     // Makes a new, cleared image of width x height device pixels; a size of zero gives no image.
     void Resize(int width, int height);
+    // Lines are 2 pixels wide at one device pixel per screen pixel; on a denser screen they keep
+    // their apparent width.
+    void SetPixelRatio(double ratio);
     const QImage& Image() const { return image_; }
 
     std::int32_t PixelWidth() const override { return image_.width(); }
@@ -37,6 +40,7 @@ private:
 
     QColor background_;
     QImage image_;
+    int lineWidth_ = 2;
     std::vector<PaletteRecord> palettes_;  // handle n is palettes_[n - 1]
     PaletteId currentPalette_ = 0;
 };

@@ -37,6 +37,7 @@ void PictureWidget::FitImageToWidget() {
     const int height = static_cast<int>(std::lround(this->height() * ratio));
     if (width == canvas_.PixelWidth() && height == canvas_.PixelHeight()) return;
     canvas_.Resize(width, height);
+    canvas_.SetPixelRatio(ratio);
     if (onImageLost) onImageLost();
 }
 

@@ -143,6 +143,20 @@ TEST(ImageCanvasTest, LinesAreTwoPixelsWideAndLeaveTheLastPixelUnset) {
     EXPECT_TRUE(InkedColumns(image, 35).empty());
 }
 
+TEST(ImageCanvasTest, LinesKeepTheirApparentWidthOnDenserScreens) {
+    struct RatioCase {
+        double ratio;
+        std::size_t width;
+    };
+    for (const RatioCase& c : {RatioCase{1.0, 2}, RatioCase{1.2, 2}, RatioCase{2.0, 4}, RatioCase{3.0, 6}}) {
+        ImageCanvas canvas(Background);
+        canvas.Resize(40, 40);
+        canvas.SetPixelRatio(c.ratio);
+        canvas.DrawLine({5, 20}, {30, 20}, Ink);
+        EXPECT_EQ(InkedRows(canvas.Image(), 17).size(), c.width) << "ratio " << c.ratio;
+    }
+}
+
 TEST(ImageCanvasTest, DiagonalLineIsTwoPixelsAcrossAndCrisp) {
     ImageCanvas canvas(Background);
     canvas.Resize(40, 40);
