@@ -28,7 +28,8 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size()) return std::nullopt;
     if (error == std::errc::result_out_of_range)
-        return text.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        return text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                   : std::numeric_limits<std::int64_t>::max();
     if (error != std::errc()) return std::nullopt;
     return value;
 }
@@ -116,7 +117,8 @@ Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options) {
         if (!options.Values.contains(required)) return Rejected<MazeRequest>(std::string(required) + " is missing");
     const bool counter = options.Values.contains("--counter");
     const bool seed = options.Values.contains("--seed");
-    if (counter == seed) return Rejected<MazeRequest>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
+    if (counter == seed)
+        return Rejected<MazeRequest>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
     if (counter && options.Values.contains("--budget")) return Rejected<MazeRequest>("--budget goes with --seed only");
 
     const Parsed<MazeStyle> style = ParseStyle(options.Values.find("--style")->second);

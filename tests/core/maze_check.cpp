@@ -96,7 +96,8 @@ RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows) {
     CellSet roles;
     for (Cell room : layout.Rooms) {
         roles.insert(Key(room));
-        if (maze(room.x, room.y) != CellOpen) return ::testing::AssertionFailure() << "room not reached " << Where(room);
+        if (maze(room.x, room.y) != CellOpen)
+            return ::testing::AssertionFailure() << "room not reached " << Where(room);
     }
     for (Cell corner : layout.Corners) {
         roles.insert(Key(corner));
@@ -129,7 +130,8 @@ RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows) {
         pending.pop_back();
         for (Step s : layout.HalfSteps) {
             const Cell next{room.x + 2 * s.dx, room.y + 2 * s.dy};
-            if (maze(room.x + s.dx, room.y + s.dy) == CellOpen && Inside(layout, next) && reached.insert(Key(next)).second)
+            const bool passage = maze(room.x + s.dx, room.y + s.dy) == CellOpen && Inside(layout, next);
+            if (passage && reached.insert(Key(next)).second)
                 pending.push_back(next);
         }
     }

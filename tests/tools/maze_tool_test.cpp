@@ -102,8 +102,9 @@ TEST(MazeTool, GridHasOneLineOfEveryCellPerRow) {
 }
 
 TEST(MazeTool, CountersArePrintedWithEightDigits) {
-    for (const auto& [counter, printed] : {std::pair{"42", "counter=00000042 "}, std::pair{"00000007", "counter=00000007 "},
-                                           std::pair{"99999999", "counter=99999999 "}}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"42", "counter=00000042 "}, {"00000007", "counter=00000007 "}, {"99999999", "counter=99999999 "}};
+    for (const auto& [counter, printed] : cases) {
         const ToolRun run = RunTool({"--style", "square", "--columns", "4", "--rows", "3", "--counter", counter});
         EXPECT_EQ(run.Status, 0);
         EXPECT_TRUE(run.Out.starts_with(printed)) << run.Out;
