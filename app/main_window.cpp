@@ -433,7 +433,7 @@ void MainWindow::SelectStyle(bool hexRooms) {
 
 void MainWindow::SwitchStyle(bool hexRooms) {
     SelectStyle(hexRooms);
-    view_.Style = hexRooms ? "H" : "S";
+    view_.Style.assign(1, hexRooms ? 'H' : 'S');
     view_.SolutionDisplayed = false;
     // Even a window too small to lay out must not keep a maze of the other style.
     view_.Resize = true;
