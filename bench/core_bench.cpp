@@ -111,6 +111,7 @@ BENCHMARK_CAPTURE(Candidate, Square1920x1080, Square, Window1080);
 BENCHMARK_CAPTURE(Candidate, Square3840x2160, Square, Window2160);
 
 BENCHMARK_CAPTURE(Search, Hex1920x1080, Hex, Window1080)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, Hex3840x2160, Hex, Window2160)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Square1920x1080, Square, Window1080)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, Square3840x2160, Square, Window2160)->Iterations(4)->Unit(benchmark::kMillisecond);
 
