@@ -298,7 +298,11 @@ protected:
         int ticks = 0;
         for (;;) {
             QCoreApplication::processEvents();
-            if (!window->Timer1().isActive() || ticks > 100000) break;
+            if (!window->Timer1().isActive()) break;
+            if (ticks == 100000) {
+                ADD_FAILURE() << "the drawing never comes to an end";
+                break;
+            }
             window->Timer1().stop();
             window->TickTimer1();
             ++ticks;
@@ -1011,15 +1015,22 @@ TEST_F(MainWindowTest, AWindowTooLowShowsSoAndDrawsNothingUntilItGrows) {
     EXPECT_FALSE(SolutionDirections(View(), false).empty());
 }
 
-TEST_F(MainWindowTest, AWindowNarrowerThanTheStatusLinesKeepsEveryWidthNonNegative) {
+TEST_F(MainWindowTest, AWindowNarrowerThanTheStatusLinesShrinksTheStatusLineToNothing) {
     OpenAndDraw();
     SetInnerHeight(10, 300);
+    const double tx = window->TwipsPerPixelX();
+    ASSERT_LT(window->centralWidget()->width() * tx, 405);
+    // Label1 would come out negative; it is empty instead, and the picture keeps the part of Label2 it
+    // always adds to it.
+    EXPECT_EQ(window->Label1()->width(), 0);
+    ExpectPixels(window->Picture1()->width(), 0.4 * 375, tx, "Picture1 width");
     DrawToEnd();
-    EXPECT_GE(window->Label1()->width(), 0);
-    EXPECT_GE(window->Picture1()->width(), 0);
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().NumColumns, 2);
     SetInnerHeight(400, 300);
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_GT(View().NumColumns, 2);
 }
 
 TEST_F(MainWindowTest, MinimiseAndRestoreKeepTheMazeAndTrack) {
@@ -1244,7 +1255,7 @@ TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
     window->setWindowState(Qt::WindowMaximized);
     QCoreApplication::processEvents();
     DrawToEnd();
-    if (window->geometry() == normal) GTEST_SKIP() << "this platform does not maximise";
+    ASSERT_NE(window->geometry(), normal);
     window->close();
 
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "2");
