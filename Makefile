@@ -37,4 +37,4 @@ bench: build
 	./build/bench/vexmere-bench
 
 install: build
-	cmake --install build
+	$(SUDO) cmake --install build
