@@ -1,5 +1,6 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+# fonts-liberation gives the labels the metrics of the fonts they name.
+PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.

@@ -407,6 +407,8 @@ void MainWindow::mnuActionItem_Click(int index) {
 void MainWindow::ShowTiltReadout(double degrees) { label2_->setText(QString::number(degrees) + QChar(0x00B0)); }
 
 void MainWindow::VScroll1_Change() {
+    // A closing window no longer draws.
+    if (view_.DrawPhase == PhaseClosing) return;
     view_.TiltValue = static_cast<std::int16_t>(vScroll1_->value());
     view_.RedrawAll = true;
     view_.TiltDegrees = 90.0 - view_.TiltValue;
@@ -418,6 +420,7 @@ void MainWindow::VScroll1_Change() {
 }
 
 void MainWindow::VScroll1_Scroll(int value) {
+    if (view_.DrawPhase == PhaseClosing) return;
     view_.TiltValue = static_cast<std::int16_t>(value);
     view_.TiltDegrees = 90.0 - value;
     ShowTiltReadout(view_.TiltDegrees);
