@@ -41,6 +41,19 @@ std::string CompletionMessage(int seconds) {
     return "Congratulations! You have completed the maze in " + std::to_string(seconds) + " seconds.";
 }
 
+void BuildNewMaze(MazeView& view, WindowHost& host, const MazeSize& size, MazeSearch search, bool hexRooms) {
+    view.MaxX = size.MaxX;
+    view.MaxY = size.MaxY;
+    view.NumRooms = size.NumRooms;
+    view.Maze = MazeGrid(view.MaxX, view.MaxY);
+    view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
+    view.LastSearch = search(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
+                             [&host] { return host.TimeOfDay(); });
+    ResetTrackGrid(view, hexRooms);
+    PlaceUserAtStart(view, hexRooms);
+    view.Resize = false;
+}
+
 void EndDrawingStep(MazeView& view, WindowHost& host) {
     host.LetEventsRun();
     if (view.DrawPhase < PhaseDone) host.SetDrawTimer(true);

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include <span>
+#include <string_view>
+
 #include "maze_view.h"
 #include "window_host.h"
 
@@ -12,6 +15,13 @@ inline constexpr const char* TooSmallMessage = "This Window is too Small!";
 
 // "Congratulations! You have completed the maze in N seconds."
 std::string CompletionMessage(int seconds);
+
+using MazeSearch = SearchResult (*)(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
+                                    const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock);
+
+// Replaces the grids with new ones of the size, fills them with the maze the search chooses from the
+// view's seed, resets the track and puts the user in the start room.
+void BuildNewMaze(MazeView& view, WindowHost& host, const MazeSize& size, MazeSearch search, bool hexRooms);
 
 // Ends a step: lets pending events run, then re-arms the drawing timer unless a handler that ran
 // meanwhile finished or stopped the cycle.

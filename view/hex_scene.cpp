@@ -81,17 +81,7 @@ void ChooseHexMazeSize(MazeView& view, TwipsSize picture) {
 void LayOutHexMaze(MazeView& view, WindowHost& host) {
     ChooseHexMazeSize(view, host.PictureTwips());
     view.TiltDegrees = 90 - view.TiltValue;
-    const MazeSize size = HexMazeSize(view.NumColumns, view.NumRows);
-    view.MaxX = size.MaxX;
-    view.MaxY = size.MaxY;
-    view.NumRooms = size.NumRooms;
-    view.Maze = MazeGrid(view.MaxX, view.MaxY);
-    view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
-    view.LastSearch = SearchHexMaze(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
-                                    [&host] { return host.TimeOfDay(); });
-    ResetTrackGrid(view, true);
-    PlaceUserAtStart(view, true);
-    view.Resize = false;
+    BuildNewMaze(view, host, HexMazeSize(view.NumColumns, view.NumRows), SearchHexMaze, true);
 }
 
 void ComputeHexView(MazeView& view, Canvas& canvas) {

@@ -59,17 +59,7 @@ void LayOutSquareMaze(MazeView& view, WindowHost& host) {
     view.NumColumns = RoomCount(picture.Width / (view.MinWallLengthInInches * TwipsPerInch) - w);
     view.NumRows = RoomCount(view.NumColumns * (picture.Height - BottomMarginTwips) / picture.Width);
     view.TiltDegrees = 90 - view.TiltValue;
-    const MazeSize size = SquareMazeSize(view.NumColumns, view.NumRows);
-    view.MaxX = size.MaxX;
-    view.MaxY = size.MaxY;
-    view.NumRooms = size.NumRooms;
-    view.Maze = MazeGrid(view.MaxX, view.MaxY);
-    view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
-    view.LastSearch = SearchSquareMaze(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
-                                       [&host] { return host.TimeOfDay(); });
-    ResetTrackGrid(view, false);
-    PlaceUserAtStart(view, false);
-    view.Resize = false;
+    BuildNewMaze(view, host, SquareMazeSize(view.NumColumns, view.NumRows), SearchSquareMaze, false);
 }
 
 // Clears the picture and computes tilt and projection. Walls as high as the model is wide, or higher, cannot be
