@@ -1,5 +1,6 @@
 // vexmere-maze: a maze from a counter value or from the difficulty search, printed as its score line
 // and, on request, its grid.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <new>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "hex_maze.h"
+#include "render_mode.h"
 #include "square_maze.h"
 #include "tool_args.h"
 
@@ -55,7 +57,7 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
         ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"}, {"--grid", "--help"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
-        out << Usage;
+        out << Usage << '\n' << RenderUsage;
         return 0;
     }
     const Parsed<MazeRequest> request = ParseMazeRequest(*options.Value);
@@ -77,5 +79,8 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
 }  // namespace vexmere
 
 int main(int argc, char** argv) {
-    return vexmere::RunMazeTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find(args.begin(), args.end(), "--picture") != args.end())
+        return vexmere::RunRenderMode(args, std::cout, std::cerr);
+    return vexmere::RunMazeTool(args, std::cout, std::cerr);
 }

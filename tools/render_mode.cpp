@@ -1,0 +1,379 @@
+// Render mode of the maze tool: the game's drawing cycle run once on an off-screen picture, with every canvas
+// operation written out as a line of text on request.
+#include "render_mode.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "digit_counter.h"
+#include "drawing_cycle.h"
+#include "hex_scene.h"
+#include "image_canvas.h"
+#include "maze_search.h"
+#include "shades.h"
+#include "square_scene.h"
+#include "tool_args.h"
+
+namespace vexmere {
+
+const char* const RenderUsage =
+    "usage: vexmere-maze --style hex|square --picture WxH --twips-per-pixel T\n"
+    "                    (--counter N | --seed TEXT [--budget SECONDS])\n"
+    "                    [--tilt V] [--wall-length L] [--thickness W] [--height H]\n"
+    "                    [--solution] [--ops] [--png FILE]\n"
+    "\n"
+    "Lays a maze out for a picture of W x H twips shown at T twips per pixel (W/T x H/T pixels,\n"
+    "rounded down) and draws it once, as the game's window does, then prints the score line.\n"
+    "--ops adds one line per drawing operation: \"clear\", \"poly S x,y x,y x,y[ x,y]\" or\n"
+    "\"line S x,y x,y\", with S the shade number; --png FILE writes the picture.\n"
+    "--tilt 30..60 (default 45), --wall-length 0.20..0.50 inches (0.25), --thickness 0.20..0.50\n"
+    "(0.25) and --height 0.20..4.00 (2.0) wall lengths; --solution draws the solution as well.\n";
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double BottomMarginTwips = 15;
+constexpr std::int64_t LargestPictureSide = 8192;  // pixels
+// A 256-colour device with 20 reserved colours puts the view in palette mode, so that every colour
+// reaches the canvas as the palette index of its shade.
+constexpr int TracedColourBits = 8;
+constexpr int TracedReservedColours = 20;
+
+struct RenderRequest {
+    MazeStyle Style;
+    TwipsSize Twips;
+    std::int32_t PixelWidth, PixelHeight;
+    std::string Seed;
+    double Budget;
+    std::int16_t Tilt;
+    double WallLength, Thickness, Height;
+    bool Solution, Ops;
+    std::optional<std::string> PngFile;
+};
+
+// ---- Arguments ----
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::optional<std::int64_t> ParseWhole(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+const std::string* Find(const ToolOptions& options, std::string_view name) {
+    const auto found = options.Values.find(name);
+    return found == options.Values.end() ? nullptr : &found->second;
+}
+
+// An optional real option within low..high; range names the bounds as the user reads them.
+Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, double fallback, double low,
+                           double high, std::string_view range) {
+    const std::string* text = Find(options, name);
+    if (!text) return Parsed<double>{fallback, {}};
+    const std::optional<double> value = ParseReal(*text);
+    if (!value || *value < low || *value > high)
+        return Rejected<double>(std::string(name) + " must be a number from " + std::string(range) + ", not " +
+                                Quoted(*text));
+    return Parsed<double>{*value, {}};
+}
+
+Parsed<std::int16_t> ParseTilt(const ToolOptions& options) {
+    const std::string* text = Find(options, "--tilt");
+    if (!text) return Parsed<std::int16_t>{std::int16_t{45}, {}};
+    const std::optional<std::int64_t> value = ParseWhole(*text);
+    if (!value || *value < 30 || *value > 60)
+        return Rejected<std::int16_t>("--tilt must be a whole number from 30 to 60, not " + Quoted(*text));
+    return Parsed<std::int16_t>{static_cast<std::int16_t>(*value), {}};
+}
+
+// "WxH": two whole numbers of twips, each at least 1.
+Parsed<TwipsSize> ParsePicture(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const auto side = [&](std::string_view part) {
+        const std::optional<std::int64_t> value = ParseWhole(part);
+        return value && *value >= 1 && *value <= std::numeric_limits<std::int32_t>::max() ? value : std::nullopt;
+    };
+    const std::optional<std::int64_t> width = cross == text.npos ? std::nullopt : side(text.substr(0, cross));
+    const std::optional<std::int64_t> height = cross == text.npos ? std::nullopt : side(text.substr(cross + 1));
+    if (!width || !height)
+        return Rejected<TwipsSize>("--picture must be WIDTHxHEIGHT in twips, two whole numbers of 1 or more, not " +
+                                   Quoted(text));
+    return Parsed<TwipsSize>{TwipsSize{static_cast<double>(*width), static_cast<double>(*height)}, {}};
+}
+
+// Int() of a room count, kept finite and non-negative so that the size check can judge it.
+std::int64_t WholeRooms(double value) {
+    if (!std::isfinite(value) || value < 0) return 0;
+    return static_cast<std::int64_t>(std::floor(std::min(value, 1e15)));
+}
+
+// The columns and rows the scene's layout chooses for the picture. The scenes pin these at the grid's bounds;
+// the tool refuses such a picture instead of drawing a smaller maze than it asks for.
+std::pair<std::int64_t, std::int64_t> RoomCounts(const RenderRequest& request) {
+    const double w = request.Thickness;
+    const double across = request.Twips.Width / (request.WallLength * TwipsPerInch);
+    const double depthRatio = (request.Twips.Height - BottomMarginTwips) / request.Twips.Width;
+    if (request.Style == MazeStyle::Square) {
+        const std::int64_t columns = std::max<std::int64_t>(WholeRooms(across - w), 2);
+        return {columns, std::max<std::int64_t>(WholeRooms(columns * depthRatio), 2)};
+    }
+    const double s = std::sqrt(3.0);
+    std::int64_t columns = WholeRooms(((across - 2) - w / s) * 2 / 3 + 1);
+    if (columns % 2 == 0) --columns;
+    columns = std::max<std::int64_t>(columns, 3);
+    const double worldWidth = w / s + (columns - 1) * 3.0 / 2 + 2;
+    return {columns, std::max<std::int64_t>(WholeRooms((depthRatio * worldWidth - w) / s), 2)};
+}
+
+// --counter N builds the maze of that counter: a seed that hashes to it, searched with no budget, gives
+// exactly one candidate.
+Parsed<RenderRequest> ParseMazeSource(const ToolOptions& options, RenderRequest request) {
+    const std::string* counter = Find(options, "--counter");
+    const std::string* seed = Find(options, "--seed");
+    const std::string* budget = Find(options, "--budget");
+    if (!counter == !seed)
+        return Rejected<RenderRequest>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
+    if (counter) {
+        if (budget) return Rejected<RenderRequest>("--budget goes with --seed only");
+        const Parsed<std::int32_t> value = ParseCounter(*counter);
+        if (!value.Value) return Rejected<RenderRequest>(value.Error);
+        request.Seed = SeedForCounter(DigitsFromValue(*value.Value));
+        request.Budget = 0;
+        return Parsed<RenderRequest>{std::move(request), {}};
+    }
+    request.Seed = *seed;
+    request.Budget = SearchBudgetSeconds;
+    if (budget) {
+        const Parsed<double> value = ParseBudget(*budget);
+        if (!value.Value) return Rejected<RenderRequest>(value.Error);
+        request.Budget = *value.Value;
+    }
+    return Parsed<RenderRequest>{std::move(request), {}};
+}
+
+Parsed<RenderRequest> ParseRenderRequest(const ToolOptions& options) {
+    for (std::string_view required : {"--style", "--picture", "--twips-per-pixel"})
+        if (!Find(options, required)) return Rejected<RenderRequest>(std::string(required) + " is missing");
+    RenderRequest request{};
+    const Parsed<MazeStyle> style = ParseStyle(*Find(options, "--style"));
+    if (!style.Value) return Rejected<RenderRequest>(style.Error);
+    request.Style = *style.Value;
+    const Parsed<TwipsSize> picture = ParsePicture(*Find(options, "--picture"));
+    if (!picture.Value) return Rejected<RenderRequest>(picture.Error);
+    request.Twips = *picture.Value;
+    const std::string& perPixelText = *Find(options, "--twips-per-pixel");
+    const std::optional<double> perPixel = ParseReal(perPixelText);
+    if (!perPixel || *perPixel <= 0)
+        return Rejected<RenderRequest>("--twips-per-pixel must be a number above 0, not " + Quoted(perPixelText));
+    const double pixelWidth = std::floor(request.Twips.Width / *perPixel);
+    const double pixelHeight = std::floor(request.Twips.Height / *perPixel);
+    if (pixelWidth < 1 || pixelHeight < 1 || pixelWidth > LargestPictureSide || pixelHeight > LargestPictureSide)
+        return Rejected<RenderRequest>("--picture " + *Find(options, "--picture") + " at " + perPixelText +
+                                       " twips per pixel must give 1 to " + std::to_string(LargestPictureSide) +
+                                       " pixels on each side");
+    request.PixelWidth = static_cast<std::int32_t>(pixelWidth);
+    request.PixelHeight = static_cast<std::int32_t>(pixelHeight);
+
+    const Parsed<std::int16_t> tilt = ParseTilt(options);
+    if (!tilt.Value) return Rejected<RenderRequest>(tilt.Error);
+    request.Tilt = *tilt.Value;
+    const Parsed<double> wallLength = ParseRealIn(options, "--wall-length", 0.25, 0.20, 0.50, "0.20 to 0.50");
+    if (!wallLength.Value) return Rejected<RenderRequest>(wallLength.Error);
+    request.WallLength = *wallLength.Value;
+    const Parsed<double> thickness = ParseRealIn(options, "--thickness", 0.25, 0.20, 0.50, "0.20 to 0.50");
+    if (!thickness.Value) return Rejected<RenderRequest>(thickness.Error);
+    request.Thickness = *thickness.Value;
+    const Parsed<double> height = ParseRealIn(options, "--height", 2.0, 0.20, 4.00, "0.20 to 4.00");
+    if (!height.Value) return Rejected<RenderRequest>(height.Error);
+    request.Height = *height.Value;
+    request.Solution = options.Flags.contains("--solution");
+    request.Ops = options.Flags.contains("--ops");
+    if (const std::string* png = Find(options, "--png")) request.PngFile = *png;
+
+    const auto [columns, rows] = RoomCounts(request);
+    const Parsed<MazeSize> size = ParseMazeSize(request.Style, std::to_string(columns), std::to_string(rows));
+    if (!size.Value) return Rejected<RenderRequest>(size.Error);
+    return ParseMazeSource(options, std::move(request));
+}
+
+// ---- The drawing cycle ----
+
+// Passes every operation on to the image and, when it has a trace, writes the drawing ones there as lines.
+class TracingCanvas : public Canvas {
+public:
+    TracingCanvas(ImageCanvas& image, std::ostream* trace) : image_(image), trace_(trace) {}
+
+    std::int32_t PixelWidth() const override { return image_.PixelWidth(); }
+    std::int32_t PixelHeight() const override { return image_.PixelHeight(); }
+    int ColourBits() const override { return TracedColourBits; }
+    int ReservedColours() const override { return TracedReservedColours; }
+
+    void Clear() override {
+        if (trace_) *trace_ << "clear\n";
+        image_.Clear();
+    }
+    void FillPolygon(const ScreenPoint* points, int count, Colour colour) override {
+        if (trace_) {
+            *trace_ << "poly " << Shade(colour);
+            for (int i = 0; i < count; ++i) *trace_ << ' ' << points[i].x << ',' << points[i].y;
+            *trace_ << '\n';
+        }
+        image_.FillPolygon(points, count, colour);
+    }
+    void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override {
+        if (trace_)
+            *trace_ << "line " << Shade(colour) << ' ' << from.x << ',' << from.y << ' ' << to.x << ',' << to.y << '\n';
+        image_.DrawLine(from, to, colour);
+    }
+    PaletteId CreatePalette(const PaletteRecord& palette) override { return image_.CreatePalette(palette); }
+    PaletteId SelectPalette(PaletteId palette) override { return image_.SelectPalette(palette); }
+    void RealizePalette() override { image_.RealizePalette(); }
+
+private:
+    static std::int64_t Shade(Colour colour) {
+        return static_cast<std::int64_t>(colour) - static_cast<std::int64_t>(PaletteIndexColour(0));
+    }
+
+    ImageCanvas& image_;
+    std::ostream* trace_;
+};
+
+// The window of one off-screen drawing cycle: the picture, its size in twips, the real clock and the search
+// budget. There are no controls and no events, so their calls do nothing; the drawing timer only records.
+class ToolHost : public WindowHost {
+public:
+    ToolHost(Canvas& picture, TwipsSize twips, double budget, bool hexRooms)
+        : picture_(picture), twips_(twips), budget_(budget), hexRooms_(hexRooms) {}
+
+    Canvas& Picture() override { return picture_; }
+    TwipsSize PictureTwips() const override { return twips_; }
+    void SetStatusText(const std::string& text) override { status_ = text; }
+    void EnableSolveAndClear(bool) override {}
+    void SetGameTimer(bool) override {}
+    void SetDrawTimer(bool armed) override { drawTimerArmed_ = armed; }
+    void LetEventsRun() override {}
+    void ShowMainWindow() override {}
+    void RequestRepaint() override {}
+    void Beep() override {}
+    bool HexRoomsChecked() const override { return hexRooms_; }
+    void LayOutWindow() override {}
+    float TimeOfDay() override { return LocalSecondsSinceMidnight(); }
+    double SearchBudget() const override { return budget_; }
+
+    // A tick of the drawing timer: whether it was armed; it is off again afterwards, as a one-shot timer is.
+    bool TakeDrawTimerTick() { return std::exchange(drawTimerArmed_, false); }
+    const std::string& Status() const { return status_; }
+
+private:
+    Canvas& picture_;
+    TwipsSize twips_;
+    double budget_;
+    bool hexRooms_;
+    bool drawTimerArmed_ = false;
+    std::string status_;
+};
+
+MazeView ViewFor(const RenderRequest& request) {
+    MazeView view;
+    view.MinWallLengthInInches = request.WallLength;
+    view.RelativeWidthOfWall = request.Thickness;
+    view.RelativeHeightOfWall = request.Height;
+    view.TiltValue = request.Tilt;
+    view.Style = request.Style == MazeStyle::Hex ? "H" : "S";
+    view.Seed = request.Seed;
+    view.SolutionDisplayed = request.Solution;
+    return view;
+}
+
+// From the paint of a new layout to the end of phase 5, each step run as soon as the last one armed the timer.
+void DrawOneCycle(MazeView& view, ToolHost& host) {
+    view.Resize = true;
+    view.RedrawAll = true;
+    view.DrawPending = true;
+    view.DrawPhase = PhaseLayout;
+    host.SetDrawTimer(true);
+    while (host.TakeDrawTimerTick()) {
+        if (host.HexRoomsChecked())
+            DrawHexScene(view, host);
+        else
+            DrawSquareScene(view, host);
+    }
+}
+
+std::string ScoreLine(const MazeView& view) {
+    char counter[16];
+    std::snprintf(counter, sizeof counter, "%08d", static_cast<int>(CounterValue(view.LastSearch.Counter)));
+    std::ostringstream line;
+    line << "counter=" << counter << " columns=" << view.NumColumns << " rows=" << view.NumRows
+         << " rooms=" << view.NumRooms << " length=" << view.LastSearch.Score.PathLength
+         << " touches=" << view.LastSearch.Score.PathTouches << " candidates=" << view.LastSearch.Candidates;
+    return line.str();
+}
+
+int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
+    ImageCanvas image(Qt::white);
+    image.Resize(request.PixelWidth, request.PixelHeight);
+    if (image.Image().isNull()) throw std::bad_alloc();
+    std::ostringstream trace;
+    TracingCanvas canvas(image, request.Ops ? &trace : nullptr);
+    MazeView view = ViewFor(request);
+    BeginShadeTable(view, canvas);
+    FinishShadeTable(view, canvas);
+    ToolHost host(canvas, request.Twips, request.Budget, request.Style == MazeStyle::Hex);
+    DrawOneCycle(view, host);
+    if (host.Status() == TooSmallMessage)
+        return ReportBadInput(err, std::string(TooSmallMessage) + " The walls are at least as high as the model of " +
+                                       std::to_string(view.NumColumns) +
+                                       " columns is wide; lower --height or widen the picture");
+    if (request.PngFile && !image.Image().save(QString::fromStdString(*request.PngFile), "PNG"))
+        return ReportBadInput(err, "cannot write the picture to " + Quoted(*request.PngFile));
+    out << ScoreLine(view) << '\n' << trace.view();
+    out.flush();
+    return out ? 0 : 1;
+}
+
+}  // namespace
+
+int RunRenderMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Parsed<ToolOptions> options = ParseOptions(
+        args, {"--style", "--picture", "--twips-per-pixel", "--counter", "--seed", "--budget", "--tilt",
+               "--wall-length", "--thickness", "--height", "--png"},
+        {"--solution", "--ops", "--help"});
+    if (!options.Value) return ReportBadInput(err, options.Error);
+    if (options.Value->Flags.contains("--help")) {
+        out << RenderUsage;
+        return 0;
+    }
+    const Parsed<RenderRequest> request = ParseRenderRequest(*options.Value);
+    if (!request.Value) return ReportBadInput(err, request.Error);
+    try {
+        return Render(*request.Value, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "vexmere-maze: not enough memory for a picture and maze of this size\n";
+        return 1;
+    }
+}
+
+}  // namespace vexmere
