@@ -65,7 +65,12 @@ struct RenderRequest {
 
 // ---- Arguments ----
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about "\"" + std::string(text).
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
 
 std::optional<std::int64_t> ParseWhole(std::string_view text) {
     std::int64_t value = 0;
