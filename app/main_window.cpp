@@ -45,13 +45,13 @@ constexpr int GameTimerInterval = 1000;
 // No wave output is looked for on this platform, so refused moves always beep.
 std::int16_t DetectSound() { return 0; }
 
-struct ToolButtonSpec {
+struct ToolButtonLook {
     ToolbarIconKind icon;
     const char* tooltip;
     float left;
 };
 
-constexpr ToolButtonSpec ToolButtonSpecs[] = {
+constexpr ToolButtonLook ToolButtonLooks[] = {
     {ToolbarIconKind::New, "Generate new maze", 45},       {ToolbarIconKind::Solve, "Solve current maze", 345},
     {ToolbarIconKind::Clear, "Clear current maze tracks", 645}, {ToolbarIconKind::Configure, "Configure maze", 945},
     {ToolbarIconKind::Hexagon, "Hexagonal rooms", 1350},   {ToolbarIconKind::Square, "Square rooms", 1650},
@@ -129,10 +129,10 @@ void MainWindow::CreateControls() {
     frame1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* styleGroup = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
-        const ToolButtonSpec& spec = ToolButtonSpecs[i];
+        const ToolButtonLook& look = ToolButtonLooks[i];
         auto* button = new QToolButton(frame1_);
-        button->setIcon(ToolbarIcon(spec.icon));
-        button->setToolTip(spec.tooltip);
+        button->setIcon(ToolbarIcon(look.icon));
+        button->setToolTip(look.tooltip);
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
         if (i >= OptHex) {
@@ -324,7 +324,7 @@ void MainWindow::LayOutControls(float innerWidth, float innerHeight) {
     const float label1Width = std::max(innerWidth - 1.08f * Label2Width, 0.0f);
     place(frame1_, 0, -90, 2010, 495);
     for (std::size_t i = 0; i < toolButtons_.size(); ++i)
-        place(toolButtons_[i], ToolButtonSpecs[i].left, 135, 315, 315);
+        place(toolButtons_[i], ToolButtonLooks[i].left, 135, 315, 315);
     place(vScroll1_, scrollLeft, VScroll1Top, VScroll1Width, scrollHeight);
     place(label1_, 0, innerHeight - LabelHeight, label1Width, LabelHeight);
     place(label2_, innerWidth - Label2Width, innerHeight - LabelHeight, Label2Width, LabelHeight);
