@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -65,28 +64,6 @@ struct RenderRequest {
 
 // ---- Arguments ----
 
-// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about "\"" + std::string(text).
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted.append(text).push_back('"');
-    return quoted;
-}
-
-std::optional<std::int64_t> ParseWhole(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseReal(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 const std::string* Find(const ToolOptions& options, std::string_view name) {
     const auto found = options.Values.find(name);
     return found == options.Values.end() ? nullptr : &found->second;
@@ -97,7 +74,7 @@ Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, do
                            double high, std::string_view range) {
     const std::string* text = Find(options, name);
     if (!text) return Parsed<double>{fallback, {}};
-    const std::optional<double> value = ParseReal(*text);
+    const std::optional<double> value = ParseFiniteReal(*text);
     if (!value || *value < low || *value > high)
         return Rejected<double>(std::string(name) + " must be a number from " + std::string(range) + ", not " +
                                 Quoted(*text));
@@ -107,7 +84,7 @@ Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, do
 Parsed<std::int16_t> ParseTilt(const ToolOptions& options) {
     const std::string* text = Find(options, "--tilt");
     if (!text) return Parsed<std::int16_t>{std::int16_t{45}, {}};
-    const std::optional<std::int64_t> value = ParseWhole(*text);
+    const std::optional<std::int64_t> value = ParseWholeNumber(*text);
     if (!value || *value < 30 || *value > 60)
         return Rejected<std::int16_t>("--tilt must be a whole number from 30 to 60, not " + Quoted(*text));
     return Parsed<std::int16_t>{static_cast<std::int16_t>(*value), {}};
@@ -117,7 +94,7 @@ Parsed<std::int16_t> ParseTilt(const ToolOptions& options) {
 Parsed<TwipsSize> ParsePicture(std::string_view text) {
     const std::size_t cross = text.find('x');
     const auto side = [&](std::string_view part) {
-        const std::optional<std::int64_t> value = ParseWhole(part);
+        const std::optional<std::int64_t> value = ParseWholeNumber(part);
         return value && *value >= 1 && *value <= std::numeric_limits<std::int32_t>::max() ? value : std::nullopt;
     };
     const std::optional<std::int64_t> width = cross == text.npos ? std::nullopt : side(text.substr(0, cross));
@@ -139,17 +116,18 @@ std::int64_t WholeRooms(double value) {
 std::pair<std::int64_t, std::int64_t> RoomCounts(const RenderRequest& request) {
     const double w = request.Thickness;
     const double across = request.Twips.Width / (request.WallLength * TwipsPerInch);
-    const double depthRatio = (request.Twips.Height - BottomMarginTwips) / request.Twips.Width;
+    const double depth = request.Twips.Height - BottomMarginTwips;
     if (request.Style == MazeStyle::Square) {
+        // Multiplied before dividing, in the scene's order, so that both round alike at the limit.
         const std::int64_t columns = std::max<std::int64_t>(WholeRooms(across - w), 2);
-        return {columns, std::max<std::int64_t>(WholeRooms(columns * depthRatio), 2)};
+        return {columns, std::max<std::int64_t>(WholeRooms(columns * depth / request.Twips.Width), 2)};
     }
     const double s = std::sqrt(3.0);
     std::int64_t columns = WholeRooms(((across - 2) - w / s) * 2 / 3 + 1);
     if (columns % 2 == 0) --columns;
     columns = std::max<std::int64_t>(columns, 3);
     const double worldWidth = w / s + (columns - 1) * 3.0 / 2 + 2;
-    return {columns, std::max<std::int64_t>(WholeRooms((depthRatio * worldWidth - w) / s), 2)};
+    return {columns, std::max<std::int64_t>(WholeRooms((depth / request.Twips.Width * worldWidth - w) / s), 2)};
 }
 
 // --counter N builds the maze of that counter: a seed that hashes to it, searched with no budget, gives
@@ -189,7 +167,7 @@ Parsed<RenderRequest> ParseRenderRequest(const ToolOptions& options) {
     if (!picture.Value) return Rejected<RenderRequest>(picture.Error);
     request.Twips = *picture.Value;
     const std::string& perPixelText = *Find(options, "--twips-per-pixel");
-    const std::optional<double> perPixel = ParseReal(perPixelText);
+    const std::optional<double> perPixel = ParseFiniteReal(perPixelText);
     if (!perPixel || *perPixel <= 0)
         return Rejected<RenderRequest>("--twips-per-pixel must be a number above 0, not " + Quoted(perPixelText));
     const double pixelWidth = std::floor(request.Twips.Width / *perPixel);

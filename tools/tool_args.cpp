@@ -14,24 +14,8 @@ namespace vexmere {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 bool Contains(std::initializer_list<std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// A whole number; one too large for 64 bits reads as the largest of its sign, so that the size
-// check calls it too large rather than not a number.
-std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size()) return std::nullopt;
-    if (error == std::errc::result_out_of_range)
-        return text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
-                                   : std::numeric_limits<std::int64_t>::max();
-    if (error != std::errc()) return std::nullopt;
-    return value;
 }
 
 // The largest count whose grid extent, count * perCount + extra, stays within MaxGridBound.
@@ -45,6 +29,28 @@ std::string TooLarge(std::string_view count, std::string_view what, std::string_
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                   : std::numeric_limits<std::int64_t>::max();
+    if (error != std::errc()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseFiniteReal(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 Parsed<ToolOptions> ParseOptions(const std::vector<std::string>& args,
                                  std::initializer_list<std::string_view> valueOptions,
@@ -80,14 +86,10 @@ Parsed<std::int32_t> ParseCounter(std::string_view text) {
 }
 
 Parsed<double> ParseBudget(std::string_view text) {
-    double value = 0;
-    const bool number = !text.empty() && [&] {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size();
-    }();
-    if (!number || !std::isfinite(value) || value < 0)
+    const std::optional<double> value = ParseFiniteReal(text);
+    if (!value || *value < 0)
         return Rejected<double>("--budget must be a number of seconds, 0 or more, not " + Quoted(text));
-    return Parsed<double>{value, {}};
+    return Parsed<double>{*value, {}};
 }
 
 Parsed<MazeSize> ParseMazeSize(MazeStyle style, std::string_view columnsText, std::string_view rowsText) {

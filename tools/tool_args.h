@@ -28,6 +28,14 @@ Parsed<T> Rejected(std::string error) {
     return Parsed<T>{std::nullopt, std::move(error)};
 }
 
+// text in double quotes, for naming a bad value.
+std::string Quoted(std::string_view text);
+// A whole number; one too large for 64 bits reads as the largest of its sign, so that range checks
+// call it too large rather than not a number.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view text);
+// A finite decimal number.
+std::optional<double> ParseFiniteReal(std::string_view text);
+
 // The options as given: "--name value" for the names in valueOptions, bare flags for flagOptions.
 struct ToolOptions {
     std::map<std::string, std::string, std::less<>> Values;

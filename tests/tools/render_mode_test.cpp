@@ -509,6 +509,8 @@ TEST(RenderMode, BadInputGetsOneErrorLineAndStatusTwo) {
         {With(square, {"--tilt", "40", "--tilt", "50"}), "--tilt"},
         {With(square, {"--png"}), "--png"},
         {picture("5898400x1000", "1000"), "too large"},
+        // 49 columns * 5931008 / 17738 is 16384 exactly, but 49 * (5931008 / 17738) rounds below it.
+        {picture("17738x5931023", "1000"), "too large"},
         {{"--style", "hex", "--picture", "1000x2758402", "--twips-per-pixel", "500", "--counter", "1"}, "too large"},
     };
     for (const BadInput& c : cases) {
