@@ -9,8 +9,7 @@ std::string ClockText(float secondsSinceMidnight) {
     // Fixed notation: a day has fewer than 10^5 seconds, so seven digits never need an exponent.
     const double value = secondsSinceMidnight;
     const int integerDigits = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    const int decimals = integerDigits >= 7 ? 0 : 7 - integerDigits;
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::snprintf(text, sizeof text, "%.*f", 7 - integerDigits, value);
     std::string digits(text);
     if (digits.find('.') != std::string::npos) {
         digits.erase(digits.find_last_not_of('0') + 1);
