@@ -31,7 +31,7 @@ SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::spa
     HashDigits(current);
     DigitCounter best = current;
     MazeScore bestScore{0, style.UntouchableTouches};
-    std::int32_t candidates = 0;
+    std::int64_t candidates = 0;
     const double start = clock();
     double elapsed = 0;
     do {

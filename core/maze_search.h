@@ -19,7 +19,7 @@ float LocalSecondsSinceMidnight();
 struct SearchResult {
     DigitCounter Counter;  // the chosen maze's counter
     MazeScore Score;       // its PathLength and PathTouches
-    std::int32_t Candidates;  // how many candidates were generated and scored
+    std::int64_t Candidates;  // how many candidates were generated and scored
 };
 
 // The search budget the game passes.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -200,6 +201,12 @@ TEST_P(SearchTest, SearchesMazesBeyondTheSixteenBitTouchLimit) {
     const testing::RoomLayout layout = style().Layout(style().LargeColumns, style().LargeRows);
     EXPECT_TRUE(testing::IsPerfectMaze(w.Grid, layout));
     EXPECT_TRUE(testing::IsSolutionOf(searched, w.Grid, layout, result.Score));
+}
+
+// The tool lets a search run until midnight; the smallest mazes take well over a million candidates
+// a second, so a 32-bit count would overflow within a quarter of an hour.
+TEST(SearchResult, CountsTheCandidatesOfASearchLastingADay) {
+    EXPECT_GE(std::numeric_limits<decltype(SearchResult::Candidates)>::max(), std::int64_t{86400} * 1000000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, SearchTest, ::testing::Values(HexStyle, SquareStyle),
