@@ -1,7 +1,6 @@
 // vexmere-maze: a maze from a counter value or from the difficulty search, printed as its score line
 // and, on request, its grid.
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <new>
 #include <span>
@@ -10,6 +9,7 @@
 
 #include "hex_maze.h"
 #include "render_mode.h"
+#include "score_line.h"
 #include "square_maze.h"
 #include "tool_args.h"
 
@@ -39,11 +39,7 @@ SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<Roo
 }
 
 void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult& result, const MazeGrid* grid) {
-    char counter[16];
-    std::snprintf(counter, sizeof counter, "%08d", static_cast<int>(CounterValue(result.Counter)));
-    out << "counter=" << counter << " columns=" << request.Size.NumColumns << " rows=" << request.Size.NumRows
-        << " rooms=" << request.Size.NumRooms << " length=" << result.Score.PathLength
-        << " touches=" << result.Score.PathTouches << " candidates=" << result.Candidates << '\n';
+    out << ScoreLine(request.Size, result) << '\n';
     if (!grid) return;
     std::string line(static_cast<std::size_t>(grid->MaxX) + 1, '0');
     for (std::int32_t y = 0; y <= grid->MaxY; ++y) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <new>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "hex_scene.h"
 #include "image_canvas.h"
 #include "maze_search.h"
+#include "score_line.h"
 #include "shades.h"
 #include "square_scene.h"
 #include "tool_args.h"
@@ -305,16 +305,6 @@ void DrawOneCycle(MazeView& view, ToolHost& host) {
     }
 }
 
-std::string ScoreLine(const MazeView& view) {
-    char counter[16];
-    std::snprintf(counter, sizeof counter, "%08d", static_cast<int>(CounterValue(view.LastSearch.Counter)));
-    std::ostringstream line;
-    line << "counter=" << counter << " columns=" << view.NumColumns << " rows=" << view.NumRows
-         << " rooms=" << view.NumRooms << " length=" << view.LastSearch.Score.PathLength
-         << " touches=" << view.LastSearch.Score.PathTouches << " candidates=" << view.LastSearch.Candidates;
-    return line.str();
-}
-
 int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     ImageCanvas image(Qt::white);
     image.Resize(request.PixelWidth, request.PixelHeight);
@@ -332,7 +322,8 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
                                        " columns is wide; lower --height or widen the picture");
     if (request.PngFile && !image.Image().save(QString::fromStdString(*request.PngFile), "PNG"))
         return ReportBadInput(err, "cannot write the picture to " + Quoted(*request.PngFile));
-    out << ScoreLine(view) << '\n' << trace.view();
+    const MazeSize size{view.NumColumns, view.NumRows, view.NumRooms, view.MaxX, view.MaxY};
+    out << ScoreLine(size, view.LastSearch) << '\n' << trace.view();
     out.flush();
     return out ? 0 : 1;
 }
