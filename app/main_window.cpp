@@ -251,11 +251,14 @@ double MainWindow::TwipsPerPixelX() const { return 1440.0 / logicalDpiX(); }
 double MainWindow::TwipsPerPixelY() const { return 1440.0 / logicalDpiY(); }
 
 QRect MainWindow::FitOnScreen(QRect bounds) const {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    // A damaged store may hold a size far beyond the desktop, and the picture and its maze would grow with it.
+    bounds.setSize(bounds.size().boundedTo(primary->availableVirtualGeometry().size()));
     // A placement stored on a screen that is gone would lose the window: keep it on one we have.
     const QPoint titleBar = bounds.topLeft() + QPoint(std::min(bounds.width(), 40), 10);
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->availableGeometry().contains(titleBar)) return bounds;
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect available = primary->availableGeometry();
     bounds.setSize(bounds.size().boundedTo(available.size()));
     bounds.moveTopLeft(available.topLeft() + QPoint((available.width() - bounds.width()) / 2,
                                                     (available.height() - bounds.height()) / 2));

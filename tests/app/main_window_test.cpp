@@ -1170,6 +1170,21 @@ TEST_F(MainWindowTest, APlacementOffEveryScreenIsBroughtBack) {
                                                                   << window->y();
 }
 
+TEST_F(MainWindowTest, AStoredSizeLargerThanTheDesktopIsCutToIt) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->availableVirtualGeometry();
+    // Three desktops across and down, in twips.
+    const double width = 3 * desktop.width() * 1440 / screen->logicalDotsPerInchX();
+    const double height = 3 * desktop.height() * 1440 / screen->logicalDotsPerInchY();
+    OpenAndDraw({{{"frmTollvane", "Left"}, "0"},
+                 {{"frmTollvane", "Top"}, "0"},
+                 {{"frmTollvane", "Width"}, std::to_string(width)},
+                 {{"frmTollvane", "Height"}, std::to_string(height)}});
+    EXPECT_LE(window->width(), desktop.width());
+    EXPECT_LE(window->height(), desktop.height());
+    EXPECT_LE(Image().width(), desktop.width() * window->Picture1()->devicePixelRatioF());
+}
+
 TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     OpenAndDraw();
     window->VScroll1()->setValue(50);
