@@ -478,8 +478,20 @@ void MainWindow::mnuHelpItem_Click() {
 }
 
 void MainWindow::mnuParameters_Click() {
+    const double wallLength = view_.MinWallLengthInInches;
+    const double thickness = view_.RelativeWidthOfWall;
     ParamsDialog dialog(view_, clock_, [this] { RequestRepaint(); }, this);
     dialog.exec();
+    // Square rooms move in by half of any added wall thickness; the walk goes on from the centre the track is
+    // redrawn to.
+    if (!HexRoomsChecked()) {
+        const double shift = (view_.RelativeWidthOfWall - thickness) / 2;
+        view_.UserWorldX += shift;
+        view_.UserWorldY += shift;
+    }
+    // A new wall length builds a new maze, which is timed like every new maze even if Solve or a completion
+    // stopped the clock.
+    if (view_.MinWallLengthInInches != wallLength) SetGameTimer(true);
 }
 
 // ---- Key preview ----------------------------------------------------------------------------

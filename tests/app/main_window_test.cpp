@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <span>
@@ -21,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "params_dialog.h"
 #include "picture_widget.h"
 #include "settings.h"
 #include "track_check.h"
@@ -345,6 +349,29 @@ protected:
             ASSERT_EQ(User(), target);
             EXPECT_EQ(View().Track(target.x, target.y), 1);
         }
+    }
+
+    // Walks the whole solution, out through the exit.
+    void CompleteMaze() {
+        for (int direction : SolutionDirections(View(), Hex())) Press(KeyForDirection(Hex(), direction));
+        ASSERT_TRUE(View().UserHasSolved);
+    }
+
+    // Opens the parameters dialog from the toolbar, lets change move its bars and presses OK.
+    void SetParameters(const std::function<void(ParamsDialog&)>& change) {
+        bool changed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<ParamsDialog*>(modal)) {
+                change(*dialog);
+                dialog->cmdOk()->click();
+                changed = true;
+            } else if (modal) {
+                modal->close();
+            }
+        });
+        window->Button(BtnOptions)->click();
+        ASSERT_TRUE(changed) << "the parameters dialog did not open";
     }
 
     // Presses up to count keys of the solution from the user's room, if it lies on the solution.
@@ -854,6 +881,57 @@ TEST_F(MainWindowTest, DraggingTheTiltMovesTheReadoutAndRedrawsOnRelease) {
     EXPECT_EQ(View().TiltValue, 52);
     EXPECT_EQ(DrawToEnd(), FullCycleTicks());
     EXPECT_DOUBLE_EQ(View().TiltDegrees, 38.0);
+}
+
+// ---- Parameters ---------------------------------------------------------------------------------
+
+// The world point of a room's centre: hexagonal rooms lie 3/8 of a wall length apart per grid column and
+// sqrt(3)/4 per grid row from the start room (3, 2) at (1, sqrt(3)/2); square rooms one wall length apart,
+// the first one half a wall thickness and half a room in from the model's edge.
+WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Room room) {
+    if (hexRooms) return {1.0 + 3.0 * (room.x - 3) / 8, std::sqrt(3.0) * room.y / 4};
+    const double first = (view.RelativeWidthOfWall + 1) / 2;
+    return {first + (room.x - 1) / 2, first + (room.y - 1) / 2};
+}
+
+TEST_P(EachStyle, AThickerWallKeepsTheWalkGoingFromTheRoomCentre) {
+    const bool hexRooms = GetParam();
+    OpenStyle(hexRooms);
+    WalkSolution(2);
+    const MazeGrid maze = View().Maze;
+    const TrackGrid track = View().Track;
+
+    SetParameters([](ParamsDialog& dialog) { dialog.hsbRelWallThickness()->setValue(50); });
+    EXPECT_EQ(View().RelativeWidthOfWall, 0.5);
+    DrawToEnd();
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    // The next segment starts where the redrawn track ends: at the centre of the user's room.
+    for (int step = 0; step < 2; ++step) {
+        const WorldPoint centre = RoomCentre(View(), hexRooms, User());
+        EXPECT_NEAR(View().UserWorldX, centre.x, 1e-9) << "step " << step;
+        EXPECT_NEAR(View().UserWorldY, centre.y, 1e-9) << "step " << step;
+        if (step == 0) WalkOnAlongSolution(1);
+    }
+}
+
+TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) {
+    // The clock stops at a completion and at Solve.
+    for (const bool solve : {false, true}) {
+        SCOPED_TRACE(solve ? "after Solve" : "after completion");
+        OpenAndDraw();
+        if (solve)
+            window->Button(BtnSolve)->click();
+        else
+            CompleteMaze();
+        ASSERT_FALSE(window->GameTimer().isActive());
+        const std::string seed = View().Seed;
+        SetParameters([](ParamsDialog& dialog) { dialog.hsbAbsWallLength()->setValue(30); });
+        DrawToEnd();
+        EXPECT_NE(View().Seed, seed);
+        EXPECT_EQ(Status(), SquareInstructions);
+        EXPECT_TRUE(window->GameTimer().isActive());
+    }
 }
 
 // ---- Style ------------------------------------------------------------------------------------
