@@ -1,6 +1,7 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
-# fonts-liberation gives the labels the metrics of the fonts they name.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+# fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
+# licence and mail links.
+PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.
