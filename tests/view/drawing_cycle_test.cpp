@@ -66,6 +66,21 @@ TEST_P(DrawingCycleTest, WindowStoppingTheLastStepLeavesItsMessage) {
     EXPECT_EQ(host.canvas.ops.back().kind, CanvasOp::Clear);
 }
 
+TEST_P(DrawingCycleTest, RedrawWithTheSolutionShownEndsWithAnEmptyStatusLine) {
+    RunDrawingCycle(view, host);
+    view.SolutionDisplayed = true;
+    StartCycle();
+    // Text a handler writes while the last step lets events run does not outlast the finish.
+    host.onLetEventsRun = [this] { host.status = "The maze has been solved."; };
+    RunDrawingCycle(view, host);
+    EXPECT_EQ(host.status, "");
+    int solutionLines = 0;
+    for (const CanvasOp& op : host.canvas.ops)
+        solutionLines += op.kind == CanvasOp::Line && op.Shade() == ShadeSolution;
+    EXPECT_GT(solutionLines, 0);
+    EXPECT_TRUE(host.solveAndClearEnabled);
+}
+
 TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
     RunDrawingCycle(view, host);
     view.UserHasSolved = true;

@@ -393,6 +393,27 @@ TEST_F(HexSceneTest, PictureWithoutWidthGetsTheSmallestSize) {
     }
 }
 
+TEST_F(HexSceneTest, PictureFarTooLargeKeepsTheGridWithin16BitBounds) {
+    // 8191 is the largest odd column count with MaxX = 4 columns + 2 <= 32767, and the largest row count
+    // with MaxY = 4 rows <= 32767.
+    struct HugeCase {
+        TwipsSize twips;
+        std::int32_t columns, rows;
+    };
+    for (const HugeCase& c : {HugeCase{{2.0e7, 3480}, 8191, 2}, HugeCase{{1400, 1.0e8}, 3, 8191}}) {
+        view.Resize = true;
+        host.twips = c.twips;
+        Paint();
+        Step();
+        EXPECT_EQ(view.NumColumns, c.columns) << c.twips.Width << " x " << c.twips.Height;
+        EXPECT_EQ(view.NumRows, c.rows) << c.twips.Width << " x " << c.twips.Height;
+        EXPECT_EQ(view.Maze.MaxX, 4 * c.columns + 2);
+        EXPECT_EQ(view.Maze.MaxY, 4 * c.rows);
+        host.drawTimerArmed = false;
+        view.DrawPending = false;
+    }
+}
+
 // ---- The cycle
 
 TEST_F(HexSceneTest, CycleRunsEveryPhaseInTurn) {

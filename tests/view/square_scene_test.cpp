@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ostream>
@@ -261,6 +262,8 @@ TEST_P(SquareLayoutTest, ChoosesColumnsAndRowsFromThePicture) {
     EXPECT_EQ(view.Track.MaxX, view.MaxX);
     EXPECT_EQ(view.RoomStack.size(), static_cast<std::size_t>(view.NumRooms) + 1);
     EXPECT_EQ(view.DrawPhase, PhaseShapes);
+    // The eye stands back by the larger of the model's width and depth.
+    EXPECT_EQ(view.ViewDistance, std::max(view.WorldWidth, view.WorldDepth));
 }
 
 INSTANTIATE_TEST_SUITE_P(

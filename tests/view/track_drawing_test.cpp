@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, HexSolutionTest,
     ::testing::Values(HexSolutionCase{"DownRightFromTheStart", 3, 2, {{3, 2}, {7, 4}, {11, 6}}},
                       HexSolutionCase{"StraightThenDiagonals", 3, 3, {{3, 2}, {3, 6}, {7, 8}, {11, 10}}},
-                      HexSolutionCase{"UpRightAndDown", 3, 2, {{3, 2}, {3, 6}, {7, 4}, {11, 2}, {11, 6}}}),
+                      HexSolutionCase{"UpRightAndDown", 3, 2, {{3, 2}, {3, 6}, {7, 4}, {11, 2}, {11, 6}}},
+                      HexSolutionCase{"BackDownLeftToTheExit", 3, 3,
+                                      {{3, 2}, {7, 4}, {11, 2}, {11, 6}, {7, 8}, {3, 10}}}),
     [](const ::testing::TestParamInfo<HexSolutionCase>& info) { return std::string(info.param.name); });
 
 TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
