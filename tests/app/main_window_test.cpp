@@ -1319,6 +1319,29 @@ TEST_F(MainWindowTest, ClosingDuringADrawingStopsItAndStillSaves) {
     EXPECT_FALSE(window->Timer1().isActive());
 }
 
+// Closed from inside each step of a cycle in turn, while it lets events run: the step ends without drawing
+// again or touching the released grids.
+TEST_P(EachStyle, ClosingWhileADrawingStepLetsEventsRunStopsItAndStillSaves) {
+    for (int before = 0;; ++before) {
+        SCOPED_TRACE(::testing::Message() << "closed in step " << before);
+        OpenStyle(GetParam());
+        const int cycle = FullCycleTicks();
+        window->ActionItem(0)->trigger();
+        QCoreApplication::processEvents();
+        Tick(before);
+        ASSERT_TRUE(window->Timer1().isActive());
+        QTimer::singleShot(0, window.get(), [this] { window->close(); });
+        Tick(1);
+        EXPECT_EQ(View().DrawPhase, PhaseClosing);
+        EXPECT_TRUE(View().Maze.Cells.empty());
+        EXPECT_FALSE(window->Timer1().isActive());
+        EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->Timer1().isActive());
+        if (before + 1 == cycle) break;
+    }
+}
+
 TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
     OpenAndDraw();
     WalkSolution(2);
@@ -1381,56 +1404,53 @@ INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), StyleName);
 
 // ---- Everything at once ----------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, RandomPlayKeepsTheTrackConsistent) {
-    OpenAndDraw();
-    std::mt19937 random(20240611);
-    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    const std::vector<KeyPress> keys = {
-        {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Left, Qt::NoModifier},
-        {Qt::Key_Right, Qt::NoModifier},    {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
-        {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_8, Qt::KeypadModifier},
-        {Qt::Key_2, Qt::KeypadModifier},    {Qt::Key_7, Qt::KeypadModifier},    {Qt::Key_3, Qt::KeypadModifier},
-        {Qt::Key_Home, Qt::KeypadModifier}, {Qt::Key_5, Qt::KeypadModifier},    {Qt::Key_Escape, Qt::NoModifier},
-        {Qt::Key_Q, Qt::NoModifier}};
-    const int width = window->centralWidget()->width();
-    const int height = window->centralWidget()->height();
+// Random play: keys (now and then a run along the solution, so that mazes get completed), resizes (some too
+// low to lay out), tilts, style switches, commands, minimising and restoring.
+class RandomPlay : public MainWindowTest {
+protected:
+    void SetUp() override {
+        OpenAndDraw();
+        width = window->centralWidget()->width();
+        height = window->centralWidget()->height();
+    }
 
-    for (int step = 0; step < 3000; ++step) {
-        const int action = pick(100);
-        if (action < 55) {
-            // Mostly keys, and along the solution now and then so that mazes get completed.
-            // Random keys, or a run along the solution from wherever the user stands on it.
-            if (View().DrawPhase == PhaseDone && !View().Resize && pick(2) == 0)
-                WalkOnAlongSolution(pick(40));
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    void RandomInput() {
+        static const std::vector<KeyPress> keys = {
+            {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Down, Qt::NoModifier},     {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier},    {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
+            {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_8, Qt::KeypadModifier},
+            {Qt::Key_2, Qt::KeypadModifier},    {Qt::Key_7, Qt::KeypadModifier},    {Qt::Key_3, Qt::KeypadModifier},
+            {Qt::Key_Home, Qt::KeypadModifier}, {Qt::Key_5, Qt::KeypadModifier},    {Qt::Key_Escape, Qt::NoModifier},
+            {Qt::Key_Q, Qt::NoModifier}};
+        const int input = Pick(73);
+        if (input < 55) {
+            if (View().DrawPhase == PhaseDone && !View().Resize && Pick(2) == 0)
+                WalkOnAlongSolution(Pick(40));
             else
-                Press(keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))]);
-        } else if (action < 75) {
-            Tick(1 + pick(25));
-        } else if (action < 80) {
-            QCoreApplication::processEvents();
-        } else if (action < 83) {
-            SetInnerHeight(width - 150 + pick(300), pick(8) == 0 ? pick(70) : height - 150 + pick(300));
-        } else if (action < 86) {
-            window->VScroll1()->setValue(30 + pick(31));
-        } else if (action < 89) {
-            window->Button(pick(2) == 0 ? OptHex : OptSquare)->click();
-        } else if (action < 91) {
-            window->StyleItem(pick(2))->trigger();
-        } else if (action < 94) {
-            window->ActionItem(pick(3))->trigger();
-        } else if (action < 96) {
-            window->Button(pick(3))->click();
-        } else if (action < 98) {
+                Press(keys[static_cast<std::size_t>(Pick(static_cast<int>(keys.size())))]);
+        } else if (input < 58) {
+            SetInnerHeight(width - 150 + Pick(300), Pick(8) == 0 ? Pick(70) : height - 150 + Pick(300));
+        } else if (input < 61) {
+            window->VScroll1()->setValue(30 + Pick(31));
+        } else if (input < 64) {
+            window->Button(Pick(2) == 0 ? OptHex : OptSquare)->click();
+        } else if (input < 66) {
+            window->StyleItem(Pick(2))->trigger();
+        } else if (input < 69) {
+            window->ActionItem(Pick(3))->trigger();
+        } else if (input < 71) {
+            window->Button(Pick(3))->click();
+        } else {
             window->setWindowState(Qt::WindowMinimized);
             QCoreApplication::processEvents();
-            if (pick(2) == 0) Tick(pick(4));
             window->setWindowState(Qt::WindowNoState);
             QCoreApplication::processEvents();
-        } else {
-            View().ElapsedSeconds = static_cast<std::int16_t>(pick(100));
         }
+    }
 
-        SCOPED_TRACE(::testing::Message() << "step " << step << ", action " << action);
+    void CheckState() {
         ASSERT_LE(View().DrawPhase, PhaseDone);
         ASSERT_EQ(window->Label2()->text(), QString::number(90 - View().TiltValue) + QChar(0x00B0));
         ASSERT_EQ(window->StyleItem(0)->isChecked(), !window->StyleItem(1)->isChecked());
@@ -1443,11 +1463,52 @@ TEST_F(MainWindowTest, RandomPlayKeepsTheTrackConsistent) {
     }
 
     // However it was left, the window still draws a maze that can be walked.
-    SetInnerHeight(width, height);
-    DrawToEnd();
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
-    WalkSolution(1);
+    void ExpectPlayable() {
+        SetInnerHeight(width, height);
+        DrawToEnd();
+        EXPECT_EQ(View().DrawPhase, PhaseDone);
+        EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
+        WalkSolution(1);
+    }
+
+    std::mt19937 random{20240611};
+    int width = 0;
+    int height = 0;
+};
+
+TEST_F(RandomPlay, InputBetweenTheDrawingStepsKeepsTheTrackConsistent) {
+    for (int step = 0; step < 3000; ++step) {
+        const int action = Pick(100);
+        if (action < 73)
+            RandomInput();
+        else if (action < 93)
+            Tick(1 + Pick(25));
+        else if (action < 98)
+            QCoreApplication::processEvents();
+        else
+            View().ElapsedSeconds = static_cast<std::int16_t>(Pick(100));
+        SCOPED_TRACE(::testing::Message() << "step " << step << ", action " << action);
+        ASSERT_NO_FATAL_FAILURE(CheckState());
+    }
+    ExpectPlayable();
+}
+
+// The same input delivered while a drawing step lets pending events run, as a user's clicks and keys arrive.
+TEST_F(RandomPlay, InputWhileAStepLetsEventsRunKeepsTheTrackConsistent) {
+    int nested = 0;
+    for (int step = 0; step < 1500; ++step) {
+        const bool drawing = window->Timer1().isActive();
+        QTimer::singleShot(0, window.get(), [&] {
+            nested += drawing;
+            RandomInput();
+        });
+        Tick(1 + Pick(4));
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        ASSERT_NO_FATAL_FAILURE(CheckState());
+    }
+    EXPECT_GT(nested, 500) << "most input should arrive during a drawing";
+    ExpectPlayable();
 }
 
 }  // namespace
