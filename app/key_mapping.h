@@ -6,7 +6,7 @@
 
 namespace vexmere {
 
-// 0 for a key the game has no code for. Keypad digits with NumLock on give the keypad codes;
+// 0 for a key the game does nothing with. Keypad digits with NumLock on give the keypad codes;
 // with NumLock off Qt reports the navigation keys, which map to their own codes as on a PC keyboard.
 std::int16_t VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers);
 
