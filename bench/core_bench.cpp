@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hex_maze.h"
+#include "maze_layout.h"
 #include "square_maze.h"
 
 namespace vexmere {
@@ -32,22 +33,13 @@ constexpr Picture MaximisedWindow(int widthPixels, int heightPixels) {
 
 // The hexagonal scene's layout: as many columns as fit across, an odd count, rows to keep the ratio.
 MazeSize HexSizeFor(const Picture& p) {
-    const double s = std::sqrt(3.0);
-    auto columns = static_cast<std::int32_t>(
-        std::floor(((p.WidthTwips / (WallLengthInches * 1440) - 2) - WallWidth / s) * 2 / 3 + 1));
-    if (columns % 2 == 0) --columns;
-    columns = std::max(columns, 3);
-    const double worldWidth = WallWidth / s + (columns - 1) * 1.5 + 2;
-    const auto rows = static_cast<std::int32_t>(
-        std::floor(((p.HeightTwips - 15) / p.WidthTwips * worldWidth - WallWidth) / s));
-    return HexMazeSize(columns, std::max(rows, 2));
+    const RoomCounts counts = HexRoomCountsFor({p.WidthTwips, p.HeightTwips}, WallLengthInches, WallWidth);
+    return HexMazeSize(static_cast<std::int32_t>(counts.Columns), static_cast<std::int32_t>(counts.Rows));
 }
 
 MazeSize SquareSizeFor(const Picture& p) {
-    const auto columns =
-        std::max(static_cast<std::int32_t>(std::floor(p.WidthTwips / (WallLengthInches * 1440) - WallWidth)), 2);
-    const auto rows = static_cast<std::int32_t>(std::floor(columns * (p.HeightTwips - 15) / p.WidthTwips));
-    return SquareMazeSize(columns, std::max(rows, 2));
+    const RoomCounts counts = SquareRoomCountsFor({p.WidthTwips, p.HeightTwips}, WallLengthInches, WallWidth);
+    return SquareMazeSize(static_cast<std::int32_t>(counts.Columns), static_cast<std::int32_t>(counts.Rows));
 }
 
 struct StyleSteps {

@@ -19,6 +19,7 @@
 #include "drawing_cycle.h"
 #include "hex_scene.h"
 #include "image_canvas.h"
+#include "maze_layout.h"
 #include "maze_search.h"
 #include "score_line.h"
 #include "shades.h"
@@ -42,8 +43,6 @@ const char* const RenderUsage =
 
 namespace {
 
-constexpr double TwipsPerInch = 1440;
-constexpr double BottomMarginTwips = 15;
 constexpr std::int64_t LargestPictureSide = 8192;  // pixels
 // A 256-colour device with 20 reserved colours puts the view in palette mode, so that every colour
 // reaches the canvas as the palette index of its shade.
@@ -105,29 +104,12 @@ Parsed<TwipsSize> ParsePicture(std::string_view text) {
     return Parsed<TwipsSize>{TwipsSize{static_cast<double>(*width), static_cast<double>(*height)}, {}};
 }
 
-// Int() of a room count, kept finite and non-negative so that the size check can judge it.
-std::int64_t WholeRooms(double value) {
-    if (!std::isfinite(value) || value < 0) return 0;
-    return static_cast<std::int64_t>(std::floor(std::min(value, 1e15)));
-}
-
-// The columns and rows the scene's layout chooses for the picture. The scenes pin these at the grid's bounds;
-// the tool refuses such a picture instead of drawing a smaller maze than it asks for.
-std::pair<std::int64_t, std::int64_t> RoomCounts(const RenderRequest& request) {
-    const double w = request.Thickness;
-    const double across = request.Twips.Width / (request.WallLength * TwipsPerInch);
-    const double depth = request.Twips.Height - BottomMarginTwips;
-    if (request.Style == MazeStyle::Square) {
-        // Multiplied before dividing, in the scene's order, so that both round alike at the limit.
-        const std::int64_t columns = std::max<std::int64_t>(WholeRooms(across - w), 2);
-        return {columns, std::max<std::int64_t>(WholeRooms(columns * depth / request.Twips.Width), 2)};
-    }
-    const double s = std::sqrt(3.0);
-    std::int64_t columns = WholeRooms(((across - 2) - w / s) * 2 / 3 + 1);
-    if (columns % 2 == 0) --columns;
-    columns = std::max<std::int64_t>(columns, 3);
-    const double worldWidth = w / s + (columns - 1) * 3.0 / 2 + 2;
-    return {columns, std::max<std::int64_t>(WholeRooms((depth / request.Twips.Width * worldWidth - w) / s), 2)};
+// The columns and rows the scene's layout chooses for the picture. The scenes hold these at the grid's
+// bounds; the tool refuses such a picture instead of drawing a smaller maze than it asks for.
+RoomCounts RoomCountsFor(const RenderRequest& request) {
+    return request.Style == MazeStyle::Square
+               ? SquareRoomCountsFor(request.Twips, request.WallLength, request.Thickness)
+               : HexRoomCountsFor(request.Twips, request.WallLength, request.Thickness);
 }
 
 // --counter N builds the maze of that counter: a seed that hashes to it, searched with no budget, gives
@@ -195,8 +177,9 @@ Parsed<RenderRequest> ParseRenderRequest(const ToolOptions& options) {
     request.Ops = options.Flags.contains("--ops");
     if (const std::string* png = Find(options, "--png")) request.PngFile = *png;
 
-    const auto [columns, rows] = RoomCounts(request);
-    const Parsed<MazeSize> size = ParseMazeSize(request.Style, std::to_string(columns), std::to_string(rows));
+    const RoomCounts counts = RoomCountsFor(request);
+    const Parsed<MazeSize> size =
+        ParseMazeSize(request.Style, std::to_string(counts.Columns), std::to_string(counts.Rows));
     if (!size.Value) return Rejected<RenderRequest>(size.Error);
     return ParseMazeSource(options, std::move(request));
 }

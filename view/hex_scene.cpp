@@ -7,15 +7,12 @@
 
 #include "drawing_cycle.h"
 #include "hex_maze.h"
+#include "maze_layout.h"
 #include "shades.h"
 
 namespace vexmere {
 
 namespace {
-
-constexpr double TwipsPerInch = 1440;
-// Twips of the picture's bottom edge kept free of the model when the rows are chosen.
-constexpr double BottomMarginTwips = 15;
 
 constexpr int ShadeSeenFromRight = 3;
 constexpr int ShadeSeenFromLeft = 9;
@@ -52,34 +49,17 @@ WorldPoint Moved(WorldPoint p, double dx, double dy) { return {p.x + dx, p.y + d
 // Point Pn of the hexagonal cell outline.
 WorldPoint CellPoint(const MazeView& view, int n) { return view.HexCellPoints[n % 4][n / 4]; }
 
-// Int() of a room count. Negative values, and the NaN or infinity of a picture without width, become 0
-// (the minimums then apply); the cap keeps MaxX and MaxY within the grid's 16-bit coordinates.
-std::int32_t FloorCount(double value) {
-    constexpr double largest = (MaxGridBound - 2) / 4;
-    if (!std::isfinite(value) || value <= 0) return 0;
-    return static_cast<std::int32_t>(std::floor(std::min(value, largest)));
-}
-
 double HexWorldWidth(const MazeView& view) {
     return view.RelativeWidthOfWall / view.Sqrt3 + (view.NumColumns - 1) * 3.0 / 2 + 2;
 }
 
 // ---- Phase 0: layout and view ----
 
-void ChooseHexMazeSize(MazeView& view, TwipsSize picture) {
-    const double w = view.RelativeWidthOfWall;
-    const double s = view.Sqrt3;
-    std::int32_t columns =
-        FloorCount(((picture.Width / (view.MinWallLengthInInches * TwipsPerInch) - 2) - w / s) * 2 / 3 + 1);
-    if (columns % 2 == 0) --columns;
-    view.NumColumns = std::max(columns, 3);
-    // As many rows as keep the model's depth-to-width ratio within the picture's.
-    const double rows = ((picture.Height - BottomMarginTwips) / picture.Width * HexWorldWidth(view) - w) / s;
-    view.NumRows = std::max(FloorCount(rows), 2);
-}
-
 void LayOutHexMaze(MazeView& view, WindowHost& host) {
-    ChooseHexMazeSize(view, host.PictureTwips());
+    const RoomCounts counts =
+        HexRoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches, view.RelativeWidthOfWall);
+    view.NumColumns = static_cast<std::int32_t>(std::min(counts.Columns, MostHexRooms));
+    view.NumRows = static_cast<std::int32_t>(std::min(counts.Rows, MostHexRooms));
     view.TiltDegrees = 90 - view.TiltValue;
     BuildNewMaze(view, host, HexMazeSize(view.NumColumns, view.NumRows), SearchHexMaze, true);
 }

@@ -1,10 +1,12 @@
 // Square scene: lays the maze out for the picture, then draws the floor and one row pair of posts and walls per step.
 #include "square_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing_cycle.h"
 #include "hex_scene.h"
+#include "maze_layout.h"
 #include "shades.h"
 #include "square_maze.h"
 
@@ -24,19 +26,6 @@ constexpr int ShadeFront = 7;
 constexpr int ShadeRightFace = 4;
 constexpr int ShadeLeftFace = 10;
 
-constexpr double TwipsPerInch = 1440.0;
-constexpr double BottomMarginTwips = 15.0;
-constexpr std::int32_t FewestRooms = 2;
-// MaxX = 2 NumColumns (and MaxY = 2 NumRows) must stay a grid bound.
-constexpr std::int32_t MostRooms = MaxGridBound / 2;
-
-// Int(value), at least two rooms; a picture without width gives no finite ratio and so the minimum.
-std::int32_t RoomCount(double value) {
-    if (!std::isfinite(value) || value < FewestRooms) return FewestRooms;
-    if (value > MostRooms) return MostRooms;
-    return static_cast<std::int32_t>(std::floor(value));
-}
-
 ModelPoint At(WorldPoint p, double z) { return {p.x, p.y, z}; }
 
 void SetRectangle(Footprint& corners, double x0, double y0, double x1, double y1) {
@@ -54,10 +43,10 @@ const Footprint& PlaceFootprint(MazeView& view, int row, std::int32_t column) {
 }
 
 void LayOutSquareMaze(MazeView& view, WindowHost& host) {
-    const TwipsSize picture = host.PictureTwips();
-    const double w = view.RelativeWidthOfWall;
-    view.NumColumns = RoomCount(picture.Width / (view.MinWallLengthInInches * TwipsPerInch) - w);
-    view.NumRows = RoomCount(view.NumColumns * (picture.Height - BottomMarginTwips) / picture.Width);
+    const RoomCounts counts =
+        SquareRoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches, view.RelativeWidthOfWall);
+    view.NumColumns = static_cast<std::int32_t>(std::min(counts.Columns, MostSquareRooms));
+    view.NumRows = static_cast<std::int32_t>(std::min(counts.Rows, MostSquareRooms));
     view.TiltDegrees = 90 - view.TiltValue;
     BuildNewMaze(view, host, SquareMazeSize(view.NumColumns, view.NumRows), SearchSquareMaze, false);
 }

@@ -1,0 +1,27 @@
+// How many rooms of each style the layout fits into a picture of a given size.
+#pragma once
+
+#include <cstdint>
+
+#include "maze_grid.h"
+#include "window_host.h"
+
+namespace vexmere {
+
+struct RoomCounts {
+    std::int64_t Columns;
+    std::int64_t Rows;
+};
+
+// The largest counts whose grids stay within the 16-bit bounds: MaxX = 4 columns + 2, MaxY = 4 rows
+// for hexagonal rooms; MaxX = 2 columns, MaxY = 2 rows for square rooms.
+inline constexpr std::int64_t MostHexRooms = (MaxGridBound - 2) / 4;
+inline constexpr std::int64_t MostSquareRooms = MaxGridBound / 2;
+
+// The counts the layout asks for, minimums applied (an odd column count of at least 3 and at least 2
+// rows; at least 2 of each for square rooms), before they are held at the grid's bounds. The rows keep
+// the model's depth-to-width ratio within the picture's, for as many columns as the grid can hold.
+RoomCounts HexRoomCountsFor(TwipsSize picture, double minWallLengthInInches, double relativeWidthOfWall);
+RoomCounts SquareRoomCountsFor(TwipsSize picture, double minWallLengthInInches, double relativeWidthOfWall);
+
+}  // namespace vexmere
