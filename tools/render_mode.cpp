@@ -299,10 +299,14 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     FinishShadeTable(view, canvas);
     ToolHost host(canvas, request.Twips, request.Budget, request.Style == MazeStyle::Hex);
     DrawOneCycle(view, host);
-    if (host.Status() == TooSmallMessage)
-        return ReportBadInput(err, std::string(TooSmallMessage) + " The walls are at least as high as the model of " +
-                                       std::to_string(view.NumColumns) +
-                                       " columns is wide; lower --height or widen the picture");
+    if (host.Status() == TooSmallMessage) {
+        const std::string why =
+            PictureHoldsModel(canvas)
+                ? " The walls are at least as high as the model of " + std::to_string(view.NumColumns) +
+                      " columns is wide; lower --height or widen the picture"
+                : " The picture needs at least 2 x 17 pixels to hold the model";
+        return ReportBadInput(err, TooSmallMessage + why);
+    }
     if (request.PngFile && !image.Image().save(QString::fromStdString(*request.PngFile), "PNG"))
         return ReportBadInput(err, "cannot write the picture to " + Quoted(*request.PngFile));
     const MazeSize size{view.NumColumns, view.NumRows, view.NumRooms, view.MaxX, view.MaxY};

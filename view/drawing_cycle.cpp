@@ -54,6 +54,17 @@ void BuildNewMaze(MazeView& view, WindowHost& host, const MazeSize& size, MazeSe
     view.Resize = false;
 }
 
+bool PictureHoldsModel(const Canvas& canvas) {
+    return canvas.PixelWidth() > 1 && canvas.PixelHeight() > BottomMarginPixels + 1;
+}
+
+void StopAsTooSmall(MazeView& view, WindowHost& host) {
+    view.RedrawAll = false;
+    view.DrawPhase = PhaseDone;
+    view.DrawPending = false;
+    host.SetStatusText(TooSmallMessage);
+}
+
 void EndDrawingStep(MazeView& view, WindowHost& host) {
     host.LetEventsRun();
     if (view.DrawPhase < PhaseDone) host.SetDrawTimer(true);

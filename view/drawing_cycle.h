@@ -23,6 +23,13 @@ using MazeSearch = SearchResult (*)(std::string_view seed, MazeGrid& maze, std::
 // view's seed, resets the track and puts the user in the start room.
 void BuildNewMaze(MazeView& view, WindowHost& host, const MazeSize& size, MazeSearch search, bool hexRooms);
 
+// Whether the picture leaves room for the model above its bottom margin; a lower or narrower one
+// would give the projection a scale of zero or less, an empty or mirrored picture.
+bool PictureHoldsModel(const Canvas& canvas);
+
+// Ends the cycle without drawing, as for a window too small (the caller has cleared the picture).
+void StopAsTooSmall(MazeView& view, WindowHost& host);
+
 // Ends a step: lets pending events run, then re-arms the drawing timer unless a handler that ran
 // meanwhile finished or stopped the cycle.
 void EndDrawingStep(MazeView& view, WindowHost& host);

@@ -84,7 +84,10 @@ void ComputeHexView(MazeView& view, Canvas& canvas) {
 void RunLayoutStep(MazeView& view, WindowHost& host) {
     host.SetStatusText("");
     if (view.Resize) LayOutHexMaze(view, host);
-    if (view.RedrawAll) ComputeHexView(view, host.Picture());
+    if (view.RedrawAll) {
+        ComputeHexView(view, host.Picture());
+        if (!PictureHoldsModel(host.Picture())) return StopAsTooSmall(view, host);
+    }
     view.DrawPhase = PhaseShapes;
 }
 

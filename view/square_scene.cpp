@@ -52,20 +52,19 @@ void LayOutSquareMaze(MazeView& view, WindowHost& host) {
 }
 
 // Clears the picture and computes tilt and projection. Walls as high as the model is wide, or higher, cannot be
-// projected (the scale would divide by zero or mirror the picture): then the cycle stops as for a window too small.
+// projected (the scale would divide by zero or mirror the picture), nor can a picture too low for the model:
+// then the cycle stops as for a window too small.
 void SetUpSquareView(MazeView& view, WindowHost& host) {
     Canvas& canvas = host.Picture();
     canvas.Clear();
     const double w = view.RelativeWidthOfWall;
     const double h = view.RelativeHeightOfWall;
     const double width = w + view.NumColumns;
-    view.RedrawAll = false;
-    if (width - h <= 0) {
-        view.DrawPhase = PhaseDone;
-        view.DrawPending = false;
-        host.SetStatusText(TooSmallMessage);
+    if (width - h <= 0 || !PictureHoldsModel(canvas)) {
+        StopAsTooSmall(view, host);
         return;
     }
+    view.RedrawAll = false;
     const double t = view.TiltDegrees * (std::atan(1.0) / 45);
     view.SinTilt = std::sin(t);
     view.CosTilt = std::cos(t);

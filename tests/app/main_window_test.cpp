@@ -1079,11 +1079,13 @@ TEST_F(MainWindowTest, AWindowTooLowShowsSoAndDrawsNothingUntilItGrows) {
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
     EXPECT_EQ(Status(), TooSmallText);
 
+    // Just tall enough to lay out, the picture is still too low for the model: a new maze, nothing drawn.
     const std::string seed = View().Seed;
     SetInnerHeight(width, enough);
     DrawToEnd();
-    EXPECT_NE(Status(), TooSmallText);
+    EXPECT_EQ(Status(), TooSmallText);
     EXPECT_NE(View().Seed, seed);
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
 
     SetInnerHeight(width, height);
     DrawToEnd();

@@ -439,11 +439,16 @@ TEST(RenderMode, WallsNoLowerThanTheModelIsWideAreTooSmallToDraw) {
         }
     }
     unlink(TempPath("small.png").c_str());
+    // 240 twips at 15 twips per pixel leave 16 pixel rows, one too few above the bottom margin.
+    for (const char* style : {"hex", "square"})
+        ExpectOneErrorLine(RunTool({"--style", style, "--picture", "5700x240", "--twips-per-pixel", "15", "--counter",
+                                    "3"}),
+                           "This Window is too Small!");
 }
 
 TEST(RenderMode, PicturesUpToTheGridLimitAreDrawn) {
     // 5898000 / 360 - 0.25 = 16383.08 square columns; 1000 twips wide and 2758066 high give 8191 hexagonal rows.
-    const ToolRun square = RunTool({"--style", "square", "--picture", "5898000x1000", "--twips-per-pixel", "1000",
+    const ToolRun square = RunTool({"--style", "square", "--picture", "5898000x17000", "--twips-per-pixel", "1000",
                                     "--counter", "5"});
     ASSERT_EQ(square.Status, 0) << square.Err;
     EXPECT_EQ(Field(square.Out, "columns"), 16383);

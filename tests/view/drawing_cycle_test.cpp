@@ -95,6 +95,30 @@ TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
     EXPECT_EQ(host.showMainWindowCalls, 1);
 }
 
+TEST_P(DrawingCycleTest, PictureTooLowForTheModelStopsAsTooSmall) {
+    struct PictureCase {
+        std::int32_t width, height;
+        bool drawn;
+    };
+    // The bottom 15 pixel rows stay below the model; the scales need one pixel more either way.
+    for (const PictureCase& c : {PictureCase{380, 16, false}, PictureCase{380, 17, true}, PictureCase{1, 232, false},
+                                 PictureCase{2, 232, true}}) {
+        host.SetPictureSize(c.width, c.height);
+        host.canvas.ops.clear();
+        host.status.clear();
+        view.Resize = true;
+        StartCycle();
+        RunDrawingCycle(view, host);
+        int polygons = 0;
+        for (const CanvasOp& op : host.canvas.ops) polygons += op.kind == CanvasOp::Polygon;
+        EXPECT_EQ(polygons > 0, c.drawn) << c.width << " x " << c.height;
+        EXPECT_EQ(host.status == TooSmallMessage, !c.drawn) << c.width << " x " << c.height;
+        EXPECT_EQ(view.DrawPhase, PhaseDone);
+        EXPECT_FALSE(view.DrawPending);
+        EXPECT_EQ(host.solveAndClearEnabled, c.drawn);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStyles, DrawingCycleTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; });
 

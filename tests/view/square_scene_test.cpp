@@ -261,6 +261,11 @@ TEST_P(SquareLayoutTest, ChoosesColumnsAndRowsFromThePicture) {
     EXPECT_EQ(view.Maze.MaxY, view.MaxY);
     EXPECT_EQ(view.Track.MaxX, view.MaxX);
     EXPECT_EQ(view.RoomStack.size(), static_cast<std::size_t>(view.NumRooms) + 1);
+    // A picture with no room for the model is laid out but not drawn.
+    if (c.widthPixels < 2 || c.heightPixels < 17) {
+        EXPECT_EQ(view.DrawPhase, PhaseDone);
+        return;
+    }
     EXPECT_EQ(view.DrawPhase, PhaseShapes);
     // The eye stands back by the larger of the model's width and depth.
     EXPECT_EQ(view.ViewDistance, std::max(view.WorldWidth, view.WorldDepth));
