@@ -186,7 +186,6 @@ void MainWindow::Form_Load() {
         vScroll1_->setValue(view_.TiltValue);
     }
     SelectStyle(view_.Style != "S");
-    view_.SavedPalette = 0;
     view_.DrawPending = false;
     view_.SolutionDisplayed = false;
     view_.UserHasSolved = false;

@@ -106,13 +106,11 @@ struct MazeView {
     bool UsePalette = false;
     PaletteRecord LogicalPalette;
     PaletteId PaletteHandle = 0;
-    PaletteId SavedPalette = 0;
     std::array<std::uint32_t, ShadeCount> ShadeColors{};
     std::int32_t PenShade = ShadeAdvance;
 
     // Application shell.
     std::int16_t SoundAvailable = 0;
-    std::string SystemDir, WindowsDir;
     std::int16_t SavedWindowState = 0;  // 0 normal, 1 minimised, 2 maximised
     bool WasMinimized = false;
 
