@@ -22,12 +22,14 @@
 #include "key_mapping.h"
 #include "keyboard.h"
 #include "params_dialog.h"
+#include "parameters.h"
 #include "picture_widget.h"
 #include "program_icon.h"
 #include "settings.h"
 #include "shades.h"
 #include "splash_about.h"
 #include "toolbar_icons.h"
+#include "twips.h"
 
 namespace vexmere {
 
@@ -179,13 +181,13 @@ void MainWindow::ConnectControls() {
 
 void MainWindow::Form_Load() {
     view_.SoundAvailable = DetectSound();
-    ReadParameterSettings(store_, view_);
-    ShowTiltReadout(90 - view_.TiltValue);
+    chosenStyle_ = ReadParameterSettings(store_, view_);
+    label2_->setText(QString::number(90 - view_.TiltValue) + QChar(0x00B0));
     {
         const QSignalBlocker blocker(vScroll1_);
         vScroll1_->setValue(view_.TiltValue);
     }
-    SelectStyle(view_.Style != "S");
+    SelectStyle(chosenStyle_);
     view_.DrawPending = false;
     view_.SolutionDisplayed = false;
     view_.UserHasSolved = false;
@@ -216,7 +218,7 @@ void MainWindow::ApplyStoredPlacement() {
 }
 
 void MainWindow::SaveAllSettings() {
-    WriteParameterSettings(store_, view_);
+    WriteParameterSettings(store_, view_, chosenStyle_);
     WriteWindowState(store_, view_.SavedWindowState);
     // The placement of the normal window, whatever the state now.
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
@@ -246,8 +248,8 @@ void MainWindow::ExitProgram() {
 
 // ---- Layout ---------------------------------------------------------------------------------
 
-double MainWindow::TwipsPerPixelX() const { return 1440.0 / logicalDpiX(); }
-double MainWindow::TwipsPerPixelY() const { return 1440.0 / logicalDpiY(); }
+double MainWindow::TwipsPerPixelX() const { return vexmere::TwipsPerPixelX(*this); }
+double MainWindow::TwipsPerPixelY() const { return vexmere::TwipsPerPixelY(*this); }
 
 QRect MainWindow::FitOnScreen(QRect bounds) const {
     const QScreen* primary = QGuiApplication::primaryScreen();
@@ -277,48 +279,28 @@ void MainWindow::changeEvent(QEvent* event) {
     if (isMinimized() || change->oldState().testFlag(Qt::WindowMinimized)) Form_Resize();
 }
 
+// The window's side of the layout step: its state and controls. What the layout does to the game is LayOutGame's.
 void MainWindow::Form_Resize() {
-    if (view_.DrawPhase != PhaseClosing) {
-        if (isMinimized()) {
-            view_.WasMinimized = true;
-            picture1_->ClearPicture();
-            view_.DrawPhase = PhaseDone;
-            view_.DrawPending = false;
-        } else {
-            view_.SavedWindowState = isMaximized() ? 2 : 0;
-            const auto innerWidth = static_cast<float>(inner_->width() * TwipsPerPixelX());
-            const auto innerHeight = static_cast<float>(inner_->height() * TwipsPerPixelY());
-            if (3 * LabelHeight > innerHeight) {
-                view_.WasMinimized = false;
-                picture1_->ClearPicture();
-                view_.DrawPhase = PhaseDone;
-                view_.DrawPending = false;
-                SetStatusText(TooSmallMessage);
-            } else {
-                LayOutControls(innerWidth, innerHeight);
-                view_.RedrawAll = true;
-                view_.DrawPhase = PhaseLayout;
-                if (!view_.WasMinimized) {
-                    view_.Resize = true;
-                    view_.UserHasSolved = false;
-                    view_.SolutionDisplayed = false;
-                    view_.Seed = ClockText(clock_());
-                }
-                view_.WasMinimized = false;
-                RequestRepaint();
-            }
-        }
+    const WindowFit fit = FitOfWindow();
+    if (view_.DrawPhase != PhaseClosing && fit != WindowFit::Minimised) {
+        view_.SavedWindowState = isMaximized() ? 2 : 0;
+        if (fit == WindowFit::Usable)
+            LayOutControls(static_cast<float>(inner_->width() * TwipsPerPixelX()),
+                           static_cast<float>(inner_->height() * TwipsPerPixelY()));
     }
-    SetGameTimer(true);
+    LayOutGame(view_, *this, fit);
+}
+
+// An inner height below three status lines leaves no room for a maze.
+WindowFit MainWindow::FitOfWindow() const {
+    if (isMinimized()) return WindowFit::Minimised;
+    const auto innerHeight = static_cast<float>(inner_->height() * TwipsPerPixelY());
+    return 3 * LabelHeight > innerHeight ? WindowFit::TooSmall : WindowFit::Usable;
 }
 
 void MainWindow::LayOutControls(float innerWidth, float innerHeight) {
-    const double tx = TwipsPerPixelX();
-    const double ty = TwipsPerPixelY();
-    const auto place = [tx, ty](QWidget* widget, float left, float top, float width, float height) {
-        widget->setGeometry(static_cast<int>(std::lround(left / tx)), static_cast<int>(std::lround(top / ty)),
-                            static_cast<int>(std::lround(std::max(width, 0.0f) / tx)),
-                            static_cast<int>(std::lround(std::max(height, 0.0f) / ty)));
+    const auto place = [this](QWidget* widget, float left, float top, float width, float height) {
+        widget->setGeometry(PixelRect(*this, {left, top, std::max(width, 0.0f), std::max(height, 0.0f)}));
     };
     const float scrollHeight = innerHeight - LabelHeight - VScroll1Top - 45;
     const float scrollLeft = innerWidth - VScroll1Width - 15;
@@ -342,6 +324,13 @@ TwipsSize MainWindow::PictureTwips() const {
 }
 
 void MainWindow::SetStatusText(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
+
+void MainWindow::ShowTilt(double degrees) {
+    label2_->setText(QString::number(degrees) + QChar(0x00B0));
+    if (picture1_->isVisible()) picture1_->setFocus();
+}
+
+void MainWindow::ClearPicture() { picture1_->ClearPicture(); }
 
 void MainWindow::EnableSolveAndClear(bool enabled) {
     Button(BtnSolve)->setEnabled(enabled);
@@ -387,11 +376,9 @@ void MainWindow::RunScheduledRepaint() {
 void MainWindow::Beep() { beepSound(); }
 
 void MainWindow::TickTimer1() {
-    TickDrawTimer(view_, *this);
+    RunDrawingStep(view_, *this);
     picture1_->update();
 }
-
-bool MainWindow::HexRoomsChecked() const { return styleItems_[0]->isChecked(); }
 
 // ---- Commands, tilt and style ---------------------------------------------------------------
 
@@ -406,64 +393,31 @@ void MainWindow::mnuActionItem_Click(int index) {
     picture1_->update();
 }
 
-void MainWindow::ShowTiltReadout(double degrees) { label2_->setText(QString::number(degrees) + QChar(0x00B0)); }
+void MainWindow::VScroll1_Change() { ChangeTilt(view_, *this, vScroll1_->value()); }
 
-void MainWindow::VScroll1_Change() {
-    // A closing window no longer draws.
-    if (view_.DrawPhase == PhaseClosing) return;
-    view_.TiltValue = static_cast<std::int16_t>(vScroll1_->value());
-    view_.RedrawAll = true;
-    view_.TiltDegrees = 90.0 - view_.TiltValue;
-    view_.DrawPhase = PhaseLayout;
-    ShowTiltReadout(view_.TiltDegrees);
-    if (picture1_->isVisible()) picture1_->setFocus();
-    LetEventsRun();
-    if (!view_.DrawPending) ScheduleDrawing(view_, *this);
-}
+void MainWindow::VScroll1_Scroll(int value) { FollowTiltDrag(view_, *this, value); }
 
-void MainWindow::VScroll1_Scroll(int value) {
-    if (view_.DrawPhase == PhaseClosing) return;
-    view_.TiltValue = static_cast<std::int16_t>(value);
-    view_.TiltDegrees = 90.0 - value;
-    ShowTiltReadout(view_.TiltDegrees);
-    if (picture1_->isVisible()) picture1_->setFocus();
-    LetEventsRun();
-}
-
-void MainWindow::SelectStyle(bool hexRooms) {
+// The check marks and the option buttons show the chosen style.
+void MainWindow::SelectStyle(RoomStyle style) {
+    const bool hexRooms = style == RoomStyle::Hex;
     styleItems_[0]->setChecked(hexRooms);
     styleItems_[1]->setChecked(!hexRooms);
     Button(hexRooms ? OptHex : OptSquare)->setChecked(true);
 }
 
-void MainWindow::SwitchStyle(bool hexRooms) {
-    SelectStyle(hexRooms);
-    view_.Style.assign(1, hexRooms ? 'H' : 'S');
-    view_.SolutionDisplayed = false;
-    // Even a window too small to lay out must not keep a maze of the other style.
-    view_.Resize = true;
-    Form_Resize();
+// Choosing the style in force changes nothing but keeps its check mark.
+void MainWindow::SwitchStyle(RoomStyle style) {
+    const bool changed = style != chosenStyle_;
+    chosenStyle_ = style;
+    SelectStyle(style);
+    if (changed) ChangeRoomStyle(view_, *this);
 }
 
-void MainWindow::optHex_Click() {
-    if (!styleItems_[1]->isChecked()) return;
-    SwitchStyle(true);
-}
+void MainWindow::optHex_Click() { SwitchStyle(RoomStyle::Hex); }
 
-void MainWindow::optSquare_Click() {
-    if (!styleItems_[0]->isChecked()) return;
-    SwitchStyle(false);
-}
+void MainWindow::optSquare_Click() { SwitchStyle(RoomStyle::Square); }
 
-void MainWindow::mnuStyleItem_Click(int index) {
-    const bool hexRooms = index == 0;
-    // The item of the style in force stays checked and nothing else happens.
-    if (styleItems_[hexRooms ? 1 : 0]->isChecked() == false) {
-        SelectStyle(hexRooms);
-        return;
-    }
-    SwitchStyle(hexRooms);
-}
+void MainWindow::mnuStyleItem_Click(int index) { SwitchStyle(index == 0 ? RoomStyle::Hex : RoomStyle::Square); }
 
 void MainWindow::mnuHelpChellenge_Click() {
     QMessageBox::information(this, "How to Make Vexmere More Challenging",
@@ -477,20 +431,8 @@ void MainWindow::mnuHelpItem_Click() {
 }
 
 void MainWindow::mnuParameters_Click() {
-    const double wallLength = view_.MinWallLengthInInches;
-    const double thickness = view_.RelativeWidthOfWall;
-    ParamsDialog dialog(view_, clock_, [this] { RequestRepaint(); }, this);
-    dialog.exec();
-    // Square rooms move in by half of any added wall thickness; the walk goes on from the centre the track is
-    // redrawn to.
-    if (!HexRoomsChecked()) {
-        const double shift = (view_.RelativeWidthOfWall - thickness) / 2;
-        view_.UserWorldX += shift;
-        view_.UserWorldY += shift;
-    }
-    // A new wall length builds a new maze, which is timed like every new maze even if Solve or a completion
-    // stopped the clock.
-    if (view_.MinWallLengthInInches != wallLength) SetGameTimer(true);
+    ParamsDialog dialog(view_, this);
+    if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, *this, dialog.OpenedBars(), dialog.ChosenBars());
 }
 
 // ---- Key preview ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "layout.h"
 #include "maze_view.h"
 #include "window_host.h"
 
@@ -37,14 +38,17 @@ public:
     Canvas& Picture() override;
     TwipsSize PictureTwips() const override;
     void SetStatusText(const std::string& text) override;
+    void ShowTilt(double degrees) override;
     void EnableSolveAndClear(bool enabled) override;
     void SetGameTimer(bool running) override;
     void SetDrawTimer(bool armed) override;
+    bool DrawTimerArmed() const override { return timer1_.isActive(); }
     void LetEventsRun() override;
     void ShowMainWindow() override;
     void RequestRepaint() override;
     void Beep() override;
-    bool HexRoomsChecked() const override;
+    RoomStyle ChosenStyle() const override { return chosenStyle_; }
+    void ClearPicture() override;
     void LayOutWindow() override { Form_Resize(); }
     float TimeOfDay() override { return clock_(); }
     double SearchBudget() const override { return searchBudget_; }
@@ -84,9 +88,8 @@ private:
     void CreateControls();
     void ConnectControls();
     void ApplyStoredPlacement();
-    void ShowTiltReadout(double degrees);
-    void SelectStyle(bool hexRooms);
-    void SwitchStyle(bool hexRooms);
+    void SelectStyle(RoomStyle style);
+    void SwitchStyle(RoomStyle style);
     QRect FitOnScreen(QRect bounds) const;
 
     void mnuActionItem_Click(int index);
@@ -101,9 +104,11 @@ private:
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();
+    WindowFit FitOfWindow() const;
     void LayOutControls(float innerWidth, float innerHeight);
 
     MazeView view_;
+    RoomStyle chosenStyle_ = RoomStyle::Square;
     SettingsStore& store_;
     std::function<float()> clock_;
     double searchBudget_;

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "clock_text.h"
+#include "twips.h"
 
 namespace vexmere {
 namespace {
@@ -44,17 +44,12 @@ int BarValue(double parameter, const BarRange& range) {
 
 }  // namespace
 
-ParamsDialog::ParamsDialog(MazeView& view, std::function<float()> clock, std::function<void()> requestRepaint,
-                           QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      view_(view), clock_(std::move(clock)), requestRepaint_(std::move(requestRepaint)) {
+ParamsDialog::ParamsDialog(const MazeView& view, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Parameters");
-    const double twipsPerPixelX = 1440.0 / logicalDpiX();
-    const double twipsPerPixelY = 1440.0 / logicalDpiY();
-    setFixedSize(static_cast<int>(std::lround(DialogWidthTwips / twipsPerPixelX)),
-                 static_cast<int>(std::lround(DialogHeightTwips / twipsPerPixelY)));
+    setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips));
     CreateControls();
-    Form_Load();
+    Form_Load(view);
 }
 
 void ParamsDialog::CreateControls() {
@@ -87,41 +82,23 @@ void ParamsDialog::CreateControls() {
     }
     grid->setColumnStretch(1, 1);
 
-    connect(cmdOk_, &QPushButton::clicked, this, &ParamsDialog::cmdOk_Click);
+    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdDefaults_, &QPushButton::clicked, this, &ParamsDialog::cmdDefaults_Click);
     // Cancel, Escape and the close box all reject: nothing is applied.
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ParamsDialog::Form_Load() {
-    hsbAbsWallLength_->setValue(BarValue(view_.MinWallLengthInInches, WallLengthRange));
+void ParamsDialog::Form_Load(const MazeView& view) {
+    hsbAbsWallLength_->setValue(BarValue(view.MinWallLengthInInches, WallLengthRange));
     InitialWallLength = hsbAbsWallLength_->value();
-    hsbRelWallThickness_->setValue(BarValue(view_.RelativeWidthOfWall, WallThicknessRange));
+    hsbRelWallThickness_->setValue(BarValue(view.RelativeWidthOfWall, WallThicknessRange));
     InitialWallThickness = hsbRelWallThickness_->value();
-    hsbRelWallHeight_->setValue(BarValue(view_.RelativeHeightOfWall, WallHeightRange));
+    hsbRelWallHeight_->setValue(BarValue(view.RelativeHeightOfWall, WallHeightRange));
     InitialWallHeight = hsbRelWallHeight_->value();
 }
 
-void ParamsDialog::cmdOk_Click() {
-    bool changed = false;
-    if (hsbAbsWallLength_->value() != InitialWallLength) {
-        view_.MinWallLengthInInches = hsbAbsWallLength_->value() / 100.0;
-        view_.Resize = true;
-        view_.UserHasSolved = false;
-        view_.SolutionDisplayed = false;
-        view_.Seed = ClockText(clock_());
-        changed = true;
-    }
-    if (hsbRelWallThickness_->value() != InitialWallThickness) {
-        view_.RelativeWidthOfWall = hsbRelWallThickness_->value() / 100.0;
-        changed = true;
-    }
-    if (hsbRelWallHeight_->value() != InitialWallHeight) {
-        view_.RelativeHeightOfWall = hsbRelWallHeight_->value() / 100.0;
-        changed = true;
-    }
-    if (changed) requestRepaint_();
-    accept();
+WallBars ParamsDialog::ChosenBars() const {
+    return {hsbAbsWallLength_->value(), hsbRelWallThickness_->value(), hsbRelWallHeight_->value()};
 }
 
 void ParamsDialog::cmdDefaults_Click() {

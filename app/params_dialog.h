@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-
 #include "maze_view.h"
+#include "parameters.h"
 
 class QLabel;
 class QPushButton;
@@ -15,10 +14,12 @@ namespace vexmere {
 class ParamsDialog : public QDialog {
     Q_OBJECT
 public:
-    // The bars open on the view's parameters; OK writes back only what was changed. clock gives the
-    // seconds since midnight for the seed of a new maze; requestRepaint asks the main window to redraw.
-    ParamsDialog(MazeView& view, std::function<float()> clock, std::function<void()> requestRepaint,
-                 QWidget* parent = nullptr);
+    // The bars open on the view's parameters. OK accepts the dialog; what it confirms is applied by the caller.
+    explicit ParamsDialog(const MazeView& view, QWidget* parent = nullptr);
+
+    // The bar values when the dialog opened, and as they stand.
+    WallBars OpenedBars() const { return {InitialWallLength, InitialWallThickness, InitialWallHeight}; }
+    WallBars ChosenBars() const;
 
     // The controls, by their names, for tests.
     QScrollBar* hsbAbsWallLength() const { return hsbAbsWallLength_; }
@@ -31,13 +32,8 @@ public:
 
 private:
     void CreateControls();
-    void Form_Load();
-    void cmdOk_Click();
+    void Form_Load(const MazeView& view);
     void cmdDefaults_Click();
-
-    MazeView& view_;
-    std::function<float()> clock_;
-    std::function<void()> requestRepaint_;
 
     QLabel* labels_[3] = {};
     QScrollBar* hsbAbsWallLength_ = nullptr;

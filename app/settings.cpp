@@ -185,12 +185,13 @@ void SettingsStore::BackUpDamagedFile() {
 
 // ---- Reading and writing the settings -------------------------------------------------------
 
-void ReadParameterSettings(SettingsStore& store, MazeView& view) {
+RoomStyle ReadParameterSettings(SettingsStore& store, MazeView& view) {
     view.RelativeHeightOfWall = ReadNumber(store, SettingId::RelativeHeightOfWall);
     view.RelativeWidthOfWall = ReadNumber(store, SettingId::RelativeWidthOfWall);
     view.MinWallLengthInInches = ReadNumber(store, SettingId::MinWallLengthInInches);
-    view.Style = ReadText(store, SettingId::Style);
+    const RoomStyle style = StyleFromLetter(ReadText(store, SettingId::Style));
     view.TiltValue = ReadInteger(store, SettingId::Tilt);
+    return style;
 }
 
 WindowPlacement ReadWindowPlacement(SettingsStore& store) {
@@ -207,11 +208,11 @@ void ReadColourSettings(SettingsStore& store, MazeView& view) {
     for (const ColourField& colour : ColourFields) view.*colour.Field = ReadInteger(store, colour.Setting);
 }
 
-void WriteParameterSettings(SettingsStore& store, const MazeView& view) {
+void WriteParameterSettings(SettingsStore& store, const MazeView& view, RoomStyle chosenStyle) {
     WriteNumber(store, SettingId::MinWallLengthInInches, view.MinWallLengthInInches);
     WriteNumber(store, SettingId::RelativeWidthOfWall, view.RelativeWidthOfWall);
     WriteNumber(store, SettingId::RelativeHeightOfWall, view.RelativeHeightOfWall);
-    WriteText(store, SettingId::Style, view.Style);
+    WriteText(store, SettingId::Style, std::string(1, StyleLetter(chosenStyle)));
     WriteNumber(store, SettingId::Tilt, view.TiltValue);
 }
 

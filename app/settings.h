@@ -45,15 +45,16 @@ struct WindowPlacement {
 
 // Each value read that is not a number of its kind within its range is replaced by its default, on its own.
 
-// RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style and Tilt (into TiltValue).
-void ReadParameterSettings(SettingsStore& store, MazeView& view);
+// RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style and Tilt (into TiltValue); returns the
+// room style the user had chosen.
+RoomStyle ReadParameterSettings(SettingsStore& store, MazeView& view);
 // Top, Left, Height, Width, WindowState.
 WindowPlacement ReadWindowPlacement(SettingsStore& store);
 // The advance, backout and solution colours, blue first within each.
 void ReadColourSettings(SettingsStore& store, MazeView& view);
 
-// MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style, Tilt.
-void WriteParameterSettings(SettingsStore& store, const MazeView& view);
+// MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style (as "H" or "S"), Tilt.
+void WriteParameterSettings(SettingsStore& store, const MazeView& view, RoomStyle chosenStyle);
 void WriteWindowState(SettingsStore& store, std::int16_t windowState);
 // Top, Left, Height, Width; the state is written on its own, before the window is made normal.
 void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement);

@@ -15,29 +15,15 @@
 #include <cmath>
 
 #include "program_icon.h"
+#include "twips.h"
 
 namespace vexmere {
 namespace {
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
-struct TwipsRect {
-    double left, top, width, height;
-};
-
-// Controls are placed in twips, as the windows were designed, at the screen's logical dpi.
-void Place(QWidget* widget, const TwipsRect& twips) {
-    const double x = widget->logicalDpiX() / 1440.0;
-    const double y = widget->logicalDpiY() / 1440.0;
-    widget->setGeometry(static_cast<int>(std::lround(twips.left * x)), static_cast<int>(std::lround(twips.top * y)),
-                        static_cast<int>(std::lround(twips.width * x)),
-                        static_cast<int>(std::lround(twips.height * y)));
-}
-
-QSize TwipsSize(const QWidget* widget, double width, double height) {
-    return {static_cast<int>(std::lround(width * widget->logicalDpiX() / 1440.0)),
-            static_cast<int>(std::lround(height * widget->logicalDpiY() / 1440.0))};
-}
+// Controls are placed in twips, as the windows were designed.
+void Place(QWidget* widget, const TwipsRect& twips) { widget->setGeometry(PixelRect(*widget, twips)); }
 
 // Fonts are asked for by name; where one is missing, Qt substitutes the nearest it has.
 QFont NamedFont(const char* family, double points, bool bold = false) {
@@ -123,7 +109,7 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    setFixedSize(TwipsSize(this, SplashWidthTwips, SplashHeightTwips));
+    setFixedSize(PixelSize(*this, SplashWidthTwips, SplashHeightTwips));
     setCursor(Qt::WaitCursor);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -226,7 +212,7 @@ AboutWindow::AboutWindow(QWidget* parent, DesktopLauncher launcher, QStringList 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       launcher_(std::move(launcher)), licenseFolders_(std::move(licenseFolders)) {
     setWindowTitle("About Vexmere");
-    setFixedSize(TwipsSize(this, AboutWidthTwips, AboutHeightTwips));
+    setFixedSize(PixelSize(*this, AboutWidthTwips, AboutHeightTwips));
     CreateControls();
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::StartSysInfo);

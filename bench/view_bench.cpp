@@ -7,10 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "hex_scene.h"
+#include "drawing_cycle.h"
+#include "forwarding_canvas.h"
 #include "image_canvas.h"
+#include "offscreen_host.h"
 #include "shades.h"
-#include "square_scene.h"
 
 namespace vexmere {
 namespace {
@@ -24,51 +25,15 @@ constexpr double PictureWidthTwips = ScreenWidth * TwipsPerPixel - 255;
 constexpr double PictureHeightTwips = ScreenHeight * TwipsPerPixel - 885;
 
 // Forwards to the image and counts the faces filled, to find the widest row.
-class FaceCounter : public Canvas {
+class FaceCounter : public ForwardingCanvas {
 public:
-    explicit FaceCounter(Canvas& target) : target_(target) {}
-    std::int32_t PixelWidth() const override { return target_.PixelWidth(); }
-    std::int32_t PixelHeight() const override { return target_.PixelHeight(); }
-    int ColourBits() const override { return target_.ColourBits(); }
-    int ReservedColours() const override { return target_.ReservedColours(); }
-    void Clear() override { target_.Clear(); }
+    using ForwardingCanvas::ForwardingCanvas;
     void FillPolygon(const ScreenPoint* points, int count, Colour colour) override {
         ++faces;
-        target_.FillPolygon(points, count, colour);
+        ForwardingCanvas::FillPolygon(points, count, colour);
     }
-    void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override { target_.DrawLine(from, to, colour); }
-    PaletteId CreatePalette(const PaletteRecord& palette) override { return target_.CreatePalette(palette); }
-    PaletteId SelectPalette(PaletteId palette) override { return target_.SelectPalette(palette); }
-    void RealizePalette() override { target_.RealizePalette(); }
 
     int faces = 0;
-
-private:
-    Canvas& target_;
-};
-
-// A window without controls or events; the search gets no budget, so the layout builds one candidate.
-class BenchHost : public WindowHost {
-public:
-    explicit BenchHost(Canvas& picture) : picture(&picture) {}
-    Canvas& Picture() override { return *picture; }
-    TwipsSize PictureTwips() const override { return {PictureWidthTwips, PictureHeightTwips}; }
-    void SetStatusText(const std::string&) override {}
-    void EnableSolveAndClear(bool) override {}
-    void SetGameTimer(bool) override {}
-    void SetDrawTimer(bool armed) override { drawTimerArmed = armed; }
-    void LetEventsRun() override {}
-    void ShowMainWindow() override {}
-    void RequestRepaint() override {}
-    void Beep() override {}
-    bool HexRoomsChecked() const override { return hexRooms; }
-    void LayOutWindow() override {}
-    float TimeOfDay() override { return 0; }
-    double SearchBudget() const override { return 0; }
-
-    Canvas* picture;
-    bool hexRooms = true;
-    bool drawTimerArmed = false;
 };
 
 // Where a drawing step starts.
@@ -94,16 +59,16 @@ void Restore(MazeView& view, const StepStart& start) {
 // A maze laid out for the picture and drawn once; the widest row is the phase-4 step that filled the most faces
 // (the nearer one of equals, nearer rows being larger on the screen).
 struct DrawnMaze {
-    explicit DrawnMaze(bool hexRooms) {
+    explicit DrawnMaze(RoomStyle style) {
         image.Resize(static_cast<int>(PictureWidthTwips / TwipsPerPixel),
                      static_cast<int>(PictureHeightTwips / TwipsPerPixel));
-        host.hexRooms = hexRooms;
+        host.style = style;
         view.MinWallLengthInInches = SmallestWallLength;
         view.Seed = " 45296.52";
         BeginShadeTable(view, image);
         FinishShadeTable(view, image);
         view.Resize = true;
-        StartCycle();
+        BeginDrawingCycle(view, host);
         FaceCounter counter(image);
         host.picture = &counter;
         while (host.drawTimerArmed) {
@@ -119,20 +84,7 @@ struct DrawnMaze {
         host.picture = &image;
     }
 
-    void StartCycle() {
-        view.RedrawAll = true;
-        view.DrawPending = true;
-        view.DrawPhase = PhaseLayout;
-        host.drawTimerArmed = true;
-    }
-
-    void Step() {
-        host.drawTimerArmed = false;
-        if (host.hexRooms)
-            DrawHexScene(view, host);
-        else
-            DrawSquareScene(view, host);
-    }
+    void Step() { RunDrawingStep(view, host); }
 
     std::string Label() const {
         return std::to_string(view.NumColumns) + "x" + std::to_string(view.NumRows) + " (" +
@@ -141,14 +93,15 @@ struct DrawnMaze {
     }
 
     ImageCanvas image{Qt::white};
-    BenchHost host{image};
+    // No events, and no budget for the search: the layout builds one candidate.
+    OffscreenHost host{image, {PictureWidthTwips, PictureHeightTwips}, RoomStyle::Hex, 0, [] { return 0.0f; }};
     MazeView view;
     StepStart widestRow{};
     int widestFaces = -1;
 };
 
-void WidestWallStep(benchmark::State& state, bool hexRooms) {
-    DrawnMaze maze(hexRooms);
+void WidestWallStep(benchmark::State& state, RoomStyle style) {
+    DrawnMaze maze(style);
     for (auto _ : state) {
         Restore(maze.view, maze.widestRow);
         maze.Step();
@@ -159,25 +112,21 @@ void WidestWallStep(benchmark::State& state, bool hexRooms) {
 }
 
 // Phase 0 of a redraw (clear and projection, no search), then every step to the finished track.
-void DrawingCycle(benchmark::State& state, bool hexRooms) {
-    DrawnMaze maze(hexRooms);
+void DrawingCycle(benchmark::State& state, RoomStyle style) {
+    DrawnMaze maze(style);
     int steps = 0;
     for (auto _ : state) {
-        maze.StartCycle();
-        steps = 0;
-        while (maze.host.drawTimerArmed) {
-            maze.Step();
-            ++steps;
-        }
+        BeginDrawingCycle(maze.view, maze.host);
+        steps = RunDrawingToEnd(maze.view, maze.host);
     }
     state.counters["steps"] = steps;
     state.SetLabel(maze.Label());
 }
 
-BENCHMARK_CAPTURE(WidestWallStep, hex, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WidestWallStep, square, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawingCycle, hex, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawingCycle, square, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WidestWallStep, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WidestWallStep, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawingCycle, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawingCycle, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexmere

@@ -1,10 +1,9 @@
-// The main window's commands, its paint scheduling and the ticks of its two timers.
+// The main window's commands, its paint scheduling and the game timer's tick.
 #include "commands.h"
 
 #include <limits>
 
-#include "hex_scene.h"
-#include "square_scene.h"
+#include "drawing_cycle.h"
 #include "track_drawing.h"
 
 namespace vexmere {
@@ -21,10 +20,7 @@ void ShowSolution(MazeView& view, WindowHost& host) {
     view.ElapsedSeconds = 0;
     host.SetStatusText("The maze has been solved.");
     // Drawn over the current picture; a later redraw draws it again because SolutionDisplayed is set.
-    if (host.HexRoomsChecked())
-        DrawHexSolution(view, host.Picture());
-    else
-        DrawSquareSolution(view, host.Picture());
+    DrawSolution(view, host.Picture());
 }
 
 void ClearTracks(MazeView& view, WindowHost& host) {
@@ -34,9 +30,8 @@ void ClearTracks(MazeView& view, WindowHost& host) {
     view.SolutionDisplayed = false;
     view.RedrawAll = true;
     view.DrawPhase = PhaseLayout;
-    const bool hexRooms = host.HexRoomsChecked();
-    ResetTrackGrid(view, hexRooms);
-    PlaceUserAtStart(view, hexRooms);
+    ResetTrackGrid(view);
+    PlaceUserAtStart(view);
     host.RequestRepaint();
 }
 
@@ -44,21 +39,7 @@ void ScheduleDrawing(MazeView& view, WindowHost& host) {
     // A closing window draws nothing more; a late exposure must not start a cycle over released grids.
     if (view.DrawPhase == PhaseClosing) return;
     host.EnableSolveAndClear(false);
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    // The cycle under way starts over at its next step; a second one would draw twice.
-    if (view.DrawPending) return;
-    view.DrawPending = true;
-    host.SetDrawTimer(true);
-    host.LetEventsRun();
-}
-
-void TickDrawTimer(MazeView& view, WindowHost& host) {
-    host.SetDrawTimer(false);
-    if (host.HexRoomsChecked())
-        DrawHexScene(view, host);
-    else
-        DrawSquareScene(view, host);
+    if (BeginDrawingCycle(view, host)) host.LetEventsRun();
 }
 
 void TickGameTimer(MazeView& view) {

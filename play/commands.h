@@ -1,4 +1,4 @@
-// The commands New, Solve and Clear, the paint scheduling and the two timers' ticks.
+// The commands New, Solve and Clear, the paint scheduling and the game timer's tick.
 #pragma once
 
 #include "maze_view.h"
@@ -12,8 +12,6 @@ void ClearTracks(MazeView& view, WindowHost& host);
 
 // The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending.
 void ScheduleDrawing(MazeView& view, WindowHost& host);
-// Timer1: switch it off and run one drawing step of the checked style.
-void TickDrawTimer(MazeView& view, WindowHost& host);
 // GameTimer: one more second of play, held at 32767.
 void TickGameTimer(MazeView& view);
 

@@ -1,63 +1,58 @@
-// Keyboard walking: one room per key, the track marks and segment of each move, and leaving through the exit.
+// Keyboard walking: one room per key, the track marks of each move, leaving through the exit, and the segment
+// each move draws.
 #include "keyboard.h"
+
+#include <array>
+#include <optional>
 
 #include "commands.h"
 #include "drawing_cycle.h"
-#include "hex_maze.h"
+#include "room_scene.h"
 #include "shades.h"
-#include "square_maze.h"
+#include "track_drawing.h"
 
 namespace vexmere {
 
 namespace {
 
-// What a key means in one room style: a base direction, or a key of the other style.
-constexpr int OtherStyle = -1;
-
-struct KeyMeaning {
+// The walking keys, each with its numeric-keypad twin.
+struct WalkingKey {
     std::int16_t key;
     std::int16_t keypadTwin;
-    int hexDirection;
-    int squareDirection;
 };
 
-constexpr KeyMeaning KeyTable[] = {
-    {VkHome, VkNumpad7, 0, OtherStyle},     {VkEnd, VkNumpad1, 1, OtherStyle},
-    {VkUp, VkNumpad8, 2, 3},                {VkDown, VkNumpad2, 3, 1},
-    {VkPageUp, VkNumpad9, 4, OtherStyle},   {VkPageDown, VkNumpad3, 5, OtherStyle},
-    {VkLeft, VkNumpad4, OtherStyle, 0},     {VkRight, VkNumpad6, OtherStyle, 2},
-};
+constexpr std::array<WalkingKey, 8> WalkingKeys{{
+    {VkHome, VkNumpad7}, {VkEnd, VkNumpad1}, {VkUp, VkNumpad8},    {VkDown, VkNumpad2},
+    {VkPageUp, VkNumpad9}, {VkPageDown, VkNumpad3}, {VkLeft, VkNumpad4}, {VkRight, VkNumpad6},
+}};
 
-struct GridStep {
-    std::int32_t dx, dy;
-};
+// The base direction each walking key takes in a room style, or OtherStyle for a key of the other style.
+constexpr int OtherStyle = -1;
+using KeyDirections = std::array<int, WalkingKeys.size()>;
+constexpr KeyDirections HexKeyDirections{0, 1, 2, 3, 4, 5, OtherStyle, OtherStyle};
+constexpr KeyDirections SquareKeyDirections{OtherStyle, OtherStyle, 3, 1, OtherStyle, OtherStyle, 0, 2};
 
-struct GridCell {
-    std::int32_t x, y;
-};
+const KeyDirections& KeyDirectionsOf(RoomStyle style) {
+    return style == RoomStyle::Square ? SquareKeyDirections : HexKeyDirections;
+}
 
 bool KeyAccepted(const MazeView& view) {
     return view.DrawPhase == PhaseDone && !view.SolutionDisplayed && !view.UserHasSolved;
 }
 
-const KeyMeaning* FindKey(std::int16_t keyCode) {
-    for (const KeyMeaning& meaning : KeyTable)
-        if (meaning.key == keyCode || meaning.keypadTwin == keyCode) return &meaning;
-    return nullptr;
-}
-
-GridStep StepOf(int direction, bool hexRooms) {
-    if (hexRooms) return {HexDeltaX[0][direction], HexDeltaY[0][direction]};
-    return {SquareDeltaX[0][direction], SquareDeltaY[0][direction]};
+std::optional<std::size_t> FindWalkingKey(std::int16_t keyCode) {
+    for (std::size_t i = 0; i < WalkingKeys.size(); ++i)
+        if (WalkingKeys[i].key == keyCode || WalkingKeys[i].keypadTwin == keyCode) return i;
+    return std::nullopt;
 }
 
 bool InsideGrid(const MazeView& view, GridCell cell) {
     return cell.x >= 0 && cell.x <= view.MaxX && cell.y >= 0 && cell.y <= view.MaxY;
 }
 
-// The passage must lie strictly inside across and below the far edge (which keeps the entrance shut) and be open.
-// The user's room and the room beyond must lie in the grid too, or the exit take the user out: a grid left over
-// from the other room style after a style switch must not be read or written beyond its edge.
+// The passage must lie strictly inside across and below the far edge (which keeps the entrance shut) and be open,
+// and the room beyond must lie in the grid, or the move leave through the exit. A user left beyond the exit (a
+// layout that cleared the solved flag, then found the window too small) stays there.
 bool MoveAllowed(const MazeView& view, GridCell passage, GridCell destination) {
     if (!InsideGrid(view, {view.UserX, view.UserY})) return false;
     if (passage.x <= 0 || passage.x >= view.MaxX || passage.y <= 0 || passage.y > view.MaxY) return false;
@@ -65,25 +60,9 @@ bool MoveAllowed(const MazeView& view, GridCell passage, GridCell destination) {
     return destination.y >= view.MaxY || InsideGrid(view, destination);
 }
 
-WorldPoint HexDestination(const MazeView& view, GridCell destination) {
-    const double across = destination.x > view.UserX ? 1.5 : -1.5;
-    switch (destination.y - view.UserY) {
-    case -4: return {view.UserWorldX, view.UserWorldY - view.Sqrt3};
-    case -2: return {view.UserWorldX + across, view.UserWorldY - view.Sqrt3 / 2};
-    case 2: return {view.UserWorldX + across, view.UserWorldY + view.Sqrt3 / 2};
-    default: return {view.UserWorldX, view.UserWorldY + view.Sqrt3};
-    }
-}
-
-void DrawSegment(const MazeView& view, WindowHost& host, WorldPoint to) {
-    Canvas& canvas = host.Picture();
-    const PaletteBracket bracket(view, canvas);
-    DrawTrackSegment(view, canvas, view.UserWorldX, view.UserWorldY, to.x, to.y);
-}
-
+// Leaving through the exit: the maze is solved and the time of play reported. The user's room becomes the one
+// beyond the exit; the world position is set afresh by the next Clear or new maze.
 void CompleteMaze(MazeView& view, WindowHost& host, GridCell beyondExit) {
-    view.PenShade = ShadeAdvance;
-    DrawSegment(view, host, {view.UserWorldX, view.WorldDepth});
     view.UserHasSolved = true;
     host.SetGameTimer(false);
     host.SetStatusText(CompletionMessage(view.ElapsedSeconds));
@@ -95,31 +74,38 @@ void CompleteMaze(MazeView& view, WindowHost& host, GridCell beyondExit) {
     view.UserY = beyondExit.y;
 }
 
-void MoveUser(MazeView& view, WindowHost& host, GridStep step, bool hexRooms) {
-    const GridCell passage{view.UserX + step.dx, view.UserY + step.dy};
-    const GridCell destination{passage.x + step.dx, passage.y + step.dy};
+// Stepping back into the room before on the track backs out of the room left; any other step advances.
+int MarkTrack(MazeView& view, GridCell destination) {
+    if (view.Track(destination.x, destination.y) == TrackOnPath) {
+        view.Track(view.UserX, view.UserY) = TrackBackedOut;
+        return ShadeBackout;
+    }
+    view.Track(destination.x, destination.y) = TrackOnPath;
+    return ShadeAdvance;
+}
+
+void WalkUser(MazeView& view, WindowHost& host, int direction) {
+    const MazeRules& rules = MazeRulesOf(view.Style);
+    const GridCell user{view.UserX, view.UserY};
+    const GridCell passage{user.x + rules.StepX[direction], user.y + rules.StepY[direction]};
+    const GridCell destination{passage.x + rules.StepX[direction], passage.y + rules.StepY[direction]};
     if (!MoveAllowed(view, passage, destination)) {
         SignalBadMove(view, host);
         return;
     }
+    const WorldPoint from{view.UserWorldX, view.UserWorldY};
     if (destination.y >= view.MaxY) {
         CompleteMaze(view, host, destination);
+        DrawWalkSegment(view, host.Picture(), ShadeAdvance, from, {from.x, view.WorldDepth});
         return;
     }
-    if (view.Track(destination.x, destination.y) == TrackOnPath) {
-        view.PenShade = ShadeBackout;
-        view.Track(view.UserX, view.UserY) = TrackBackedOut;
-    } else {
-        view.PenShade = ShadeAdvance;
-        view.Track(destination.x, destination.y) = TrackOnPath;
-    }
-    const WorldPoint to = hexRooms ? HexDestination(view, destination)
-                                   : WorldPoint{view.UserWorldX + step.dx, view.UserWorldY + step.dy};
-    DrawSegment(view, host, to);
+    const int shade = MarkTrack(view, destination);
+    const WorldPoint to = SceneRulesOf(view.Style).NextCentre(view, from, user, destination);
     view.UserX = destination.x;
     view.UserY = destination.y;
     view.UserWorldX = to.x;
     view.UserWorldY = to.y;
+    DrawWalkSegment(view, host.Picture(), shade, from, to);
 }
 
 }  // namespace
@@ -128,16 +114,15 @@ void Form_KeyDown(MazeView& view, WindowHost& host, std::int16_t& keyCode) {
     if (!KeyAccepted(view)) return;
     // Escape clears and is left for the focused control, like any key outside the tables.
     if (keyCode == VkEscape) ClearTracks(view, host);
-    const KeyMeaning* meaning = FindKey(keyCode);
-    if (meaning == nullptr) return;
+    const std::optional<std::size_t> key = FindWalkingKey(keyCode);
+    if (!key) return;
     keyCode = 0;
-    const bool hexRooms = host.HexRoomsChecked();
-    const int direction = hexRooms ? meaning->hexDirection : meaning->squareDirection;
+    const int direction = KeyDirectionsOf(view.Style)[*key];
     if (direction == OtherStyle) {
         SignalBadMove(view, host);
         return;
     }
-    MoveUser(view, host, StepOf(direction, hexRooms), hexRooms);
+    WalkUser(view, host, direction);
 }
 
 void SignalBadMove(const MazeView& view, WindowHost& host) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "hex_maze.h"
 #include "render_mode.h"
+#include "room_style.h"
 #include "score_line.h"
-#include "square_maze.h"
 #include "tool_args.h"
 
 namespace vexmere {
@@ -27,15 +26,13 @@ constexpr const char* Usage =
 
 // The maze of the request, solved, and what chose it.
 SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<RoomRecord> stack) {
-    const bool hex = request.Style == MazeStyle::Hex;
-    if (request.Seed) {
-        return hex ? SearchHexMaze(*request.Seed, maze, stack, request.Size, request.Budget, LocalSecondsSinceMidnight)
-                   : SearchSquareMaze(*request.Seed, maze, stack, request.Size, request.Budget, LocalSecondsSinceMidnight);
-    }
-    const DigitCounter digits = DigitsFromValue(*request.Counter);
-    (hex ? GenerateHexMaze : GenerateSquareMaze)(maze, stack, request.Size, digits);
-    const MazeScore score = (hex ? SolveHexMaze : SolveSquareMaze)(stack, maze);
-    return SearchResult{digits, score, 1};
+    const MazeRules& rules = MazeRulesOf(request.Style);
+    const MazeSource& source = request.Source;
+    if (!source.Counter)
+        return rules.Search(source.Seed, maze, stack, request.Size, source.Budget, LocalSecondsSinceMidnight);
+    const DigitCounter digits = DigitsFromValue(*source.Counter);
+    rules.Generate(maze, stack, request.Size, digits);
+    return SearchResult{digits, rules.Solve(stack, maze), 1};
 }
 
 void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult& result, const MazeGrid* grid) {

@@ -17,13 +17,13 @@
 
 #include "digit_counter.h"
 #include "drawing_cycle.h"
-#include "hex_scene.h"
+#include "forwarding_canvas.h"
 #include "image_canvas.h"
-#include "maze_layout.h"
 #include "maze_search.h"
+#include "offscreen_host.h"
+#include "room_scene.h"
 #include "score_line.h"
 #include "shades.h"
-#include "square_scene.h"
 #include "tool_args.h"
 
 namespace vexmere {
@@ -50,7 +50,7 @@ constexpr int TracedColourBits = 8;
 constexpr int TracedReservedColours = 20;
 
 struct RenderRequest {
-    MazeStyle Style;
+    RoomStyle Style;
     TwipsSize Twips;
     std::int32_t PixelWidth, PixelHeight;
     std::string Seed;
@@ -63,15 +63,10 @@ struct RenderRequest {
 
 // ---- Arguments ----
 
-const std::string* Find(const ToolOptions& options, std::string_view name) {
-    const auto found = options.Values.find(name);
-    return found == options.Values.end() ? nullptr : &found->second;
-}
-
 // An optional real option within low..high; range names the bounds as the user reads them.
 Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, double fallback, double low,
                            double high, std::string_view range) {
-    const std::string* text = Find(options, name);
+    const std::string* text = options.Find(name);
     if (!text) return Parsed<double>{fallback, {}};
     const std::optional<double> value = ParseFiniteReal(*text);
     if (!value || *value < low || *value > high)
@@ -81,7 +76,7 @@ Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, do
 }
 
 Parsed<std::int16_t> ParseTilt(const ToolOptions& options) {
-    const std::string* text = Find(options, "--tilt");
+    const std::string* text = options.Find("--tilt");
     if (!text) return Parsed<std::int16_t>{std::int16_t{45}, {}};
     const std::optional<std::int64_t> value = ParseWholeNumber(*text);
     if (!value || *value < 30 || *value > 60)
@@ -107,55 +102,37 @@ Parsed<TwipsSize> ParsePicture(std::string_view text) {
 // The columns and rows the scene's layout chooses for the picture. The scenes hold these at the grid's
 // bounds; the tool refuses such a picture instead of drawing a smaller maze than it asks for.
 RoomCounts RoomCountsFor(const RenderRequest& request) {
-    return request.Style == MazeStyle::Square
-               ? SquareRoomCountsFor(request.Twips, request.WallLength, request.Thickness)
-               : HexRoomCountsFor(request.Twips, request.WallLength, request.Thickness);
+    return SceneRulesOf(request.Style).RoomCountsFor(request.Twips, request.WallLength, request.Thickness);
 }
 
 // --counter N builds the maze of that counter: a seed that hashes to it, searched with no budget, gives
 // exactly one candidate.
-Parsed<RenderRequest> ParseMazeSource(const ToolOptions& options, RenderRequest request) {
-    const std::string* counter = Find(options, "--counter");
-    const std::string* seed = Find(options, "--seed");
-    const std::string* budget = Find(options, "--budget");
-    if (!counter == !seed)
-        return Rejected<RenderRequest>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
-    if (counter) {
-        if (budget) return Rejected<RenderRequest>("--budget goes with --seed only");
-        const Parsed<std::int32_t> value = ParseCounter(*counter);
-        if (!value.Value) return Rejected<RenderRequest>(value.Error);
-        request.Seed = SeedForCounter(DigitsFromValue(*value.Value));
-        request.Budget = 0;
-        return Parsed<RenderRequest>{std::move(request), {}};
-    }
-    request.Seed = *seed;
-    request.Budget = SearchBudgetSeconds;
-    if (budget) {
-        const Parsed<double> value = ParseBudget(*budget);
-        if (!value.Value) return Rejected<RenderRequest>(value.Error);
-        request.Budget = *value.Value;
-    }
+Parsed<RenderRequest> ParseRenderSource(const ToolOptions& options, RenderRequest request) {
+    const Parsed<MazeSource> source = ParseMazeSource(options);
+    if (!source.Value) return Rejected<RenderRequest>(source.Error);
+    request.Seed = source.Value->Counter ? SeedForCounter(DigitsFromValue(*source.Value->Counter)) : source.Value->Seed;
+    request.Budget = source.Value->Budget;
     return Parsed<RenderRequest>{std::move(request), {}};
 }
 
 Parsed<RenderRequest> ParseRenderRequest(const ToolOptions& options) {
     for (std::string_view required : {"--style", "--picture", "--twips-per-pixel"})
-        if (!Find(options, required)) return Rejected<RenderRequest>(std::string(required) + " is missing");
+        if (!options.Find(required)) return Rejected<RenderRequest>(std::string(required) + " is missing");
     RenderRequest request{};
-    const Parsed<MazeStyle> style = ParseStyle(*Find(options, "--style"));
+    const Parsed<RoomStyle> style = ParseStyle(*options.Find("--style"));
     if (!style.Value) return Rejected<RenderRequest>(style.Error);
     request.Style = *style.Value;
-    const Parsed<TwipsSize> picture = ParsePicture(*Find(options, "--picture"));
+    const Parsed<TwipsSize> picture = ParsePicture(*options.Find("--picture"));
     if (!picture.Value) return Rejected<RenderRequest>(picture.Error);
     request.Twips = *picture.Value;
-    const std::string& perPixelText = *Find(options, "--twips-per-pixel");
+    const std::string& perPixelText = *options.Find("--twips-per-pixel");
     const std::optional<double> perPixel = ParseFiniteReal(perPixelText);
     if (!perPixel || *perPixel <= 0)
         return Rejected<RenderRequest>("--twips-per-pixel must be a number above 0, not " + Quoted(perPixelText));
     const double pixelWidth = std::floor(request.Twips.Width / *perPixel);
     const double pixelHeight = std::floor(request.Twips.Height / *perPixel);
     if (pixelWidth < 1 || pixelHeight < 1 || pixelWidth > LargestPictureSide || pixelHeight > LargestPictureSide)
-        return Rejected<RenderRequest>("--picture " + *Find(options, "--picture") + " at " + perPixelText +
+        return Rejected<RenderRequest>("--picture " + *options.Find("--picture") + " at " + perPixelText +
                                        " twips per pixel must give 1 to " + std::to_string(LargestPictureSide) +
                                        " pixels on each side");
     request.PixelWidth = static_cast<std::int32_t>(pixelWidth);
@@ -175,30 +152,28 @@ Parsed<RenderRequest> ParseRenderRequest(const ToolOptions& options) {
     request.Height = *height.Value;
     request.Solution = options.Flags.contains("--solution");
     request.Ops = options.Flags.contains("--ops");
-    if (const std::string* png = Find(options, "--png")) request.PngFile = *png;
+    if (const std::string* png = options.Find("--png")) request.PngFile = *png;
 
     const RoomCounts counts = RoomCountsFor(request);
     const Parsed<MazeSize> size =
         ParseMazeSize(request.Style, std::to_string(counts.Columns), std::to_string(counts.Rows));
     if (!size.Value) return Rejected<RenderRequest>(size.Error);
-    return ParseMazeSource(options, std::move(request));
+    return ParseRenderSource(options, std::move(request));
 }
 
 // ---- The drawing cycle ----
 
 // Passes every operation on to the image and, when it has a trace, writes the drawing ones there as lines.
-class TracingCanvas : public Canvas {
+class TracingCanvas : public ForwardingCanvas {
 public:
-    TracingCanvas(ImageCanvas& image, std::ostream* trace) : image_(image), trace_(trace) {}
+    TracingCanvas(ImageCanvas& image, std::ostream* trace) : ForwardingCanvas(image), trace_(trace) {}
 
-    std::int32_t PixelWidth() const override { return image_.PixelWidth(); }
-    std::int32_t PixelHeight() const override { return image_.PixelHeight(); }
     int ColourBits() const override { return TracedColourBits; }
     int ReservedColours() const override { return TracedReservedColours; }
 
     void Clear() override {
         if (trace_) *trace_ << "clear\n";
-        image_.Clear();
+        ForwardingCanvas::Clear();
     }
     void FillPolygon(const ScreenPoint* points, int count, Colour colour) override {
         if (trace_) {
@@ -206,59 +181,20 @@ public:
             for (int i = 0; i < count; ++i) *trace_ << ' ' << points[i].x << ',' << points[i].y;
             *trace_ << '\n';
         }
-        image_.FillPolygon(points, count, colour);
+        ForwardingCanvas::FillPolygon(points, count, colour);
     }
     void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override {
         if (trace_)
             *trace_ << "line " << Shade(colour) << ' ' << from.x << ',' << from.y << ' ' << to.x << ',' << to.y << '\n';
-        image_.DrawLine(from, to, colour);
+        ForwardingCanvas::DrawLine(from, to, colour);
     }
-    PaletteId CreatePalette(const PaletteRecord& palette) override { return image_.CreatePalette(palette); }
-    PaletteId SelectPalette(PaletteId palette) override { return image_.SelectPalette(palette); }
-    void RealizePalette() override { image_.RealizePalette(); }
 
 private:
     static std::int64_t Shade(Colour colour) {
         return static_cast<std::int64_t>(colour) - static_cast<std::int64_t>(PaletteIndexColour(0));
     }
 
-    ImageCanvas& image_;
     std::ostream* trace_;
-};
-
-// The window of one off-screen drawing cycle: the picture, its size in twips, the real clock and the search
-// budget. There are no controls and no events, so their calls do nothing; the drawing timer only records.
-class ToolHost : public WindowHost {
-public:
-    ToolHost(Canvas& picture, TwipsSize twips, double budget, bool hexRooms)
-        : picture_(picture), twips_(twips), budget_(budget), hexRooms_(hexRooms) {}
-
-    Canvas& Picture() override { return picture_; }
-    TwipsSize PictureTwips() const override { return twips_; }
-    void SetStatusText(const std::string& text) override { status_ = text; }
-    void EnableSolveAndClear(bool) override {}
-    void SetGameTimer(bool) override {}
-    void SetDrawTimer(bool armed) override { drawTimerArmed_ = armed; }
-    void LetEventsRun() override {}
-    void ShowMainWindow() override {}
-    void RequestRepaint() override {}
-    void Beep() override {}
-    bool HexRoomsChecked() const override { return hexRooms_; }
-    void LayOutWindow() override {}
-    float TimeOfDay() override { return LocalSecondsSinceMidnight(); }
-    double SearchBudget() const override { return budget_; }
-
-    // A tick of the drawing timer: whether it was armed; it is off again afterwards, as a one-shot timer is.
-    bool TakeDrawTimerTick() { return std::exchange(drawTimerArmed_, false); }
-    const std::string& Status() const { return status_; }
-
-private:
-    Canvas& picture_;
-    TwipsSize twips_;
-    double budget_;
-    bool hexRooms_;
-    bool drawTimerArmed_ = false;
-    std::string status_;
 };
 
 MazeView ViewFor(const RenderRequest& request) {
@@ -267,39 +203,30 @@ MazeView ViewFor(const RenderRequest& request) {
     view.RelativeWidthOfWall = request.Thickness;
     view.RelativeHeightOfWall = request.Height;
     view.TiltValue = request.Tilt;
-    view.Style = request.Style == MazeStyle::Hex ? "H" : "S";
     view.Seed = request.Seed;
     view.SolutionDisplayed = request.Solution;
     return view;
 }
 
-// From the paint of a new layout to the end of phase 5, each step run as soon as the last one armed the timer.
-void DrawOneCycle(MazeView& view, ToolHost& host) {
-    view.Resize = true;
-    view.RedrawAll = true;
-    view.DrawPending = true;
-    view.DrawPhase = PhaseLayout;
-    host.SetDrawTimer(true);
-    while (host.TakeDrawTimerTick()) {
-        if (host.HexRoomsChecked())
-            DrawHexScene(view, host);
-        else
-            DrawSquareScene(view, host);
-    }
-}
-
 int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     ImageCanvas image(Qt::white);
     image.Resize(request.PixelWidth, request.PixelHeight);
-    if (image.Image().isNull()) throw std::bad_alloc();
+    if (image.Image().isNull()) {
+        err << "vexmere-maze: cannot make a picture of " << request.PixelWidth << " x " << request.PixelHeight
+            << " pixels\n";
+        return 1;
+    }
     std::ostringstream trace;
     TracingCanvas canvas(image, request.Ops ? &trace : nullptr);
     MazeView view = ViewFor(request);
     BeginShadeTable(view, canvas);
     FinishShadeTable(view, canvas);
-    ToolHost host(canvas, request.Twips, request.Budget, request.Style == MazeStyle::Hex);
-    DrawOneCycle(view, host);
-    if (host.Status() == TooSmallMessage) {
+    OffscreenHost host(canvas, request.Twips, request.Style, request.Budget, LocalSecondsSinceMidnight);
+    // From the paint of a new layout to the end of the cycle, each step run as soon as the last one armed the timer.
+    view.Resize = true;
+    BeginDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
+    if (host.status == TooSmallMessage) {
         const std::string why =
             PictureHoldsModel(canvas)
                 ? " The walls are at least as high as the model of " + std::to_string(view.NumColumns) +

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "hex_maze.h"
 #include "maze_search.h"
-#include "square_maze.h"
 
 namespace vexmere {
 
@@ -18,17 +16,17 @@ bool Contains(std::initializer_list<std::string_view> names, std::string_view na
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The largest count whose grid extent, count * perCount + extra, stays within MaxGridBound.
-constexpr std::int64_t LargestCount(std::int64_t perCount, std::int64_t extra) {
-    return (MaxGridBound - extra) / perCount;
-}
-
 std::string TooLarge(std::string_view count, std::string_view what, std::string_view extent) {
     return "maze too large: " + std::string(count) + " " + std::string(what) + " exceed the grid's limit of " +
            std::to_string(MaxGridBound + 1) + " cells " + std::string(extent);
 }
 
 }  // namespace
+
+const std::string* ToolOptions::Find(std::string_view name) const {
+    const auto found = Values.find(name);
+    return found == Values.end() ? nullptr : &found->second;
+}
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -72,10 +70,10 @@ Parsed<ToolOptions> ParseOptions(const std::vector<std::string>& args,
     return Parsed<ToolOptions>{std::move(options), {}};
 }
 
-Parsed<MazeStyle> ParseStyle(std::string_view text) {
-    if (text == "hex") return Parsed<MazeStyle>{MazeStyle::Hex, {}};
-    if (text == "square") return Parsed<MazeStyle>{MazeStyle::Square, {}};
-    return Rejected<MazeStyle>("unknown style " + Quoted(text) + ", expected hex or square");
+Parsed<RoomStyle> ParseStyle(std::string_view text) {
+    if (text == "hex") return Parsed<RoomStyle>{RoomStyle::Hex, {}};
+    if (text == "square") return Parsed<RoomStyle>{RoomStyle::Square, {}};
+    return Rejected<RoomStyle>("unknown style " + Quoted(text) + ", expected hex or square");
 }
 
 Parsed<std::int32_t> ParseCounter(std::string_view text) {
@@ -92,56 +90,55 @@ Parsed<double> ParseBudget(std::string_view text) {
     return Parsed<double>{*value, {}};
 }
 
-Parsed<MazeSize> ParseMazeSize(MazeStyle style, std::string_view columnsText, std::string_view rowsText) {
+Parsed<MazeSize> ParseMazeSize(RoomStyle style, std::string_view columnsText, std::string_view rowsText) {
     const std::optional<std::int64_t> columns = ParseWholeNumber(columnsText);
     if (!columns) return Rejected<MazeSize>("--columns must be a whole number, not " + Quoted(columnsText));
     const std::optional<std::int64_t> rows = ParseWholeNumber(rowsText);
     if (!rows) return Rejected<MazeSize>("--rows must be a whole number, not " + Quoted(rowsText));
-    const bool hex = style == MazeStyle::Hex;
+    const bool hex = style == RoomStyle::Hex;
     if (hex && (*columns < 3 || *columns % 2 == 0))
         return Rejected<MazeSize>("a hexagonal maze needs an odd number of columns, at least 3, not " +
                                   Quoted(columnsText));
     if (!hex && *columns < 2)
         return Rejected<MazeSize>("a square maze needs at least 2 columns, not " + Quoted(columnsText));
     if (*rows < 2) return Rejected<MazeSize>("a maze needs at least 2 rows, not " + Quoted(rowsText));
-    // MaxX is 4 C + 2 (hexagonal) or 2 C (square), MaxY 4 R or 2 R.
-    if (*columns > (hex ? LargestCount(4, 2) : LargestCount(2, 0)))
-        return Rejected<MazeSize>(TooLarge(columnsText, "columns", "across"));
-    if (*rows > (hex ? LargestCount(4, 0) : LargestCount(2, 0)))
-        return Rejected<MazeSize>(TooLarge(rowsText, "rows", "down"));
-    const auto c = static_cast<std::int32_t>(*columns);
-    const auto r = static_cast<std::int32_t>(*rows);
-    return Parsed<MazeSize>{hex ? HexMazeSize(c, r) : SquareMazeSize(c, r), {}};
+    const MazeRules& rules = MazeRulesOf(style);
+    if (*columns > rules.MostColumns) return Rejected<MazeSize>(TooLarge(columnsText, "columns", "across"));
+    if (*rows > rules.MostRows) return Rejected<MazeSize>(TooLarge(rowsText, "rows", "down"));
+    return Parsed<MazeSize>{rules.SizeOf(static_cast<std::int32_t>(*columns), static_cast<std::int32_t>(*rows)), {}};
+}
+
+Parsed<MazeSource> ParseMazeSource(const ToolOptions& options) {
+    const std::string* counter = options.Find("--counter");
+    const std::string* seed = options.Find("--seed");
+    const std::string* budget = options.Find("--budget");
+    if (!counter == !seed)
+        return Rejected<MazeSource>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
+    if (counter) {
+        if (budget) return Rejected<MazeSource>("--budget goes with --seed only");
+        const Parsed<std::int32_t> value = ParseCounter(*counter);
+        if (!value.Value) return Rejected<MazeSource>(value.Error);
+        return Parsed<MazeSource>{MazeSource{value.Value, {}, 0}, {}};
+    }
+    MazeSource source{std::nullopt, *seed, SearchBudgetSeconds};
+    if (budget) {
+        const Parsed<double> value = ParseBudget(*budget);
+        if (!value.Value) return Rejected<MazeSource>(value.Error);
+        source.Budget = *value.Value;
+    }
+    return Parsed<MazeSource>{std::move(source), {}};
 }
 
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options) {
     for (std::string_view required : {"--style", "--columns", "--rows"})
-        if (!options.Values.contains(required)) return Rejected<MazeRequest>(std::string(required) + " is missing");
-    const bool counter = options.Values.contains("--counter");
-    const bool seed = options.Values.contains("--seed");
-    if (counter == seed)
-        return Rejected<MazeRequest>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
-    if (counter && options.Values.contains("--budget")) return Rejected<MazeRequest>("--budget goes with --seed only");
-
-    const Parsed<MazeStyle> style = ParseStyle(options.Values.find("--style")->second);
+        if (!options.Find(required)) return Rejected<MazeRequest>(std::string(required) + " is missing");
+    const Parsed<MazeSource> source = ParseMazeSource(options);
+    if (!source.Value) return Rejected<MazeRequest>(source.Error);
+    const Parsed<RoomStyle> style = ParseStyle(*options.Find("--style"));
     if (!style.Value) return Rejected<MazeRequest>(style.Error);
-    const Parsed<MazeSize> size =
-        ParseMazeSize(*style.Value, options.Values.find("--columns")->second, options.Values.find("--rows")->second);
+    const Parsed<MazeSize> size = ParseMazeSize(*style.Value, *options.Find("--columns"), *options.Find("--rows"));
     if (!size.Value) return Rejected<MazeRequest>(size.Error);
-    MazeRequest request{*style.Value, *size.Value, std::nullopt, std::nullopt, SearchBudgetSeconds};
-    if (counter) {
-        const Parsed<std::int32_t> value = ParseCounter(options.Values.find("--counter")->second);
-        if (!value.Value) return Rejected<MazeRequest>(value.Error);
-        request.Counter = value.Value;
-    } else {
-        request.Seed = options.Values.find("--seed")->second;
-        if (const auto budget = options.Values.find("--budget"); budget != options.Values.end()) {
-            const Parsed<double> value = ParseBudget(budget->second);
-            if (!value.Value) return Rejected<MazeRequest>(value.Error);
-            request.Budget = *value.Value;
-        }
-    }
-    return Parsed<MazeRequest>{request, {}};
+    return Parsed<MazeRequest>{MazeRequest{*style.Value, *size.Value, *source.Value}, {}};
 }
 
 int ReportBadInput(std::ostream& err, std::string_view error) {

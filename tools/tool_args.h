@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "maze_grid.h"
+#include "room_style.h"
 
 namespace vexmere {
 
@@ -40,6 +41,9 @@ std::optional<double> ParseFiniteReal(std::string_view text);
 struct ToolOptions {
     std::map<std::string, std::string, std::less<>> Values;
     std::set<std::string, std::less<>> Flags;
+
+    // The value given for a value option, or null.
+    const std::string* Find(std::string_view name) const;
 };
 
 // Rejects an unknown option, a value option at the end without its value, an option given twice
@@ -48,27 +52,34 @@ Parsed<ToolOptions> ParseOptions(const std::vector<std::string>& args,
                                  std::initializer_list<std::string_view> valueOptions,
                                  std::initializer_list<std::string_view> flagOptions);
 
-enum class MazeStyle { Hex, Square };
-
-Parsed<MazeStyle> ParseStyle(std::string_view text);
+// "hex" or "square".
+Parsed<RoomStyle> ParseStyle(std::string_view text);
 // A counter value 0..99999999.
 Parsed<std::int32_t> ParseCounter(std::string_view text);
 // A search budget: a finite number of seconds, 0 or more.
 Parsed<double> ParseBudget(std::string_view text);
 // The size of a maze of style: hexagonal mazes need an odd column count of at least 3, square
 // mazes at least 2 columns, both at least 2 rows, and the grid must stay within MaxGridBound.
-Parsed<MazeSize> ParseMazeSize(MazeStyle style, std::string_view columns, std::string_view rows);
+Parsed<MazeSize> ParseMazeSize(RoomStyle style, std::string_view columns, std::string_view rows);
 
-// What the maze is built from: a counter, or a seed and the budget of the search from it.
-struct MazeRequest {
-    MazeStyle Style;
-    MazeSize Size;
+// What the maze is built from: the maze of a counter, or the difficulty search from a seed for a budget.
+struct MazeSource {
     std::optional<std::int32_t> Counter;
-    std::optional<std::string> Seed;
+    std::string Seed;
     double Budget;
 };
 
-// Reads --style, --columns, --rows and exactly one of --counter or --seed; --budget only with --seed.
+// Exactly one of --counter or --seed; --budget only with --seed (0.25 seconds unless given).
+Parsed<MazeSource> ParseMazeSource(const ToolOptions& options);
+
+// A maze of a style and size, and what it is built from.
+struct MazeRequest {
+    RoomStyle Style;
+    MazeSize Size;
+    MazeSource Source;
+};
+
+// Reads --style, --columns, --rows and the maze source.
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options);
 
 // Writes the line on err, prefixed with the program's name; returns 2.

@@ -1,10 +1,8 @@
-// What the hexagonal and square scene steps share: how a step ends and how a finished cycle is completed.
+// The drawing cycle: how it starts, how its steps are run, and what both room styles' steps share
+// (the layout step that builds a new maze and sets up the projection, how a step ends, how a cycle finishes).
 #pragma once
 
 #include <string>
-
-#include <span>
-#include <string_view>
 
 #include "maze_view.h"
 #include "window_host.h"
@@ -16,19 +14,27 @@ inline constexpr const char* TooSmallMessage = "This Window is too Small!";
 // "Congratulations! You have completed the maze in N seconds."
 std::string CompletionMessage(int seconds);
 
-using MazeSearch = SearchResult (*)(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                                    const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock);
+// ---- Driving a cycle
 
-// Replaces the grids with new ones of the size, fills them with the maze the search chooses from the
-// view's seed, resets the track and puts the user in the start room.
-void BuildNewMaze(MazeView& view, WindowHost& host, const MazeSize& size, MazeSearch search, bool hexRooms);
+// Starts a cycle over from the layout step. Arms the drawing timer unless a cycle is pending, which then starts
+// over at its next step; returns whether it armed it.
+bool BeginDrawingCycle(MazeView& view, WindowHost& host);
+// One tick of the drawing timer: switches it off and runs the step DrawPhase names. A new maze takes the style
+// the user has chosen; every other step draws the maze held, in its own style.
+void RunDrawingStep(MazeView& view, WindowHost& host);
+// For callers without a timer: runs steps while the drawing timer stays armed; returns how many ran.
+int RunDrawingToEnd(MazeView& view, WindowHost& host);
+
+// ---- What the scene steps share
+
+// Phase 0: lays the maze out for the picture and builds it (when Resize is set), clears the picture and sets up
+// the projection (when RedrawAll is set); then the shapes come next. A model the picture cannot show ends the
+// cycle as for a window too small.
+void DrawLayoutStep(MazeView& view, WindowHost& host);
 
 // Whether the picture leaves room for the model above its bottom margin; a lower or narrower one
 // would give the projection a scale of zero or less, an empty or mirrored picture.
 bool PictureHoldsModel(const Canvas& canvas);
-
-// Ends the cycle without drawing, as for a window too small (the caller has cleared the picture).
-void StopAsTooSmall(MazeView& view, WindowHost& host);
 
 // Ends a step: lets pending events run, then re-arms the drawing timer unless a handler that ran
 // meanwhile finished or stopped the cycle.
@@ -37,6 +43,6 @@ void EndDrawingStep(MazeView& view, WindowHost& host);
 // The end of a wall step: events run, then the timer is re-armed, or a cycle that reached
 // its last phase draws the track (and the solution) and writes the status line, unless the window
 // stopped the cycle meanwhile.
-void EndWallStep(MazeView& view, WindowHost& host, bool hexRooms);
+void EndWallStep(MazeView& view, WindowHost& host);
 
 }  // namespace vexmere

@@ -3,11 +3,8 @@
 #include "hex_scene.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "drawing_cycle.h"
-#include "hex_maze.h"
-#include "maze_layout.h"
 #include "shades.h"
 
 namespace vexmere {
@@ -48,48 +45,6 @@ WorldPoint Moved(WorldPoint p, double dx, double dy) { return {p.x + dx, p.y + d
 
 // Point Pn of the hexagonal cell outline.
 WorldPoint CellPoint(const MazeView& view, int n) { return view.HexCellPoints[n % 4][n / 4]; }
-
-double HexWorldWidth(const MazeView& view) {
-    return view.RelativeWidthOfWall / view.Sqrt3 + (view.NumColumns - 1) * 3.0 / 2 + 2;
-}
-
-// ---- Phase 0: layout and view ----
-
-void LayOutHexMaze(MazeView& view, WindowHost& host) {
-    const RoomCounts counts =
-        HexRoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches, view.RelativeWidthOfWall);
-    view.NumColumns = static_cast<std::int32_t>(std::min(counts.Columns, MostHexRooms));
-    view.NumRows = static_cast<std::int32_t>(std::min(counts.Rows, MostHexRooms));
-    view.TiltDegrees = 90 - view.TiltValue;
-    BuildNewMaze(view, host, HexMazeSize(view.NumColumns, view.NumRows), SearchHexMaze, true);
-}
-
-void ComputeHexView(MazeView& view, Canvas& canvas) {
-    canvas.Clear();
-    const double t = view.TiltDegrees * (std::atan(1.0) / 45);
-    view.SinTilt = std::sin(t);
-    view.CosTilt = std::cos(t);
-    const double h = view.RelativeHeightOfWall;
-    view.WorldWidth = HexWorldWidth(view);
-    const double width = view.WorldWidth;
-    view.ScaleX = (canvas.PixelWidth() - 1) / (width * (width / (width - h)));
-    view.ViewOffsetX = (width / 2) * (h / (width - h));
-    view.WorldDepth = view.Sqrt3 * view.NumRows + view.RelativeWidthOfWall;
-    const double depth = view.WorldDepth;
-    view.ScaleY = (canvas.PixelHeight() - BottomMarginPixels - 1) / std::sqrt(depth * depth + h * h);
-    view.ViewDistance = depth > width ? depth : width;
-    view.RedrawAll = false;
-}
-
-void RunLayoutStep(MazeView& view, WindowHost& host) {
-    host.SetStatusText("");
-    if (view.Resize) LayOutHexMaze(view, host);
-    if (view.RedrawAll) {
-        ComputeHexView(view, host.Picture());
-        if (!PictureHoldsModel(host.Picture())) return StopAsTooSmall(view, host);
-    }
-    view.DrawPhase = PhaseShapes;
-}
 
 // ---- Phase 1: shapes ----
 
@@ -255,8 +210,7 @@ void DrawWallRow(MazeView& view, Canvas& canvas) {
 void DrawHexScene(MazeView& view, WindowHost& host) {
     switch (view.DrawPhase) {
     case PhaseLayout:
-        RunLayoutStep(view, host);
-        EndDrawingStep(view, host);
+        DrawLayoutStep(view, host);
         break;
     case PhaseShapes:
         BuildHexShapes(view);
@@ -272,7 +226,7 @@ void DrawHexScene(MazeView& view, WindowHost& host) {
         break;
     case PhaseWalls:
         DrawWallRow(view, host.Picture());
-        EndWallStep(view, host, true);
+        EndWallStep(view, host);
         break;
     default:
         host.LetEventsRun();

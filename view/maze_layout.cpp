@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "room_style.h"
+
 namespace vexmere {
 
 namespace {
@@ -27,7 +29,7 @@ RoomCounts HexRoomCountsFor(TwipsSize picture, double minWallLengthInInches, dou
     if (columns % 2 == 0) --columns;
     columns = std::max<std::int64_t>(columns, 3);
     // The rows follow the columns the grid can hold.
-    const auto heldColumns = static_cast<double>(std::min(columns, MostHexRooms));
+    const auto heldColumns = static_cast<double>(std::min<std::int64_t>(columns, MazeRulesOf(RoomStyle::Hex).MostColumns));
     const double worldWidth = w / s + (heldColumns - 1) * 3 / 2 + 2;
     const double rows = ((picture.Height - BottomMarginTwips) / picture.Width * worldWidth - w) / s;
     return {columns, std::max<std::int64_t>(WholeRooms(rows), 2)};
@@ -36,7 +38,7 @@ RoomCounts HexRoomCountsFor(TwipsSize picture, double minWallLengthInInches, dou
 RoomCounts SquareRoomCountsFor(TwipsSize picture, double minWallLengthInInches, double relativeWidthOfWall) {
     const std::int64_t columns =
         std::max<std::int64_t>(WholeRooms(picture.Width / (minWallLengthInInches * TwipsPerInch) - relativeWidthOfWall), 2);
-    const auto heldColumns = static_cast<double>(std::min(columns, MostSquareRooms));
+    const auto heldColumns = static_cast<double>(std::min<std::int64_t>(columns, MazeRulesOf(RoomStyle::Square).MostColumns));
     const double rows = heldColumns * (picture.Height - BottomMarginTwips) / picture.Width;
     return {columns, std::max<std::int64_t>(WholeRooms(rows), 2)};
 }

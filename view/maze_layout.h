@@ -13,11 +13,6 @@ struct RoomCounts {
     std::int64_t Rows;
 };
 
-// The largest counts whose grids stay within the 16-bit bounds: MaxX = 4 columns + 2, MaxY = 4 rows
-// for hexagonal rooms; MaxX = 2 columns, MaxY = 2 rows for square rooms.
-inline constexpr std::int64_t MostHexRooms = (MaxGridBound - 2) / 4;
-inline constexpr std::int64_t MostSquareRooms = MaxGridBound / 2;
-
 // The counts the layout asks for, minimums applied (an odd column count of at least 3 and at least 2
 // rows; at least 2 of each for square rooms), before they are held at the grid's bounds. The rows keep
 // the model's depth-to-width ratio within the picture's, for as many columns as the grid can hold.

@@ -1,30 +1,26 @@
 // Consistency rules of the view state: the track reset and the start position.
 #include "maze_view.h"
 
+#include "room_scene.h"
+
 namespace vexmere {
 
-void ResetTrackGrid(MazeView& view, bool hexRooms) {
+void ResetTrackGrid(MazeView& view) {
     view.Track = TrackGrid(view.Maze.MaxX, view.Maze.MaxY);
     for (std::size_t i = 0; i < view.Maze.Cells.size(); ++i)
         view.Track.Cells[i] = view.Maze.Cells[i] != CellClosed ? TrackOpen : TrackClosed;
-    const std::int32_t startX = hexRooms ? 3 : 1;
-    const std::int32_t startY = hexRooms ? 2 : 1;
+    const GridCell start = MazeRulesOf(view.Style).StartRoom;
     // Before the first maze is laid out there is no grid to mark.
-    if (view.Track.MaxX >= startX && view.Track.MaxY >= startY) view.Track(startX, startY) = TrackOnPath;
+    if (view.Track.MaxX >= start.x && view.Track.MaxY >= start.y) view.Track(start.x, start.y) = TrackOnPath;
 }
 
-void PlaceUserAtStart(MazeView& view, bool hexRooms) {
-    if (hexRooms) {
-        view.UserX = 3;
-        view.UserY = 2;
-        view.UserWorldX = 1.0;
-        view.UserWorldY = view.Sqrt3 / 2;
-    } else {
-        view.UserX = 1;
-        view.UserY = 1;
-        view.UserWorldX = (view.RelativeWidthOfWall + 1) / 2;
-        view.UserWorldY = view.UserWorldX;
-    }
+void PlaceUserAtStart(MazeView& view) {
+    const GridCell start = MazeRulesOf(view.Style).StartRoom;
+    const WorldPoint centre = SceneRulesOf(view.Style).RoomCentre(view, start);
+    view.UserX = start.x;
+    view.UserY = start.y;
+    view.UserWorldX = centre.x;
+    view.UserWorldY = centre.y;
 }
 
 }  // namespace vexmere

@@ -9,6 +9,7 @@
 
 #include "maze_grid.h"
 #include "maze_search.h"
+#include "room_style.h"
 
 namespace vexmere {
 
@@ -75,7 +76,7 @@ struct MazeView {
     MazeGrid Maze;
     TrackGrid Track;
     std::vector<RoomRecord> RoomStack;
-    std::string Style = "S";  // "S" square rooms, anything else hexagonal; kept as read
+    RoomStyle Style = RoomStyle::Square;  // the style of the maze held, which the user may since have changed
     SearchResult LastSearch{};  // what the search of the current maze chose
 
     // User position.
@@ -121,8 +122,8 @@ struct MazeView {
 };
 
 // Track(x, y) <- open where the maze is open, closed elsewhere; then the start room is on the track.
-void ResetTrackGrid(MazeView& view, bool hexRooms);
-// The user in the start room of the style: hexagonal (3, 2) at (1, sqrt3/2); square (1, 1) at ((w+1)/2, (w+1)/2).
-void PlaceUserAtStart(MazeView& view, bool hexRooms);
+void ResetTrackGrid(MazeView& view);
+// The user in the start room of the maze's style, at its centre.
+void PlaceUserAtStart(MazeView& view);
 
 }  // namespace vexmere

@@ -1,14 +1,9 @@
 // Square scene: lays the maze out for the picture, then draws the floor and one row pair of posts and walls per step.
 #include "square_scene.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "drawing_cycle.h"
 #include "hex_scene.h"
-#include "maze_layout.h"
 #include "shades.h"
-#include "square_maze.h"
 
 namespace vexmere {
 
@@ -40,50 +35,6 @@ const Footprint& PlaceFootprint(MazeView& view, int row, std::int32_t column) {
     for (int j = 0; j < 4; ++j)
         view.PlacedFootprints[row][j] = {view.Footprints[row][j].x + column, view.Footprints[row][j].y + view.DrawRowY};
     return view.PlacedFootprints[row];
-}
-
-void LayOutSquareMaze(MazeView& view, WindowHost& host) {
-    const RoomCounts counts =
-        SquareRoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches, view.RelativeWidthOfWall);
-    view.NumColumns = static_cast<std::int32_t>(std::min(counts.Columns, MostSquareRooms));
-    view.NumRows = static_cast<std::int32_t>(std::min(counts.Rows, MostSquareRooms));
-    view.TiltDegrees = 90 - view.TiltValue;
-    BuildNewMaze(view, host, SquareMazeSize(view.NumColumns, view.NumRows), SearchSquareMaze, false);
-}
-
-// Clears the picture and computes tilt and projection. Walls as high as the model is wide, or higher, cannot be
-// projected (the scale would divide by zero or mirror the picture), nor can a picture too low for the model:
-// then the cycle stops as for a window too small.
-void SetUpSquareView(MazeView& view, WindowHost& host) {
-    Canvas& canvas = host.Picture();
-    canvas.Clear();
-    const double w = view.RelativeWidthOfWall;
-    const double h = view.RelativeHeightOfWall;
-    const double width = w + view.NumColumns;
-    if (width - h <= 0 || !PictureHoldsModel(canvas)) {
-        StopAsTooSmall(view, host);
-        return;
-    }
-    view.RedrawAll = false;
-    const double t = view.TiltDegrees * (std::atan(1.0) / 45);
-    view.SinTilt = std::sin(t);
-    view.CosTilt = std::cos(t);
-    view.WorldWidth = width;
-    view.ScaleX = (canvas.PixelWidth() - 1) / (width * width / (width - h));
-    view.ViewOffsetX = (h / (width - h)) * (width / 2);
-    view.WorldDepth = w + view.NumRows;
-    view.ScaleY = (canvas.PixelHeight() - BottomMarginPixels - 1) /
-                  std::sqrt(view.WorldDepth * view.WorldDepth + h * h);
-    view.ViewDistance = view.WorldDepth > view.WorldWidth ? view.WorldDepth : view.WorldWidth;
-}
-
-void DrawLayoutStep(MazeView& view, WindowHost& host) {
-    host.SetStatusText("");
-    if (view.Resize) LayOutSquareMaze(view, host);
-    if (view.RedrawAll) SetUpSquareView(view, host);
-    if (view.DrawPhase != PhaseLayout) return;
-    view.DrawPhase = PhaseShapes;
-    EndDrawingStep(view, host);
 }
 
 void DrawShapesAndFloor(MazeView& view, WindowHost& host) {
@@ -136,7 +87,7 @@ void DrawWallStep(MazeView& view, WindowHost& host) {
         else
             DrawRowPair(view, canvas);
     }
-    EndWallStep(view, host, false);
+    EndWallStep(view, host);
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 
 namespace vexmere {
 
-void DrawHexTrack(MazeView& view, Canvas& canvas);
-void DrawHexSolution(MazeView& view, Canvas& canvas);
-void DrawSquareTrack(MazeView& view, Canvas& canvas);
-void DrawSquareSolution(MazeView& view, Canvas& canvas);
+// The whole track from the track grid: each passage between two walked rooms as two halves, in the advance
+// colour only where both rooms are on the current track; the entrance stub, and the exit stub once solved.
+void DrawTrack(MazeView& view, Canvas& canvas);
+// The solution from the marks the solver left in the maze grid: centre to centre, from the far edge above the
+// start room to the near edge below the exit room.
+void DrawSolution(MazeView& view, Canvas& canvas);
+
+// One step of the user's walk, from one floor point to another, in a track shade (which PenShade keeps).
+void DrawWalkSegment(MazeView& view, Canvas& canvas, int shade, WorldPoint from, WorldPoint to);
 
 }  // namespace vexmere

@@ -5,6 +5,7 @@
 
 #include "maze_search.h"
 #include "projection.h"
+#include "room_style.h"
 
 namespace vexmere {
 
@@ -20,18 +21,23 @@ public:
     virtual TwipsSize PictureTwips() const = 0;
     // Status line Label1.
     virtual void SetStatusText(const std::string& text) = 0;
+    // The tilt readout Label2 shows the angle; the picture takes the input focus if it is visible.
+    virtual void ShowTilt(double degrees) = 0;
     // btnSolve, btnClear, File > Solve and File > Clear together.
     virtual void EnableSolveAndClear(bool enabled) = 0;
     virtual void SetGameTimer(bool running) = 0;
     // The one-shot 55 ms drawing timer Timer1.
     virtual void SetDrawTimer(bool armed) = 0;
+    virtual bool DrawTimerArmed() const = 0;
     virtual void LetEventsRun() = 0;
     virtual void ShowMainWindow() = 0;
     // Repaint of the main window; its handling runs ScheduleDrawing later, never inside this call.
     virtual void RequestRepaint() = 0;
     virtual void Beep() = 0;
-    // Whether Options > Style > "&Hexagonal Rooms" carries the check mark.
-    virtual bool HexRoomsChecked() const = 0;
+    // The room style the user has chosen (the check mark of Options > Style); the next new maze has it.
+    virtual RoomStyle ChosenStyle() const = 0;
+    // Blanks the picture (the clear method of the picture area).
+    virtual void ClearPicture() = 0;
     // The window's layout step (Form_Resize).
     virtual void LayOutWindow() = 0;
     // Seconds since local midnight, single precision (the search budget and new seeds read it).

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "maze_check.h"
 #include "params_dialog.h"
 #include "picture_widget.h"
 #include "settings.h"
@@ -45,19 +46,9 @@ std::string Completion(int seconds) {
     return "Congratulations! You have completed the maze in " + std::to_string(seconds) + " seconds.";
 }
 
-struct GridStep {
-    int dx;
-    int dy;
-};
+using GridStep = testing::Step;
 
-// Direction order 0 of each style, as grid steps.
-constexpr GridStep HexSteps[] = {{-2, -1}, {-2, 1}, {0, -2}, {0, 2}, {2, -1}, {2, 1}};
-constexpr GridStep SquareSteps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
-
-std::span<const GridStep> StepsOf(bool hexRooms) {
-    if (hexRooms) return HexSteps;
-    return SquareSteps;
-}
+std::span<const GridStep> StepsOf(bool hexRooms) { return testing::StepsOf(hexRooms ? RoomStyle::Hex : RoomStyle::Square); }
 
 // The three ways a walking key can arrive: the navigation key, the keypad digit with NumLock on, and the
 // keypad key with NumLock off (the navigation key flagged as coming from the keypad).
@@ -333,7 +324,7 @@ protected:
     }
 
     MazeView& View() { return window->View(); }
-    bool Hex() const { return window->HexRoomsChecked(); }
+    bool Hex() const { return window->ChosenStyle() == RoomStyle::Hex; }
     Room User() { return {View().UserX, View().UserY}; }
     std::string Status() const { return window->Label1()->text().toStdString(); }
     const QImage& Image() const { return window->Picture1()->Canvas().Image(); }
@@ -429,7 +420,6 @@ protected:
 
 class EachStyle : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
 
-std::string StyleName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; }
 
 // ---- Start-up and the drawing cycle ------------------------------------------------------------
 
@@ -1195,7 +1185,7 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_TRUE(store->writes.empty()) << "nothing is written before the end";
 }
 
-TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackUnchanged) {
+TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackAsTheyAreUsed) {
     const StoredValues stored = {{{"parms", "RelativeHeightOfWall"}, "3.5"},
                                  {{"parms", "RelativeWidthOfWall"}, "0.4"},
                                  {{"parms", "MinWallLengthInInches"}, "0.3"},
@@ -1216,7 +1206,9 @@ TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackUnchanged) {
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
 
     window->close();
-    for (const auto& [key, text] : stored) EXPECT_EQ(store->WrittenText(key.section, key.key), text) << key;
+    for (const auto& [key, text] : stored)
+        if (key.key != "Style") EXPECT_EQ(store->WrittenText(key.section, key.key), text) << key;
+    EXPECT_EQ(store->WrittenText("style", "Style"), "H") << "the style as it was used";
 }
 
 TEST_F(MainWindowTest, BadStoredValuesFallBackToTheirDefaults) {
@@ -1402,7 +1394,7 @@ TEST_F(MainWindowTest, AMinimisedWindowStoresTheStateBeforeIt) {
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), StyleName);
+INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), testing::HexOrSquare);
 
 // ---- Everything at once ----------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
-// The parameters dialog: what OK, Defaults, Cancel, Escape and the close box do to the maze view.
+// The parameters dialog: what OK, Defaults, Cancel, Escape and the close box do to the maze view, with OK's values
+// applied as the main window applies them.
 #include "params_dialog.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 #include <memory>
 #include <tuple>
 
+#include "fake_host.h"
+#include "parameters.h"
+
 namespace vexmere {
 namespace {
 
@@ -19,17 +23,26 @@ namespace {
 constexpr float ClockSeconds = 45296.5f;
 constexpr char ClockSeed[] = " 45296.5";
 
-class ParamsDialogTest : public testing::Test {
+class ParamsDialogTest : public ::testing::Test {
 protected:
     ParamsDialogTest() {
         view.Seed = " 100.25";
         view.UserHasSolved = true;
         view.SolutionDisplayed = true;
+        host.timeOfDay = ClockSeconds;
     }
 
-    std::unique_ptr<ParamsDialog> Open() {
-        return std::make_unique<ParamsDialog>(view, [] { return ClockSeconds; }, [this] { ++repaints; });
+    std::unique_ptr<ParamsDialog> Open() { return std::make_unique<ParamsDialog>(view); }
+
+    // What the main window does once the dialog has closed.
+    void Apply(const ParamsDialog& dialog) {
+        if (dialog.result() == QDialog::Accepted) ApplyWallBars(view, host, dialog.OpenedBars(), dialog.ChosenBars());
     }
+    void Ok(ParamsDialog& dialog) {
+        dialog.cmdOk()->click();
+        Apply(dialog);
+    }
+    int Repaints() const { return host.repaintRequests; }
 
     // The fields the dialog may write, to compare a view before and after.
     static auto Fields(const MazeView& v) {
@@ -39,11 +52,11 @@ protected:
 
     void ExpectUntouched(const MazeView& before) {
         EXPECT_EQ(Fields(view), Fields(before));
-        EXPECT_EQ(repaints, 0);
+        EXPECT_EQ(Repaints(), 0);
     }
 
     MazeView view;
-    int repaints = 0;
+    testing::FakeHost host;
 };
 
 void SendKey(QWidget* widget, int key) {
@@ -119,7 +132,7 @@ TEST_F(ParamsDialogTest, OkWithoutMovingABarChangesNothingAndDoesNotRedraw) {
     view.RelativeHeightOfWall = 1.999;
     const MazeView before = view;
     auto dialog = Open();
-    dialog->cmdOk()->click();
+    Ok(*dialog);
     ExpectUntouched(before);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -134,7 +147,7 @@ TEST_F(ParamsDialogTest, ABarMovedAwayAndBackCountsAsUnchanged) {
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
         ASSERT_EQ(bar->value(), opening);
     }
-    dialog->cmdOk()->click();
+    Ok(*dialog);
     ExpectUntouched(before);
 }
 
@@ -157,7 +170,7 @@ TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
         view.Seed = " 100.25";
         view.UserHasSolved = true;
         view.SolutionDisplayed = true;
-        repaints = 0;
+        host.repaintRequests = 0;
         MazeView expected = view;
         expected.*c.parameter = c.value / 100.0;
         if (c.newMaze) {
@@ -168,9 +181,9 @@ TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
         }
         auto dialog = Open();
         ((*dialog).*c.bar)()->setValue(c.value);
-        dialog->cmdOk()->click();
+        Ok(*dialog);
         EXPECT_EQ(Fields(view), Fields(expected));
-        EXPECT_EQ(repaints, 1);
+        EXPECT_EQ(Repaints(), 1);
     }
 }
 
@@ -185,10 +198,10 @@ TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     auto dialog = Open();
     dialog->cmdDefaults()->click();
     EXPECT_EQ(Fields(view), Fields(opened));  // nothing is applied before OK
-    EXPECT_EQ(repaints, 0);
-    dialog->cmdOk()->click();
+    EXPECT_EQ(Repaints(), 0);
+    Ok(*dialog);
     EXPECT_EQ(Fields(view), Fields(expected));
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(Repaints(), 1);
 
     // Only the wall length differs: a new maze with a new seed, the other two kept exactly.
     view.MinWallLengthInInches = 0.42;
@@ -196,7 +209,7 @@ TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     view.Seed = " 100.25";
     view.Resize = false;
     view.UserHasSolved = true;
-    repaints = 0;
+    host.repaintRequests = 0;
     expected = view;
     expected.MinWallLengthInInches = 0.25;
     expected.Resize = true;
@@ -208,9 +221,9 @@ TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 25);
     EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 25);
     EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 200);
-    dialog->cmdOk()->click();
+    Ok(*dialog);
     EXPECT_EQ(Fields(view), Fields(expected));
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(Repaints(), 1);
 }
 
 TEST_F(ParamsDialogTest, CancelEscapeAndTheCloseBoxApplyNothing) {
@@ -232,6 +245,7 @@ TEST_F(ParamsDialogTest, CancelEscapeAndTheCloseBoxApplyNothing) {
         dialog->hsbRelWallThickness()->setValue(40);
         dialog->hsbRelWallHeight()->setValue(40);
         c.close(*dialog);
+        Apply(*dialog);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         ExpectUntouched(before);
@@ -244,10 +258,11 @@ TEST_F(ParamsDialogTest, EnterPressesOk) {
     dialog->hsbRelWallHeight()->setValue(150);
     dialog->hsbRelWallHeight()->setFocus();
     SendKey(dialog.get(), Qt::Key_Return);
+    Apply(*dialog);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(view.RelativeHeightOfWall, 1.5);
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(Repaints(), 1);
 }
 
 TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
@@ -255,7 +270,7 @@ TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
     dialog->hsbAbsWallLength()->setValue(30);
     dialog->hsbRelWallThickness()->setValue(21);
     dialog->hsbRelWallHeight()->setValue(399);
-    dialog->cmdOk()->click();
+    Ok(*dialog);
     EXPECT_EQ(view.MinWallLengthInInches, 0.3);
     EXPECT_EQ(view.RelativeWidthOfWall, 0.21);
     EXPECT_EQ(view.RelativeHeightOfWall, 3.99);
@@ -265,8 +280,8 @@ TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
     EXPECT_EQ(reopened->hsbRelWallThickness()->value(), 21);
     EXPECT_EQ(reopened->hsbRelWallHeight()->value(), 399);
     // Reopened and confirmed unchanged: no second redraw.
-    reopened->cmdOk()->click();
-    EXPECT_EQ(repaints, 1);
+    Ok(*reopened);
+    EXPECT_EQ(Repaints(), 1);
 }
 
 TEST_F(ParamsDialogTest, StoredValueOutsideItsBarIsClampedAndKeptUnlessThatBarMoves) {
@@ -277,22 +292,22 @@ TEST_F(ParamsDialogTest, StoredValueOutsideItsBarIsClampedAndKeptUnlessThatBarMo
     EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 20);
     EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 50);
     EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 20);
-    dialog->cmdOk()->click();
+    Ok(*dialog);
     EXPECT_EQ(view.MinWallLengthInInches, 0.05);
     EXPECT_EQ(view.RelativeWidthOfWall, 7.5);
     EXPECT_TRUE(std::isnan(view.RelativeHeightOfWall));
     EXPECT_FALSE(view.Resize);
-    EXPECT_EQ(repaints, 0);
+    EXPECT_EQ(Repaints(), 0);
 
     // Moving the thickness bar applies the thickness alone.
     dialog = Open();
     dialog->hsbRelWallThickness()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    dialog->cmdOk()->click();
+    Ok(*dialog);
     EXPECT_EQ(view.RelativeWidthOfWall, 0.49);
     EXPECT_EQ(view.MinWallLengthInInches, 0.05);
     EXPECT_TRUE(std::isnan(view.RelativeHeightOfWall));
     EXPECT_FALSE(view.Resize);
-    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(Repaints(), 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ private:
 // Every value read, by key (the keys are unique across the sections).
 struct ReadValues {
     std::map<std::string, double> numbers;
-    std::string style;
+    RoomStyle style;
 };
 
 ReadValues ReadEverything(SettingsStore& store) {
@@ -35,8 +35,7 @@ ReadValues ReadEverything(SettingsStore& store) {
     view.TiltValue = view.AdvanceRed = view.AdvanceGreen = view.AdvanceBlue = -9;
     view.BackoutRed = view.BackoutGreen = view.BackoutBlue = -9;
     view.SolutionRed = view.SolutionGreen = view.SolutionBlue = -9;
-    view.Style = "unread";
-    ReadParameterSettings(store, view);
+    const RoomStyle style = ReadParameterSettings(store, view);
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
     return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
@@ -57,7 +56,18 @@ ReadValues ReadEverything(SettingsStore& store) {
              {"SolutionBlue", view.SolutionBlue},
              {"SolutionGreen", view.SolutionGreen},
              {"SolutionRed", view.SolutionRed}},
-            view.Style};
+            style};
+}
+
+QByteArray FileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
 }
 
 const std::map<std::string, double> DefaultNumbers = {
@@ -116,7 +126,7 @@ std::string SectionOf(const std::string& key) {
 TEST_F(SettingsTest, EmptyStoreGivesEveryDefault) {
     SettingsStore store(StorePath());
     const ReadValues values = ReadEverything(store);
-    EXPECT_EQ(values.style, "S") << "square rooms";
+    EXPECT_EQ(values.style, RoomStyle::Square) << "square rooms";
     EXPECT_EQ(values.numbers, DefaultNumbers);
 }
 
@@ -124,7 +134,7 @@ TEST_F(SettingsTest, StoredValuesAreReadIntoTheirFields) {
     SettingsStore store(StorePath());
     StoreGoodValues(store);
     const ReadValues values = ReadEverything(store);
-    EXPECT_EQ(values.style, "H");
+    EXPECT_EQ(values.style, RoomStyle::Hex);
     EXPECT_EQ(values.numbers, GoodNumbers());
 }
 
@@ -133,7 +143,6 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
     view.MinWallLengthInInches = 0.37;
     view.RelativeWidthOfWall = 0.5;
     view.RelativeHeightOfWall = 2.0;
-    view.Style = "H";
     view.TiltValue = 33;
     view.AdvanceRed = 1, view.AdvanceGreen = 2, view.AdvanceBlue = 3;
     view.BackoutRed = 4, view.BackoutGreen = 5, view.BackoutBlue = 6;
@@ -141,7 +150,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
     const WindowPlacement placement{1356.0, -1512.5, 5136.25, 123456.7, 2};
     {
         SettingsStore store(StorePath());
-        WriteParameterSettings(store, view);
+        WriteParameterSettings(store, view, RoomStyle::Hex);
         WriteWindowState(store, 1);
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
@@ -174,7 +183,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         EXPECT_EQ(values.numbers.at(value.key), value.number) << value.key;
     }
     EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), "H");
-    EXPECT_EQ(values.style, "H");
+    EXPECT_EQ(values.style, RoomStyle::Hex);
 }
 
 TEST_F(SettingsTest, EveryHundredthOfTheWallRangesReadsBackAsTheSameNumber) {
@@ -183,7 +192,7 @@ TEST_F(SettingsTest, EveryHundredthOfTheWallRangesReadsBackAsTheSameNumber) {
         MazeView written;
         written.RelativeHeightOfWall = hundredths / 100.0;
         written.RelativeWidthOfWall = written.MinWallLengthInInches = std::min(hundredths, 50) / 100.0;
-        WriteParameterSettings(store, written);
+        WriteParameterSettings(store, written, RoomStyle::Square);
         const std::string text = store.ReadSetting("parms", "RelativeHeightOfWall", "");
         EXPECT_LE(text.size(), 4u) << text;  // at most "3.99": no exponent, no long tail of digits
         MazeView read;
@@ -252,7 +261,7 @@ TEST_F(SettingsTest, BadStoredValueFallsBackToItsDefaultAndLeavesTheOthers) {
         expected[key] = DefaultNumbers.at(key);
         const ReadValues values = ReadEverything(store);
         EXPECT_EQ(values.numbers, expected) << key << " = \"" << text << '"';
-        EXPECT_EQ(values.style, "H");
+        EXPECT_EQ(values.style, RoomStyle::Hex);
     }
 }
 
@@ -273,24 +282,32 @@ TEST_F(SettingsTest, ValuesAtTheEndsOfTheirRangesAreKept) {
     }
 }
 
-TEST_F(SettingsTest, StyleTextIsKeptAndWrittenBackUnchanged) {
+// "S" stands for square rooms and any other text for hexagonal ones, which are written back as "H".
+TEST_F(SettingsTest, StyleReadsAsSquareOnlyForSAndIsWrittenAsHOrS) {
+    struct StyleCase {
+        QByteArray stored;
+        RoomStyle style;
+        const char* written;
+    };
+    const StyleCase cases[] = {
+        {"S", RoomStyle::Square, "S"},  {"H", RoomStyle::Hex, "H"}, {"X", RoomStyle::Hex, "H"},
+        {"", RoomStyle::Hex, "H"},      {"s", RoomStyle::Hex, "H"}, {"square", RoomStyle::Hex, "H"},
+        {QByteArray(100000, 'Q'), RoomStyle::Hex, "H"},
+        {"\xff\xfe not UTF-8", RoomStyle::Hex, "H"},
+    };
     int file = 0;
-    for (const std::string style : {"X", "H", "S", "", "s", "square, please", "Ä = [x]"}) {
+    for (const StyleCase& c : cases) {
         const QString path = PathInDirectory(QString("style%1.ini").arg(file++));
+        WriteFile(path, "[style]\nStyle=" + c.stored + "\n");
         {
             SettingsStore store(path);
-            store.WriteSetting("style", "Style", style);
-        }
-        MazeView view;
-        {
-            SettingsStore store(path);
-            ReadParameterSettings(store, view);
-            EXPECT_EQ(view.Style, style);
-            store.WriteSetting("style", "Style", "changed");
-            WriteParameterSettings(store, view);
+            MazeView view;
+            const RoomStyle style = ReadParameterSettings(store, view);
+            EXPECT_EQ(style, c.style) << c.stored.left(20).toStdString();
+            WriteParameterSettings(store, view, style);
         }
         SettingsStore store(path);
-        EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), style);
+        EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), c.written) << c.stored.left(20).toStdString();
     }
 }
 
@@ -343,9 +360,8 @@ TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
 TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
     RecordingStore store(StorePath());
     MazeView view;
-    view.Style = "H";
     view.TiltValue = 40;
-    WriteParameterSettings(store, view);
+    WriteParameterSettings(store, view, RoomStyle::Hex);
     WriteWindowState(store, 2);
     WriteWindowPlacement(store, {1356, 1512, 5136, 6096, 2});
     WriteColourSettings(store, view);
@@ -373,17 +389,6 @@ TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
     EXPECT_EQ(store.calls, expected);
 }
 
-QByteArray FileContents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
 TEST_F(SettingsTest, DamagedFileIsBackedUpBeforeItIsRewritten) {
     const QByteArray damaged = "[parms]\nRelativeHeightOfWall=3\n[style\nStyle=X\n";
     WriteFile(StorePath(), damaged);
@@ -393,7 +398,7 @@ TEST_F(SettingsTest, DamagedFileIsBackedUpBeforeItIsRewritten) {
         MazeView view;
         ReadParameterSettings(store, view);
         EXPECT_EQ(view.RelativeHeightOfWall, 3.0) << "what could be read is kept";
-        WriteParameterSettings(store, view);
+        WriteParameterSettings(store, view, RoomStyle::Square);
         store.Sync();
     }
     EXPECT_NE(FileContents(StorePath()), damaged);
@@ -417,7 +422,7 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
     EXPECT_NO_THROW({
         SettingsStore store(path);
         MazeView view;
-        WriteParameterSettings(store, view);
+        WriteParameterSettings(store, view, RoomStyle::Square);
         WriteWindowState(store, 0);
         WriteWindowPlacement(store, ReadWindowPlacement(store));
         WriteColourSettings(store, view);

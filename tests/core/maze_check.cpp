@@ -53,6 +53,21 @@ std::string Where(Cell c) { return "(" + std::to_string(c.x) + ", " + std::to_st
 
 }  // namespace
 
+std::span<const Step> StepsOf(RoomStyle style) {
+    if (style == RoomStyle::Hex) return HexSteps;
+    return SquareSteps;
+}
+
+std::string StyleName(const ::testing::TestParamInfo<RoomStyle>& info) {
+    return info.param == RoomStyle::Hex ? "Hex" : "Square";
+}
+
+std::string HexOrSquare(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; }
+
+RoomLayout LayoutOf(RoomStyle style, std::int32_t numColumns, std::int32_t numRows) {
+    return style == RoomStyle::Hex ? HexLayout(numColumns, numRows) : SquareLayout(numColumns, numRows);
+}
+
 RoomLayout HexLayout(std::int32_t numColumns, std::int32_t numRows) {
     RoomLayout layout;
     layout.MaxX = 4 * numColumns + 2;
@@ -67,7 +82,7 @@ RoomLayout HexLayout(std::int32_t numColumns, std::int32_t numRows) {
         for (Step s : {Step{-1, -2}, Step{+1, -2}, Step{+3, 0}, Step{+1, +2}, Step{-1, +2}, Step{-3, 0}})
             corners.insert({room.x + s.dx, room.y + s.dy});
     for (auto [x, y] : corners) layout.Corners.push_back({x, y});
-    layout.HalfSteps = {{-2, -1}, {-2, +1}, {0, -2}, {0, +2}, {+2, -1}, {+2, +1}};
+    layout.HalfSteps.assign(HexSteps.begin(), HexSteps.end());
     layout.Start = {3, 2};
     layout.Last = {layout.MaxX - 3, layout.MaxY - 2};
     layout.Entrance = {3, 0};
@@ -83,7 +98,7 @@ RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows) {
         for (std::int32_t r = 0; r < numRows; ++r) layout.Rooms.push_back({2 * c + 1, 2 * r + 1});
     for (std::int32_t x = 0; x <= layout.MaxX; x += 2)
         for (std::int32_t y = 0; y <= layout.MaxY; y += 2) layout.Corners.push_back({x, y});
-    layout.HalfSteps = {{-1, 0}, {0, +1}, {+1, 0}, {0, -1}};
+    layout.HalfSteps.assign(SquareSteps.begin(), SquareSteps.end());
     layout.Start = {1, 1};
     layout.Last = {layout.MaxX - 1, layout.MaxY - 1};
     layout.Entrance = {1, 0};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -13,6 +14,7 @@
 
 #include "maze_grid.h"
 #include "maze_search.h"
+#include "room_style.h"
 
 namespace vexmere::testing {
 
@@ -26,6 +28,17 @@ struct Step {
     std::int32_t dx;
     std::int32_t dy;
 };
+
+// The base steps from a room to its walls, in base order; written out here, independent of the core's tables.
+inline constexpr std::array<Step, 6> HexSteps{{{-2, -1}, {-2, +1}, {0, -2}, {0, +2}, {+2, -1}, {+2, +1}}};
+inline constexpr std::array<Step, 4> SquareSteps{{{-1, 0}, {0, +1}, {+1, 0}, {0, -1}}};
+std::span<const Step> StepsOf(RoomStyle style);
+
+// Both styles as test parameters, named "Hex" and "Square".
+inline constexpr RoomStyle BothStyles[] = {RoomStyle::Hex, RoomStyle::Square};
+std::string StyleName(const ::testing::TestParamInfo<RoomStyle>& info);
+// The same for a parameter that says whether the rooms are hexagonal.
+std::string HexOrSquare(const ::testing::TestParamInfo<bool>& info);
 
 // Where the rooms are and how a half step leads from a room to its walls; independent of the core's tables.
 struct RoomLayout {
@@ -42,6 +55,7 @@ struct RoomLayout {
 
 RoomLayout HexLayout(std::int32_t numColumns, std::int32_t numRows);
 RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows);
+RoomLayout LayoutOf(RoomStyle style, std::int32_t numColumns, std::int32_t numRows);
 
 // A freshly generated maze: every room reached, rooms - 1 passages joining them all, boundary closed but for
 // the entrance (1) and the exit (2), corners 0 and filler 2.

@@ -1,5 +1,6 @@
 // The commands New, Solve and Clear, the paint scheduling, the two timers and the shutdown steps.
 #include "commands.h"
+#include "drawing_cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST_P(CommandsTest, NewDuringADrawingRestartsItFromPhaseZeroWithoutASecondCycle
     ScheduleDrawing(view, host);
     int ticks = 0;
     while (!pressed && host.drawTimerArmed) {
-        TickDrawTimer(view, host);
+        RunDrawingStep(view, host);
         ++ticks;
     }
     ASSERT_TRUE(pressed);
@@ -176,7 +177,7 @@ TEST_P(CommandsTest, NewDuringADrawingRestartsItFromPhaseZeroWithoutASecondCycle
     EXPECT_TRUE(TrackIsConsistent(view, hex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, CommandsTest, ::testing::Bool(), StyleName);
+INSTANTIATE_TEST_SUITE_P(Styles, CommandsTest, ::testing::Bool(), HexOrSquare);
 
 // ---- Paint scheduling
 
@@ -239,18 +240,18 @@ struct DrawTickCase {
 
 class DrawTimerTest : public ::testing::TestWithParam<DrawTickCase> {};
 
-TEST_P(DrawTimerTest, ATickRunsOneStepOfTheCheckedStyle) {
+TEST_P(DrawTimerTest, ATickThatBuildsAMazeBuildsOneOfTheChosenStyle) {
     MazeView view;
     FakeHost host;
-    host.hexChecked = GetParam().hexRooms;
-    view.Style = GetParam().hexRooms ? "S" : "H";  // the check mark decides, not the saved letter
+    host.style = StyleOf(GetParam().hexRooms);
+    view.Style = StyleOf(!GetParam().hexRooms);  // a new maze takes the chosen style, not the one of the maze held
     view.Seed = " 1000.5";
     view.Resize = true;
     view.RedrawAll = true;
     view.DrawPending = true;
     host.drawTimerArmed = true;
 
-    TickDrawTimer(view, host);
+    RunDrawingStep(view, host);
 
     EXPECT_EQ(view.DrawPhase, PhaseShapes);
     EXPECT_TRUE(host.drawTimerArmed);
@@ -265,6 +266,7 @@ TEST_P(DrawTimerTest, ATickRunsOneStepOfTheCheckedStyle) {
         EXPECT_EQ(view.NumRooms, view.NumColumns * view.NumRows);
     }
     EXPECT_EQ(view.Maze.MaxX, view.MaxX);
+    EXPECT_EQ(view.Style, host.style);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DrawTimerTest,
@@ -277,7 +279,7 @@ TEST(DrawTimer, ATickAfterTheDrawingIsDoneSwitchesTheTimerOffAndDrawsNothing) {
         FakeHost host;
         view.DrawPhase = phase;
         host.drawTimerArmed = true;
-        TickDrawTimer(view, host);
+        RunDrawingStep(view, host);
         EXPECT_FALSE(host.drawTimerArmed);
         EXPECT_TRUE(host.canvas.ops.empty());
         EXPECT_EQ(view.DrawPhase, phase);
@@ -324,7 +326,7 @@ TEST(ClearTracks, TheSquareStartDependsOnTheWallThickness) {
     for (const Case c : {Case{0.25, 0.625}, Case{0.5, 0.75}, Case{0.1, 0.55}}) {
         MazeView view;
         FakeHost host;
-        host.hexChecked = false;
+        host.style = RoomStyle::Square;
         view.RelativeWidthOfWall = c.wall;
         view.MaxX = view.MaxY = 4;
         view.Maze = MazeGrid(4, 4);
@@ -350,7 +352,7 @@ TEST(Shutdown, StopDrawingEndsTheCycleForGood) {
     EXPECT_FALSE(host.drawTimerArmed);
     // A late repaint or a tick already queued draws nothing and arms nothing.
     ScheduleDrawing(view, host);
-    TickDrawTimer(view, host);
+    RunDrawingStep(view, host);
     EXPECT_EQ(view.DrawPhase, PhaseClosing);
     EXPECT_FALSE(host.drawTimerArmed);
     EXPECT_TRUE(host.canvas.ops.empty());

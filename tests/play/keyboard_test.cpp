@@ -262,24 +262,14 @@ TEST_P(KeyboardTest, AUserLeftBeyondTheExitCannotMove) {
     for (int d = 0; d < DirectionCount(hex); ++d) ExpectRefused(KeysOf(hex, d).key);
 }
 
-// After a style switch in a window too small to lay out, the keys of the new style walk the old grid.
-TEST_P(KeyboardTest, KeysOnAGridOfTheOtherStyleNeverLeaveIt) {
-    host.hexChecked = !hex;
-    const std::vector<std::int16_t> keys = {36, 35, 38, 40, 33, 34, 37, 39, 103, 97, 104, 98, 105, 99, 100, 102};
-    std::mt19937 random(20240611);
-    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
-    const std::size_t cells = view.Track.Cells.size();
-    for (int press = 0; press < 3000; ++press) {
-        Press(keys[pick(random)]);
-        ASSERT_EQ(view.Track.Cells.size(), cells);
-        if (view.UserHasSolved) {
-            ClearTracks(view, host);
-            view.DrawPhase = PhaseDone;  // left so by the too-small layout
-            continue;
-        }
-        ASSERT_TRUE(view.UserX >= 0 && view.UserX <= view.MaxX && view.UserY >= 0 && view.UserY <= view.MaxY)
-            << "user at " << view.UserX << ", " << view.UserY;
-    }
+// After a style switch in a window too small to lay out, the maze held is still walked with the keys of its own
+// style.
+TEST_P(KeyboardTest, TheMazeHeldKeepsItsKeysAfterTheOtherStyleIsChosen) {
+    host.style = StyleOf(!hex);
+    ExpectRefused(OtherStyleKeys(hex).front());
+    ASSERT_EQ(PressDirection(walk.directions[0]), 0);
+    EXPECT_EQ(User(), walk.rooms[1]);
+    EXPECT_TRUE(TrackIsConsistent(view, hex));
 }
 
 TEST_P(KeyboardTest, TheTrackCheckFindsABrokenTrack) {
@@ -308,7 +298,7 @@ TEST_P(KeyboardTest, TheTrackCheckFindsABrokenTrack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, KeyboardTest, ::testing::Bool(), StyleName);
+INSTANTIATE_TEST_SUITE_P(Styles, KeyboardTest, ::testing::Bool(), HexOrSquare);
 
 // Grids on which a step of the checked style ends outside: the passage is inside and open, the room beyond is not.
 struct OffGridCase {
@@ -319,8 +309,9 @@ struct OffGridCase {
 };
 
 // A 5 x 5 grid open everywhere, with the room (1, 3) on the track.
-MazeView OpenGrid(Cell user) {
+MazeView OpenGrid(bool hexRooms, Cell user) {
     MazeView view;
+    view.Style = StyleOf(hexRooms);
     view.MaxX = view.MaxY = 4;
     view.Maze = MazeGrid(4, 4);
     view.Track = TrackGrid(4, 4);
@@ -338,8 +329,7 @@ class OffGridTest : public ::testing::TestWithParam<OffGridCase> {};
 TEST_P(OffGridTest, AMoveToARoomOutsideTheGridIsRefused) {
     const OffGridCase& c = GetParam();
     FakeHost host;
-    host.hexChecked = c.hexRooms;
-    MazeView view = OpenGrid(c.user);
+    MazeView view = OpenGrid(c.hexRooms, c.user);
     const std::vector<std::uint8_t> track = view.Track.Cells;
     std::int16_t key = c.key;
     Form_KeyDown(view, host, key);
@@ -360,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, OffGridTest,
 
 TEST(OffGrid, AStepReachingTheLastRowLeavesThroughTheExit) {
     FakeHost host;
-    MazeView view = OpenGrid({1, 2});
+    MazeView view = OpenGrid(true, {1, 2});
     std::int16_t key = 34;  // PgDn: passage (3, 3), room (5, 4) on the last row
     Form_KeyDown(view, host, key);
     EXPECT_EQ(key, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commands.h"
+#include "drawing_cycle.h"
 #include "keyboard.h"
 #include "shades.h"
 
@@ -105,7 +106,7 @@ int RunTimer(MazeView& view, FakeHost& host) {
     constexpr int TooMany = 100000;
     int ticks = 0;
     while (host.drawTimerArmed && ticks < TooMany) {
-        TickDrawTimer(view, host);
+        RunDrawingStep(view, host);
         ++ticks;
     }
     EXPECT_LT(ticks, TooMany) << "the drawing timer is never left off";
@@ -114,8 +115,7 @@ int RunTimer(MazeView& view, FakeHost& host) {
 
 void LaidOutMaze::LayOut(bool hexRooms) {
     hex = hexRooms;
-    host.hexChecked = hexRooms;
-    view.Style = hexRooms ? "H" : "S";
+    host.style = StyleOf(hexRooms);
     BeginShadeTable(view, host.canvas);
     FinishShadeTable(view, host.canvas);
     view.Seed = " 45296.52";
@@ -138,6 +138,6 @@ void LaidOutMaze::Repaint() {
     RunTimer(view, host);
 }
 
-std::string StyleName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; }
+RoomStyle StyleOf(bool hexRooms) { return hexRooms ? RoomStyle::Hex : RoomStyle::Square; }
 
 }  // namespace vexmere::testing

@@ -9,29 +9,19 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "maze_check.h"
 #include "maze_view.h"
 
 namespace vexmere::testing {
-
-struct Cell {
-    std::int32_t x, y;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-struct Step {
-    std::int32_t dx, dy;
-};
 
 // A key and its numeric-keypad twin, as Windows virtual-key codes.
 struct KeyPair {
     std::int16_t key, keypad;
 };
 
-// Base directions of each style (room to wall) and their keys.
-inline constexpr std::array<Step, 6> HexSteps{{{-2, -1}, {-2, 1}, {0, -2}, {0, 2}, {2, -1}, {2, 1}}};
+// The keys of each style's base directions (HexSteps and SquareSteps give the steps).
 inline constexpr std::array<KeyPair, 6> HexKeys{{{36, 103}, {35, 97}, {38, 104}, {40, 98}, {33, 105}, {34, 99}}};
 inline constexpr std::array<int, 6> HexOpposite{5, 4, 3, 2, 1, 0};
-inline constexpr std::array<Step, 4> SquareSteps{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 inline constexpr std::array<KeyPair, 4> SquareKeys{{{37, 100}, {40, 98}, {39, 102}, {38, 104}}};
 inline constexpr std::array<int, 4> SquareOpposite{2, 3, 0, 1};
 
@@ -106,6 +96,6 @@ protected:
     void SetUp() override { LayOut(GetParam()); }
 };
 
-std::string StyleName(const ::testing::TestParamInfo<bool>& info);
+RoomStyle StyleOf(bool hexRooms);
 
 }  // namespace vexmere::testing

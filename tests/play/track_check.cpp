@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "maze_check.h"
+
 namespace vexmere::testing {
 
 namespace {
-
-struct Cell {
-    std::int32_t x, y;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-struct Step {
-    std::int32_t dx, dy;
-};
-
-// Room to wall; the next room lies twice as far.
-constexpr Step HexSteps[] = {{-2, -1}, {-2, 1}, {0, -2}, {0, 2}, {2, -1}, {2, 1}};
-constexpr Step SquareSteps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 std::string Name(Cell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
@@ -37,7 +26,7 @@ class TrackChecker {
 public:
     TrackChecker(const MazeView& view, bool hexRooms)
         : view_(view), track_(view.Track), hexRooms_(hexRooms),
-          steps_(hexRooms ? std::span<const Step>(HexSteps) : std::span<const Step>(SquareSteps)) {}
+          steps_(StepsOf(hexRooms ? RoomStyle::Hex : RoomStyle::Square)) {}
 
     ::testing::AssertionResult Check() {
         if (track_.MaxX != view_.MaxX || track_.MaxY != view_.MaxY || view_.Maze.MaxX != view_.MaxX ||

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
+#include "maze_check.h"
 #include "shades.h"
 
 namespace vexmere {
@@ -11,12 +12,11 @@ namespace {
 
 using vexmere::testing::CanvasOp;
 using vexmere::testing::FakeHost;
-using vexmere::testing::RunDrawingCycle;
 
-class DrawingCycleTest : public ::testing::TestWithParam<bool> {
+class DrawingCycleTest : public ::testing::TestWithParam<RoomStyle> {
 protected:
     void SetUp() override {
-        host.hexChecked = GetParam();
+        host.style = GetParam();
         BeginShadeTable(view, host.canvas);
         FinishShadeTable(view, host.canvas);
         view.Resize = true;
@@ -25,11 +25,8 @@ protected:
 
     // What the paint handling does before the first step.
     void StartCycle() {
-        view.RedrawAll = true;
-        view.DrawPhase = PhaseLayout;
-        view.DrawPending = true;
         host.solveAndClearEnabled = false;
-        host.drawTimerArmed = true;
+        BeginDrawingCycle(view, host);
     }
 
     int LinesDrawn() const {
@@ -43,7 +40,7 @@ protected:
 };
 
 TEST_P(DrawingCycleTest, FinishedCycleDrawsTheTrackAndEnablesTheCommands) {
-    RunDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
     EXPECT_EQ(view.DrawPhase, PhaseDone);
     EXPECT_FALSE(view.DrawPending);
     EXPECT_TRUE(host.solveAndClearEnabled);
@@ -59,7 +56,7 @@ TEST_P(DrawingCycleTest, WindowStoppingTheLastStepLeavesItsMessage) {
         view.DrawPending = false;
         host.status = TooSmallMessage;
     };
-    RunDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
     EXPECT_EQ(host.status, TooSmallMessage);
     EXPECT_FALSE(host.solveAndClearEnabled);
     EXPECT_EQ(LinesDrawn(), 0);
@@ -67,12 +64,12 @@ TEST_P(DrawingCycleTest, WindowStoppingTheLastStepLeavesItsMessage) {
 }
 
 TEST_P(DrawingCycleTest, RedrawWithTheSolutionShownEndsWithAnEmptyStatusLine) {
-    RunDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
     view.SolutionDisplayed = true;
     StartCycle();
     // Text a handler writes while the last step lets events run does not outlast the finish.
     host.onLetEventsRun = [this] { host.status = "The maze has been solved."; };
-    RunDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
     EXPECT_EQ(host.status, "");
     int solutionLines = 0;
     for (const CanvasOp& op : host.canvas.ops)
@@ -82,13 +79,13 @@ TEST_P(DrawingCycleTest, RedrawWithTheSolutionShownEndsWithAnEmptyStatusLine) {
 }
 
 TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
-    RunDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
     view.UserHasSolved = true;
     view.CompletionSeconds = 42;
     view.ElapsedSeconds = 7;
     host.gameTimerRunning = true;
     StartCycle();
-    RunDrawingCycle(view, host);
+    RunDrawingToEnd(view, host);
     EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 42 seconds.");
     EXPECT_EQ(view.ElapsedSeconds, 0);
     EXPECT_FALSE(host.gameTimerRunning);
@@ -108,7 +105,7 @@ TEST_P(DrawingCycleTest, PictureTooLowForTheModelStopsAsTooSmall) {
         host.status.clear();
         view.Resize = true;
         StartCycle();
-        RunDrawingCycle(view, host);
+        RunDrawingToEnd(view, host);
         int polygons = 0;
         for (const CanvasOp& op : host.canvas.ops) polygons += op.kind == CanvasOp::Polygon;
         EXPECT_EQ(polygons > 0, c.drawn) << c.width << " x " << c.height;
@@ -119,8 +116,7 @@ TEST_P(DrawingCycleTest, PictureTooLowForTheModelStopsAsTooSmall) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStyles, DrawingCycleTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hex" : "Square"; });
+INSTANTIATE_TEST_SUITE_P(BothStyles, DrawingCycleTest, ::testing::ValuesIn(testing::BothStyles), testing::StyleName);
 
 }  // namespace
 }  // namespace vexmere

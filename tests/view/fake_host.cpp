@@ -1,15 +1,19 @@
 #include "fake_host.h"
 
-#include "hex_scene.h"
-#include "square_scene.h"
-
 namespace vexmere::testing {
 
-FakeHost::FakeHost() : canvas(380, 232) {}
+FakeHost::FakeHost()
+    : OffscreenHost(canvas, WorkedExampleTwips, RoomStyle::Hex, 0.0, {}),
+      canvas(WorkedExampleWidthPixels, WorkedExampleHeightPixels) {}
 
 void FakeHost::LetEventsRun() {
     ++letEventsRunCalls;
     if (onLetEventsRun) onLetEventsRun();
+}
+
+void FakeHost::ClearPicture() {
+    ++pictureClears;
+    canvas.Clear();
 }
 
 void FakeHost::LayOutWindow() {
@@ -20,19 +24,6 @@ void FakeHost::LayOutWindow() {
 void FakeHost::SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels, double twipsPerPixel) {
     canvas.Resize(widthPixels, heightPixels);
     twips = {widthPixels * twipsPerPixel, heightPixels * twipsPerPixel};
-}
-
-int RunDrawingCycle(MazeView& view, FakeHost& host) {
-    int steps = 0;
-    while (host.drawTimerArmed) {
-        host.drawTimerArmed = false;
-        if (host.hexChecked)
-            DrawHexScene(view, host);
-        else
-            DrawSquareScene(view, host);
-        ++steps;
-    }
-    return steps;
 }
 
 }  // namespace vexmere::testing

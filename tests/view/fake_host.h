@@ -1,58 +1,59 @@
-// A window host without a window: records what the drawing and play code ask of the main window.
+// A window host without a window: the off-screen host on a recording canvas, which also records what the drawing
+// and play code ask of the main window.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "maze_view.h"
+#include "offscreen_host.h"
 #include "recording_canvas.h"
-#include "window_host.h"
 
 namespace vexmere::testing {
 
-class FakeHost : public WindowHost {
+// The worked-example picture: 5700 x 3480 twips shown at 15 twips per pixel, 380 x 232 pixels.
+inline constexpr TwipsSize WorkedExampleTwips{5700.0, 3480.0};
+inline constexpr double WorkedExampleTwipsPerPixel = 15.0;
+inline constexpr std::int32_t WorkedExampleWidthPixels = 380;
+inline constexpr std::int32_t WorkedExampleHeightPixels = 232;
+
+class FakeHost : public OffscreenHost {
 public:
-    // The worked-example picture: 5700 x 3480 twips at 15 twips per pixel.
+    // The worked-example picture, hexagonal rooms chosen, no search budget (one candidate per search keeps tests
+    // quick and deterministic).
     FakeHost();
 
+    // Its own canvas and clock, so that a copy draws on its own picture.
     Canvas& Picture() override { return canvas; }
-    TwipsSize PictureTwips() const override { return twips; }
-    void SetStatusText(const std::string& text) override { status = text; }
+    float TimeOfDay() override { return timeOfDay; }
     void EnableSolveAndClear(bool enabled) override { solveAndClearEnabled = enabled; }
     void SetGameTimer(bool running) override { gameTimerRunning = running; }
-    void SetDrawTimer(bool armed) override { drawTimerArmed = armed; }
+    void ShowTilt(double degrees) override { tiltShown = degrees; }
     void LetEventsRun() override;
     void ShowMainWindow() override { ++showMainWindowCalls; }
     void RequestRepaint() override { ++repaintRequests; }
     void Beep() override { ++beeps; }
-    bool HexRoomsChecked() const override { return hexChecked; }
+    void ClearPicture() override;
     void LayOutWindow() override;
-    float TimeOfDay() override { return timeOfDay; }
-    double SearchBudget() const override { return searchBudget; }
 
     // Sets the picture size in pixels and twips at the given twips per pixel.
-    void SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels, double twipsPerPixel = 15.0);
+    void SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels,
+                        double twipsPerPixel = WorkedExampleTwipsPerPixel);
 
     RecordingCanvas canvas;
-    TwipsSize twips{5700.0, 3480.0};
-    std::string status;
     bool solveAndClearEnabled = true;
     bool gameTimerRunning = false;
-    bool drawTimerArmed = false;
-    bool hexChecked = true;
+    double tiltShown = 0;
     int letEventsRunCalls = 0;
     int showMainWindowCalls = 0;
     int repaintRequests = 0;
     int beeps = 0;
     int layOutCalls = 0;
+    int pictureClears = 0;
     float timeOfDay = 45296.52f;
-    double searchBudget = 0.0;  // one candidate per search keeps tests quick and deterministic
     // Run inside LetEventsRun and LayOutWindow, to play the events a real window would deliver there.
     std::function<void()> onLetEventsRun;
     std::function<void()> onLayOut;
 };
-
-// Runs drawing steps of the style while the drawing timer is armed; returns the number of steps.
-int RunDrawingCycle(MazeView& view, FakeHost& host);
 
 }  // namespace vexmere::testing

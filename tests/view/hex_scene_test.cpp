@@ -59,18 +59,13 @@ protected:
     // What the paint handling does: restart the drawing, arming the timer unless a cycle is pending.
     void Paint() {
         host.EnableSolveAndClear(false);
-        view.RedrawAll = true;
-        view.DrawPhase = PhaseLayout;
-        if (view.DrawPending) return;
-        view.DrawPending = true;
-        host.SetDrawTimer(true);
+        BeginDrawingCycle(view, host);
     }
 
     StepRecord Step() {
         const std::size_t first = host.canvas.ops.size();
         const std::uint8_t phase = view.DrawPhase;
-        host.drawTimerArmed = false;
-        DrawHexScene(view, host);
+        RunDrawingStep(view, host);
         return {phase, {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(first), host.canvas.ops.end()}};
     }
 

@@ -20,7 +20,6 @@ namespace {
 using vexmere::testing::CanvasOp;
 using vexmere::testing::FakeHost;
 using vexmere::testing::RecordingCanvas;
-using vexmere::testing::RunDrawingCycle;
 
 constexpr const char* Instructions = "Use the arrow keys to solve the maze.";
 
@@ -131,7 +130,7 @@ WorldPoint RoomCentre(const MazeView& view, std::int32_t x, std::int32_t y) {
 class SquareSceneTest : public ::testing::Test {
 protected:
     SquareSceneTest() {
-        host.hexChecked = false;
+        host.style = RoomStyle::Square;
         BeginShadeTable(view, host.canvas);
         FinishShadeTable(view, host.canvas);
         view.Seed = " 45296.52";
@@ -143,20 +142,16 @@ protected:
         RequestRedraw();
     }
     void RequestRedraw() {
-        view.RedrawAll = true;
-        view.DrawPhase = PhaseLayout;
-        view.DrawPending = true;
         host.solveAndClearEnabled = false;
-        host.drawTimerArmed = true;
+        BeginDrawingCycle(view, host);
     }
     // Runs one tick and returns what it drew.
     std::vector<CanvasOp> Step() {
         const std::size_t before = host.canvas.ops.size();
-        host.drawTimerArmed = false;
-        DrawSquareScene(view, host);
+        RunDrawingStep(view, host);
         return {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(before), host.canvas.ops.end()};
     }
-    int RunCycle() { return RunDrawingCycle(view, host); }
+    int RunCycle() { return RunDrawingToEnd(view, host); }
 
     MazeView view;
     FakeHost host;

@@ -50,8 +50,9 @@ Line Expected(const MazeView& view, const Canvas& canvas, WorldPoint from, World
 }
 
 // Closed grids of the given bounds with a 45-degree view roughly fitting a 600 x 400 picture.
-MazeView ViewWithGrids(std::int32_t maxX, std::int32_t maxY, double worldWidth, double worldDepth) {
+MazeView ViewWithGrids(RoomStyle style, std::int32_t maxX, std::int32_t maxY, double worldWidth, double worldDepth) {
     MazeView view;
+    view.Style = style;
     view.MaxX = maxX;
     view.MaxY = maxY;
     view.Maze = MazeGrid(maxX, maxY);
@@ -76,7 +77,7 @@ MazeView ViewWithGrids(std::int32_t maxX, std::int32_t maxY, double worldWidth, 
 MazeView HexView(std::int32_t columns, std::int32_t rows) {
     const double s = std::sqrt(3.0);
     const double w = 0.25;
-    return ViewWithGrids(4 * columns + 2, 4 * rows, w / s + (columns - 1) * 1.5 + 2, s * rows + w);
+    return ViewWithGrids(RoomStyle::Hex, 4 * columns + 2, 4 * rows, w / s + (columns - 1) * 1.5 + 2, s * rows + w);
 }
 
 WorldPoint HexCentre(Cell room) {
@@ -111,7 +112,7 @@ TEST_F(HexTrackTest, FreshMazeDrawsOnlyTheEntranceStub) {
     view.Track(11, 8) = TrackOpen;
     Walk({3, 2}, TrackOnPath);
 
-    DrawHexTrack(view, canvas);
+    DrawTrack(view, canvas);
 
     EXPECT_EQ(DrawnLines(canvas), std::vector<Line>{Entrance()});
     EXPECT_EQ(view.PenShade, ShadeAdvance);
@@ -127,7 +128,7 @@ TEST_F(HexTrackTest, BackedOutBranchIsDrawnInTheBackoutColourOnBothHalves) {
     Open({3, 2}, {7, 4});
     Open({7, 4}, {11, 6});
 
-    DrawHexTrack(view, canvas);
+    DrawTrack(view, canvas);
 
     // Rooms row by row, each room's walls in the base order of directions.
     const std::vector<Line> expected = {
@@ -157,12 +158,12 @@ TEST_F(HexTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
     };
 
     // The user stands in the exit room but has not walked out yet.
-    DrawHexTrack(view, canvas);
+    DrawTrack(view, canvas);
     EXPECT_EQ(DrawnLines(canvas), walked);
 
     canvas.ops.clear();
     view.UserHasSolved = true;
-    DrawHexTrack(view, canvas);
+    DrawTrack(view, canvas);
     const WorldPoint exitRoom = HexCentre({11, 6});
     walked.push_back(Segment(exitRoom, {exitRoom.x, exitRoom.y + s / 2}, ShadeAdvance));
     EXPECT_EQ(DrawnLines(canvas), walked);
@@ -193,7 +194,7 @@ TEST_P(HexSolutionTest, DrawsCentreToCentreFromTheTopEdgeToTheNearEdge) {
         if (i > 0) view.Maze((c.rooms[i - 1].x + c.rooms[i].x) / 2, (c.rooms[i - 1].y + c.rooms[i].y) / 2) = CellOnPath;
     }
 
-    DrawHexSolution(view, canvas);
+    DrawSolution(view, canvas);
 
     std::vector<Line> expected = {Expected(view, canvas, {1.0, 0.0}, HexCentre(c.rooms[0]), ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
@@ -220,7 +221,7 @@ TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
     for (Cell c : {Cell{3, 0}, Cell{3, 2}, Cell{5, 3}, Cell{7, 4}}) view.Maze(c.x, c.y) = CellOnPath;
     const double s = std::sqrt(3.0);
 
-    DrawHexSolution(view, canvas);
+    DrawSolution(view, canvas);
 
     // The marks end in (7, 4): the walk stops there.
     const std::vector<Line> expected = {Expected(view, canvas, {1.0, 0.0}, {1.0, s / 2}, ShadeSolution),
@@ -232,7 +233,7 @@ TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
 
 MazeView SquareView(std::int32_t columns, std::int32_t rows) {
     const double w = 0.25;
-    return ViewWithGrids(2 * columns, 2 * rows, w + columns, w + rows);
+    return ViewWithGrids(RoomStyle::Square, 2 * columns, 2 * rows, w + columns, w + rows);
 }
 
 // Room (x, y) has its centre at ((x - 1)/2 + (w + 1)/2, (y - 1)/2 + (w + 1)/2).
@@ -263,9 +264,9 @@ TEST_F(SquareTrackTest, FreshMazeDrawsOnlyTheEntranceStub) {
     for (Cell c : {Cell{1, 1}, Cell{3, 1}, Cell{1, 3}, Cell{3, 3}, Cell{3, 2}, Cell{2, 3}, Cell{1, 2}, Cell{3, 4}})
         view.Maze(c.x, c.y) = CellOpen;
     view.Maze(1, 0) = CellOnPath;
-    ResetTrackGrid(view, false);
+    ResetTrackGrid(view);
 
-    DrawSquareTrack(view, canvas);
+    DrawTrack(view, canvas);
 
     const std::vector<Line> expected = {Expected(view, canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
     EXPECT_EQ(DrawnLines(canvas), expected);
@@ -291,7 +292,7 @@ TEST_P(SquareConnectionTest, BothHalvesTakeTheAdvanceColourOnlyWhenBothRoomsAreO
     Walk({3, 3}, c.second);
     Open({1, 3}, {3, 3});
 
-    DrawSquareTrack(view, canvas);
+    DrawTrack(view, canvas);
 
     std::vector<Line> expected = {Entrance()};
     if (c.shade != 0) {
@@ -324,12 +325,12 @@ TEST_F(SquareTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
     };
 
     // Standing in the exit room is not enough.
-    DrawSquareTrack(view, canvas);
+    DrawTrack(view, canvas);
     EXPECT_EQ(DrawnLines(canvas), walked);
 
     canvas.ops.clear();
     view.UserHasSolved = true;
-    DrawSquareTrack(view, canvas);
+    DrawTrack(view, canvas);
     const WorldPoint exitRoom = SquareCentre(view, {3, 3});
     walked.push_back(Expected(view, canvas, exitRoom, {exitRoom.x, view.WorldDepth}, ShadeAdvance));
     EXPECT_EQ(DrawnLines(canvas), walked);
@@ -360,7 +361,7 @@ TEST_P(SquareSolutionTest, OneSegmentPerStepPlusBothStubsAndTheSameAgain) {
     // A track already walked stays under the solution.
     view.Track = TrackGrid(view.MaxX, view.MaxY);
 
-    DrawSquareSolution(view, canvas);
+    DrawSolution(view, canvas);
 
     const double w = view.RelativeWidthOfWall;
     const WorldPoint start = SquareCentre(view, {1, 1});
@@ -374,7 +375,7 @@ TEST_P(SquareSolutionTest, OneSegmentPerStepPlusBothStubsAndTheSameAgain) {
     EXPECT_EQ(view.PenShade, ShadeSolution);
 
     canvas.ops.clear();
-    DrawSquareSolution(view, canvas);
+    DrawSolution(view, canvas);
     EXPECT_EQ(DrawnLines(canvas), expected);
 }
 
@@ -405,7 +406,7 @@ protected:
         const Cell start = hex ? Cell{3, 2} : Cell{1, 1};
         view.Maze(start.x, 0) = CellOnPath;
         view.Maze(start.x, start.y) = CellOnPath;
-        ResetTrackGrid(view, hex);
+        ResetTrackGrid(view);
         return view;
     }
 };
@@ -442,10 +443,10 @@ TEST_P(AnyDrawingTest, DirectColoursTouchNoPalette) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, AnyDrawingTest,
-                         ::testing::Values(Drawing{"HexTrack", DrawHexTrack, true},
-                                           Drawing{"HexSolution", DrawHexSolution, true},
-                                           Drawing{"SquareTrack", DrawSquareTrack, false},
-                                           Drawing{"SquareSolution", DrawSquareSolution, false}),
+                         ::testing::Values(Drawing{"HexTrack", DrawTrack, true},
+                                           Drawing{"HexSolution", DrawSolution, true},
+                                           Drawing{"SquareTrack", DrawTrack, false},
+                                           Drawing{"SquareSolution", DrawSolution, false}),
                          [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // Marks that no solver leaves: the walk must end without reading outside the grid or going round for ever.
@@ -455,10 +456,7 @@ TEST(SolutionWalk, EveryCellMarkedEndsTheWalk) {
         std::fill(view.Maze.Cells.begin(), view.Maze.Cells.end(), CellOnPath);
         RecordingCanvas canvas{600, 400};
 
-        if (hex)
-            DrawHexSolution(view, canvas);
-        else
-            DrawSquareSolution(view, canvas);
+        DrawSolution(view, canvas);
 
         EXPECT_LE(DrawnLines(canvas).size(), view.Maze.Cells.size() + 1) << (hex ? "hexagonal" : "square");
     }
@@ -472,7 +470,7 @@ TEST(SolutionWalk, LoopOfMarksEnds) {
                    Cell{2, 1}})
         view.Maze(c.x, c.y) = CellOnPath;
 
-    DrawSquareSolution(view, canvas);
+    DrawSolution(view, canvas);
 
     const std::vector<Line> lines = DrawnLines(canvas);
     ASSERT_GE(lines.size(), 5u);
