@@ -44,16 +44,6 @@ SolutionWalk FollowSolution(const MazeView& view, bool hexRooms);
 // World position of a room's centre.
 WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Cell room);
 
-struct Line {
-    ScreenPoint from, to;
-    int shade;
-    friend bool operator==(const Line&, const Line&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const Line& line);
-
-std::vector<Line> DrawnLines(const RecordingCanvas& canvas);
-// The line DrawTrackSegment should draw between two floor points.
-Line ExpectedLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade);
 // The solution as its drawing should put it over the maze: entrance stub, room to room, out to the near edge.
 std::vector<Line> ExpectedSolution(const MazeView& view, const Canvas& canvas, bool hexRooms);
 

@@ -46,4 +46,22 @@ std::vector<CanvasOp> RecordingCanvas::DrawingOps() const {
     return drawing;
 }
 
+std::ostream& operator<<(std::ostream& out, const Line& line) {
+    return out << "shade " << line.shade << " (" << line.from.x << ", " << line.from.y << ") to (" << line.to.x
+               << ", " << line.to.y << ")";
+}
+
+std::vector<Line> DrawnLines(const RecordingCanvas& canvas) {
+    std::vector<Line> lines;
+    for (const CanvasOp& op : canvas.ops)
+        if (op.kind == CanvasOp::Line) lines.push_back({op.points[0], op.points[1], op.Shade()});
+    return lines;
+}
+
+Line ExpectedLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
+    const double h = view.RelativeHeightOfWall;
+    return {ProjectPoint(view, canvas.PixelHeight(), from.x, from.y, h),
+            ProjectPoint(view, canvas.PixelHeight(), to.x, to.y, h), shade};
+}
+
 }  // namespace vexmere::testing

@@ -1,6 +1,7 @@
 // A canvas that records every operation, for tests of what is drawn and in which order.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,17 @@ private:
     std::int32_t width_, height_;
     int colourBits_, reservedColours_;
 };
+
+// A track or solution line as drawn: its projected ends and its shade.
+struct Line {
+    ScreenPoint from, to;
+    int shade;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Line& line);
+
+std::vector<Line> DrawnLines(const RecordingCanvas& canvas);
+// The line DrawTrackSegment should draw between two floor points, projected at the height of the wall tops.
+Line ExpectedLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade);
 
 }  // namespace vexmere::testing

@@ -15,39 +15,16 @@ namespace vexmere {
 namespace {
 
 using vexmere::testing::CanvasOp;
+using vexmere::testing::DrawnLines;
+using vexmere::testing::ExpectedLine;
+using vexmere::testing::Line;
 using vexmere::testing::RecordingCanvas;
 
 constexpr PaletteId Palette = 7;
 
-struct Line {
-    ScreenPoint from;
-    ScreenPoint to;
-    int shade;
-    friend bool operator==(const Line&, const Line&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Line& line) {
-    return out << "line " << line.shade << " " << line.from.x << "," << line.from.y << " " << line.to.x << ","
-               << line.to.y;
-}
-
 struct Cell {
     std::int32_t x, y;
 };
-
-std::vector<Line> DrawnLines(const RecordingCanvas& canvas) {
-    std::vector<Line> lines;
-    for (const CanvasOp& op : canvas.ops)
-        if (op.kind == CanvasOp::Line) lines.push_back({op.points[0], op.points[1], op.Shade()});
-    return lines;
-}
-
-// A line between two floor points as the view projects it at the height of the wall tops.
-Line Expected(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
-    const double h = view.RelativeHeightOfWall;
-    return {ProjectPoint(view, canvas.PixelHeight(), from.x, from.y, h),
-            ProjectPoint(view, canvas.PixelHeight(), to.x, to.y, h), shade};
-}
 
 // Closed grids of the given bounds with a 45-degree view roughly fitting a 600 x 400 picture.
 MazeView ViewWithGrids(RoomStyle style, std::int32_t maxX, std::int32_t maxY, double worldWidth, double worldDepth) {
@@ -93,7 +70,7 @@ protected:
     RecordingCanvas canvas{600, 400};
     const double s = std::sqrt(3.0);
 
-    Line Segment(WorldPoint from, WorldPoint to, int shade) { return Expected(view, canvas, from, to, shade); }
+    Line Segment(WorldPoint from, WorldPoint to, int shade) { return ExpectedLine(view, canvas, from, to, shade); }
     Line Half(Cell room, Cell neighbour, int shade) {
         return Segment(HexCentre(room), Between(HexCentre(room), HexCentre(neighbour)), shade);
     }
@@ -196,12 +173,12 @@ TEST_P(HexSolutionTest, DrawsCentreToCentreFromTheTopEdgeToTheNearEdge) {
 
     DrawSolution(view, canvas);
 
-    std::vector<Line> expected = {Expected(view, canvas, {1.0, 0.0}, HexCentre(c.rooms[0]), ShadeSolution)};
+    std::vector<Line> expected = {ExpectedLine(view, canvas, {1.0, 0.0}, HexCentre(c.rooms[0]), ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
         expected.push_back(
-            Expected(view, canvas, HexCentre(c.rooms[i - 1]), HexCentre(c.rooms[i]), ShadeSolution));
+            ExpectedLine(view, canvas, HexCentre(c.rooms[i - 1]), HexCentre(c.rooms[i]), ShadeSolution));
     expected.push_back(
-        Expected(view, canvas, HexCentre(last), {HexCentre(last).x, view.WorldDepth}, ShadeSolution));
+        ExpectedLine(view, canvas, HexCentre(last), {HexCentre(last).x, view.WorldDepth}, ShadeSolution));
     EXPECT_EQ(DrawnLines(canvas), expected);
     EXPECT_EQ(view.PenShade, ShadeSolution);
 }
@@ -224,8 +201,8 @@ TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
     DrawSolution(view, canvas);
 
     // The marks end in (7, 4): the walk stops there.
-    const std::vector<Line> expected = {Expected(view, canvas, {1.0, 0.0}, {1.0, s / 2}, ShadeSolution),
-                                        Expected(view, canvas, {1.0, s / 2}, {2.5, s}, ShadeSolution)};
+    const std::vector<Line> expected = {ExpectedLine(view, canvas, {1.0, 0.0}, {1.0, s / 2}, ShadeSolution),
+                                        ExpectedLine(view, canvas, {1.0, s / 2}, {2.5, s}, ShadeSolution)};
     EXPECT_EQ(DrawnLines(canvas), expected);
 }
 
@@ -251,11 +228,11 @@ protected:
     void Open(Cell a, Cell b) { view.Track((a.x + b.x) / 2, (a.y + b.y) / 2) = TrackOpen; }
     Line Half(Cell room, Cell neighbour, int shade) {
         const WorldPoint from = SquareCentre(view, room);
-        return Expected(view, canvas, from, Between(from, SquareCentre(view, neighbour)), shade);
+        return ExpectedLine(view, canvas, from, Between(from, SquareCentre(view, neighbour)), shade);
     }
     Line Entrance() {
         const WorldPoint start = SquareCentre(view, {1, 1});
-        return Expected(view, canvas, {start.x, view.RelativeWidthOfWall / 2}, start, ShadeAdvance);
+        return ExpectedLine(view, canvas, {start.x, view.RelativeWidthOfWall / 2}, start, ShadeAdvance);
     }
 };
 
@@ -268,7 +245,7 @@ TEST_F(SquareTrackTest, FreshMazeDrawsOnlyTheEntranceStub) {
 
     DrawTrack(view, canvas);
 
-    const std::vector<Line> expected = {Expected(view, canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
+    const std::vector<Line> expected = {ExpectedLine(view, canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
     EXPECT_EQ(DrawnLines(canvas), expected);
     EXPECT_EQ(view.PenShade, ShadeAdvance);
 }
@@ -332,7 +309,7 @@ TEST_F(SquareTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
     view.UserHasSolved = true;
     DrawTrack(view, canvas);
     const WorldPoint exitRoom = SquareCentre(view, {3, 3});
-    walked.push_back(Expected(view, canvas, exitRoom, {exitRoom.x, view.WorldDepth}, ShadeAdvance));
+    walked.push_back(ExpectedLine(view, canvas, exitRoom, {exitRoom.x, view.WorldDepth}, ShadeAdvance));
     EXPECT_EQ(DrawnLines(canvas), walked);
 }
 
@@ -365,12 +342,12 @@ TEST_P(SquareSolutionTest, OneSegmentPerStepPlusBothStubsAndTheSameAgain) {
 
     const double w = view.RelativeWidthOfWall;
     const WorldPoint start = SquareCentre(view, {1, 1});
-    std::vector<Line> expected = {Expected(view, canvas, {start.x, w / 2}, start, ShadeSolution)};
+    std::vector<Line> expected = {ExpectedLine(view, canvas, {start.x, w / 2}, start, ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
-        expected.push_back(Expected(view, canvas, SquareCentre(view, c.rooms[i - 1]), SquareCentre(view, c.rooms[i]),
+        expected.push_back(ExpectedLine(view, canvas, SquareCentre(view, c.rooms[i - 1]), SquareCentre(view, c.rooms[i]),
                                     ShadeSolution));
     const WorldPoint last = SquareCentre(view, c.rooms.back());
-    expected.push_back(Expected(view, canvas, last, {last.x, view.WorldDepth}, ShadeSolution));
+    expected.push_back(ExpectedLine(view, canvas, last, {last.x, view.WorldDepth}, ShadeSolution));
     EXPECT_EQ(DrawnLines(canvas), expected);
     EXPECT_EQ(view.PenShade, ShadeSolution);
 
@@ -476,7 +453,7 @@ TEST(SolutionWalk, LoopOfMarksEnds) {
     ASSERT_GE(lines.size(), 5u);
     const WorldPoint start = SquareCentre(view, {1, 1});
     // Round the ring once: down, right, up, left back to the start room.
-    EXPECT_EQ(lines[4], Expected(view, canvas, SquareCentre(view, {3, 1}), start, ShadeSolution));
+    EXPECT_EQ(lines[4], ExpectedLine(view, canvas, SquareCentre(view, {3, 1}), start, ShadeSolution));
     EXPECT_LE(lines.size(), view.Maze.Cells.size() + 1);
 }
 
