@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "maze_check.h"
+#include "modal_watch.h"
 #include "params_dialog.h"
 #include "picture_widget.h"
 #include "settings.h"
@@ -350,19 +351,12 @@ protected:
 
     // Opens the parameters dialog from the toolbar, lets change move its bars and presses OK.
     void SetParameters(const std::function<void(ParamsDialog&)>& change) {
-        bool changed = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<ParamsDialog*>(modal)) {
-                change(*dialog);
-                dialog->cmdOk()->click();
-                changed = true;
-            } else if (modal) {
-                modal->close();
-            }
+        const testing::ModalWatch<ParamsDialog> watch([&](ParamsDialog& dialog) {
+            change(dialog);
+            dialog.cmdOk()->click();
         });
         window->Button(BtnOptions)->click();
-        ASSERT_TRUE(changed) << "the parameters dialog did not open";
+        ASSERT_TRUE(watch.Acted()) << "the parameters dialog did not open";
     }
 
     // Presses up to count keys of the solution from the user's room, if it lies on the solution.

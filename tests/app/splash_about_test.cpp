@@ -2,6 +2,8 @@
 // program's picture they show.
 #include "splash_about.h"
 
+#include "modal_watch.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,7 +54,7 @@ QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalet
 
 // ---- Splash window --------------------------------------------------------------------------
 
-class SplashTest : public testing::Test {
+class SplashTest : public ::testing::Test {
 protected:
     SplashTest() : splash(new SplashWindow([this] { ++handOvers; })) {
         splash->show();
@@ -209,7 +211,7 @@ struct Launches {
     }
 };
 
-class AboutTest : public testing::Test {
+class AboutTest : public ::testing::Test {
 protected:
     AboutTest() : about(nullptr, launches.Launcher(), {"/nowhere"}) {
         about.show();
@@ -267,23 +269,14 @@ TEST_F(AboutTest, WindowTextsAndTooltips) {
 TEST_F(AboutTest, SystemInfoSaysItIsUnavailable) {
     QString text, title;
     QMessageBox::StandardButtons buttons;
-    // exec() blocks in its own loop; a polling timer finds the box there and closes it.
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible()) continue;
-            text = box->text();
-            title = box->windowTitle();
-            buttons = box->standardButtons();
-            poll.stop();
-            box->accept();
-        }
+    const testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
+        text = box.text();
+        title = box.windowTitle();
+        buttons = box.standardButtons();
+        box.accept();
     });
-    poll.start();
     about.cmdSysInfo()->click();
-    poll.stop();
+    ASSERT_TRUE(watch.Acted());
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(title, "Vexmere");
     EXPECT_EQ(buttons, QMessageBox::Ok);
@@ -360,7 +353,7 @@ TEST_F(AboutTest, PressedLinkTurnsRedUntilReleased) {
 
 // ---- The licence ----------------------------------------------------------------------------
 
-class LicenseTest : public testing::Test {
+class LicenseTest : public ::testing::Test {
 protected:
     QString MakeFolder(const QString& name, bool withLicense) {
         const QString path = root.filePath(name);
