@@ -39,8 +39,6 @@ constexpr Spot RowPlans[4][8] = {
     {Empty, {Wall, 0, 10}, Empty, Empty, Empty, {Wall, 5, 4}, Empty, Empty},
 };
 
-ModelPoint At(WorldPoint p, double z) { return {p.x, p.y, z}; }
-
 WorldPoint Moved(WorldPoint p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
 // Point Pn of the hexagonal cell outline.

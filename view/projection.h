@@ -36,6 +36,9 @@ struct ModelPoint {
     double x, y, z;
 };
 
+// A point of the floor plan raised to height z.
+inline ModelPoint At(WorldPoint p, double z) { return {p.x, p.y, z}; }
+
 // Pixels of the picture's bottom edge that stay below the projected model.
 inline constexpr int BottomMarginPixels = 15;
 

@@ -21,8 +21,6 @@ constexpr int ShadeFront = 7;
 constexpr int ShadeRightFace = 4;
 constexpr int ShadeLeftFace = 10;
 
-ModelPoint At(WorldPoint p, double z) { return {p.x, p.y, z}; }
-
 void SetRectangle(Footprint& corners, double x0, double y0, double x1, double y1) {
     corners[0] = {x0, y0};
     corners[1] = {x1, y0};

@@ -1200,8 +1200,9 @@ TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackAsTheyAreUsed) {
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
 
     window->close();
-    for (const auto& [key, text] : stored)
+    for (const auto& [key, text] : stored) {
         if (key.key != "Style") EXPECT_EQ(store->WrittenText(key.section, key.key), text) << key;
+    }
     EXPECT_EQ(store->WrittenText("style", "Style"), "H") << "the style as it was used";
 }
 
