@@ -1201,7 +1201,8 @@ TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackAsTheyAreUsed) {
 
     window->close();
     for (const auto& [key, text] : stored) {
-        if (key.key != "Style") EXPECT_EQ(store->WrittenText(key.section, key.key), text) << key;
+        if (key.key == "Style") continue;
+        EXPECT_EQ(store->WrittenText(key.section, key.key), text) << key;
     }
     EXPECT_EQ(store->WrittenText("style", "Style"), "H") << "the style as it was used";
 }
