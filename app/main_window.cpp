@@ -90,7 +90,8 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 // ---- Construction ---------------------------------------------------------------------------
 
 void MainWindow::CreateMenus() {
-    QMenu* fileMenu = menuBar()->addMenu("&File");
+    fileMenu_ = menuBar()->addMenu("&File");
+    QMenu* fileMenu = fileMenu_;
     const char* captions[] = {"&New", "&Solve", "&Clear", nullptr, "E&xit"};
     const QKeySequence shortcuts[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+S"), QKeySequence(Qt::Key_Delete),
                                       QKeySequence(), QKeySequence()};
@@ -102,6 +103,8 @@ void MainWindow::CreateMenus() {
     }
     actionItems_[1]->setEnabled(false);
     actionItems_[2]->setEnabled(false);
+    // Items added later stand between the separator after Clear and this one, so that Exit stays last.
+    exitSeparator_ = fileMenu->insertSeparator(actionItems_[4]);
 
     QMenu* optionsMenu = menuBar()->addMenu("&Options");
     QMenu* colorMenu = optionsMenu->addMenu("&Colors");
@@ -175,6 +178,13 @@ void MainWindow::ConnectControls() {
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
     connect(&gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_); });
     picture1_->onImageLost = [this] { RequestRepaint(); };
+}
+
+QAction* MainWindow::AddFileItem(const QString& caption, const QKeySequence& shortcut) {
+    auto* item = new QAction(caption, this);
+    item->setShortcut(shortcut);
+    fileMenu_->insertAction(exitSeparator_, item);
+    return item;
 }
 
 // ---- Start-up and shutdown ------------------------------------------------------------------

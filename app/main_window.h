@@ -72,6 +72,9 @@ public:
     // Timer1's tick: one drawing step.
     void TickTimer1();
 
+    // A File menu item after the ones of New, Solve and Clear, above the separator before Exit.
+    QAction* AddFileItem(const QString& caption, const QKeySequence& shortcut = {});
+
     // How File > Exit ends the program once the settings are saved.
     std::function<void()> endProgram;
     // The refusal sound.
@@ -123,6 +126,8 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     std::array<QAction*, 5> actionItems_{};  // New, Solve, Clear, separator, Exit
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitSeparator_ = nullptr;
     std::array<QAction*, 2> styleItems_{};   // Hexagonal Rooms, Square Rooms
     QTimer gameTimer_;
     QTimer timer1_;
