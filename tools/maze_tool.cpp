@@ -51,7 +51,7 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << Usage << '\n' << RenderUsage;
-        return 0;
+        return FinishOutput(out, err);
     }
     const Parsed<MazeRequest> request = ParseMazeRequest(*options.Value);
     if (!request.Value) return ReportBadInput(err, request.Error);
@@ -61,11 +61,9 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
         const SearchResult result = BuildMaze(*request.Value, maze, stack);
         PrintMaze(out, *request.Value, result, options.Value->Flags.contains("--grid") ? &maze : nullptr);
     } catch (const std::bad_alloc&) {
-        err << "vexmere-maze: not enough memory for a maze of this size\n";
-        return 1;
+        return ReportBadInput(err, "not enough memory for a maze of this size");
     }
-    out.flush();
-    return out ? 0 : 1;
+    return FinishOutput(out, err);
 }
 
 }  // namespace

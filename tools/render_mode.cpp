@@ -2,9 +2,12 @@
 // operation written out as a line of text on request.
 #include "render_mode.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +20,7 @@
 
 #include "digit_counter.h"
 #include "drawing_cycle.h"
+#include "file_output.h"
 #include "forwarding_canvas.h"
 #include "image_canvas.h"
 #include "maze_search.h"
@@ -208,13 +212,20 @@ MazeView ViewFor(const RenderRequest& request) {
     return view;
 }
 
+std::string WritePng(const QImage& image, const std::string& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return "cannot encode the picture";
+    return WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
 int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     ImageCanvas image(Qt::white);
     image.Resize(request.PixelWidth, request.PixelHeight);
     if (image.Image().isNull()) {
-        err << "vexmere-maze: cannot make a picture of " << request.PixelWidth << " x " << request.PixelHeight
-            << " pixels\n";
-        return 1;
+        return ReportBadInput(err, "cannot make a picture of " + std::to_string(request.PixelWidth) + " x " +
+                                       std::to_string(request.PixelHeight) + " pixels");
     }
     std::ostringstream trace;
     TracingCanvas canvas(image, request.Ops ? &trace : nullptr);
@@ -234,12 +245,13 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
                 : " The picture needs at least 2 x 17 pixels to hold the model";
         return ReportBadInput(err, TooSmallMessage + why);
     }
-    if (request.PngFile && !image.Image().save(QString::fromStdString(*request.PngFile), "PNG"))
-        return ReportBadInput(err, "cannot write the picture to " + Quoted(*request.PngFile));
+    if (request.PngFile) {
+        if (const std::string failed = WritePng(image.Image(), *request.PngFile); !failed.empty())
+            return ReportBadInput(err, "cannot write the picture to " + Quoted(*request.PngFile) + ": " + failed);
+    }
     const MazeSize size{view.NumColumns, view.NumRows, view.NumRooms, view.MaxX, view.MaxY};
     out << ScoreLine(size, view.LastSearch) << '\n' << trace.view();
-    out.flush();
-    return out ? 0 : 1;
+    return FinishOutput(out, err);
 }
 
 }  // namespace
@@ -252,15 +264,16 @@ int RunRenderMode(const std::vector<std::string>& args, std::ostream& out, std::
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << RenderUsage;
-        return 0;
+        return FinishOutput(out, err);
     }
     const Parsed<RenderRequest> request = ParseRenderRequest(*options.Value);
     if (!request.Value) return ReportBadInput(err, request.Error);
+    // The tool reports its own failures, one line each; Qt's and libpng's warnings would add lines of their own.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     try {
         return Render(*request.Value, out, err);
     } catch (const std::bad_alloc&) {
-        err << "vexmere-maze: not enough memory for a picture and maze of this size\n";
-        return 1;
+        return ReportBadInput(err, "not enough memory for a picture and maze of this size");
     }
 }
 

@@ -11,8 +11,8 @@ namespace vexmere {
 extern const char* const RenderUsage;
 
 // args are the tool's arguments without the program name. Prints the maze's score line, then with --ops one
-// line per canvas operation; with --png writes the picture. Returns the exit status: 0; 2 for bad input, a
-// picture that cannot be drawn or a PNG that cannot be written; 1 when memory runs out or stdout fails.
+// line per canvas operation; with --png writes the picture. Returns the exit status: 0, or 2 for any failure (bad
+// input, a picture that cannot be drawn or written, memory that runs out, output that cannot be written).
 int RunRenderMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vexmere

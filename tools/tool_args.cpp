@@ -28,7 +28,22 @@ const std::string* ToolOptions::Find(std::string_view name) const {
     return found == Values.end() ? nullptr : &found->second;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20 || byte == 0x7f)
+            quoted += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xf];
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
 
 std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
@@ -144,6 +159,12 @@ Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options) {
 int ReportBadInput(std::ostream& err, std::string_view error) {
     err << "vexmere-maze: " << error << '\n';
     return 2;
+}
+
+int FinishOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return 0;
+    return ReportBadInput(err, "cannot write to the standard output");
 }
 
 }  // namespace vexmere

@@ -29,7 +29,8 @@ Parsed<T> Rejected(std::string error) {
     return Parsed<T>{std::nullopt, std::move(error)};
 }
 
-// text in double quotes, for naming a bad value.
+// text in double quotes, for naming a bad value; control characters are written as escapes (\n, \t, \x1b), so
+// that the message stays on one line.
 std::string Quoted(std::string_view text);
 // A whole number; one too large for 64 bits reads as the largest of its sign, so that range checks
 // call it too large rather than not a number.
@@ -82,7 +83,9 @@ struct MazeRequest {
 // Reads --style, --columns, --rows and the maze source.
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options);
 
-// Writes the line on err, prefixed with the program's name; returns 2.
+// Writes the line on err, prefixed with the program's name; returns 2, the status of every failure.
 int ReportBadInput(std::ostream& err, std::string_view error);
+// Flushes what the tool printed; a report that could not be written all (a full disk, a closed output) is a failure.
+int FinishOutput(std::ostream& out, std::ostream& err);
 
 }  // namespace vexmere

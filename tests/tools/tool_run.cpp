@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace vexmere::testing {
 
@@ -24,24 +23,54 @@ std::string TempPath(const std::string& name) {
     return ::testing::TempDir() + "maze_tool_" + std::to_string(getpid()) + "_" + name;
 }
 
-ToolRun RunTool(const std::vector<std::string>& args) {
-    const std::string outPath = TempPath("out"), errPath = TempPath("err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> argv{VEXMERE_MAZE_TOOL};
-    argv.insert(argv.end(), args.begin(), args.end());
+namespace {
+
+// In the child: the output files, the size limit, then the tool.
+[[noreturn]] void StartTool(std::vector<std::string> argv, const ToolOutput& output, const std::string& outPath,
+                            const std::string& errPath) {
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(err, 2);
+    if (output.CloseStdout) {
+        close(1);
+    } else {
+        const std::string& path = output.StdoutPath.empty() ? outPath : output.StdoutPath;
+        const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+    }
+    if (output.FileSizeLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(output.FileSizeLimit), static_cast<rlim_t>(output.FileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // Writes beyond the limit then fail with EFBIG, as on a full disk, instead of ending the tool.
+        signal(SIGXFSZ, SIG_IGN);
+    }
     std::vector<char*> pointers;
     for (std::string& arg : argv) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, VEXMERE_MAZE_TOOL, &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return ToolRun{-1, "", "cannot start the tool"};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
+    execv(VEXMERE_MAZE_TOOL, pointers.data());
+    _exit(127);
+}
+
+int WaitForTool(pid_t pid) {
+    for (int tenth = 0; tenth < 600; ++tenth) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        usleep(100000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args, const ToolOutput& output) {
+    const std::string outPath = TempPath("out"), errPath = TempPath("err");
+    std::vector<std::string> argv{VEXMERE_MAZE_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = fork();
+    if (pid < 0) return ToolRun{-1, "", "cannot start the tool"};
+    if (pid == 0) StartTool(argv, output, outPath, errPath);
+    ToolRun run{WaitForTool(pid), ReadFile(outPath), ReadFile(errPath)};
     unlink(outPath.c_str());
     unlink(errPath.c_str());
     return run;
