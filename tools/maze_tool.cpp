@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "hex_maze.h"
 #include "render_mode.h"
 #include "score_line.h"
@@ -50,10 +51,15 @@ void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult
 
 int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Parsed<ToolOptions> options =
-        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"}, {"--grid", "--help"});
+        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"},
+                     {"--grid", "--help", "--version"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << Usage << '\n' << RenderUsage;
+        return 0;
+    }
+    if (options.Value->Flags.contains("--version")) {
+        out << "vexmere-maze " << ProgramVersion << '\n';
         return 0;
     }
     const Parsed<MazeRequest> request = ParseMazeRequest(*options.Value);
