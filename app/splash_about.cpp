@@ -211,10 +211,11 @@ DesktopLauncher SystemLauncher() {
             }};
 }
 
-QStringList LicenseFolders() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, QDir::cleanPath(programFolder + "/../share/vexmere"), QStringLiteral(VEXMERE_LICENSE_DIR)};
+QStringList LicenseFolders(const QString& programFolder) {
+    return {programFolder, QDir::cleanPath(programFolder + "/" VEXMERE_DATA_FROM_PROGRAM)};
 }
+
+QStringList LicenseFolders() { return LicenseFolders(QCoreApplication::applicationDirPath()); }
 
 QString FindLicenseFile(const QStringList& folders) {
     for (const QString& folder : folders) {

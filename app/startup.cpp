@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "build_info.h"
 #include "command_line.h"
 #include "display_guard.h"
 #include "main_window.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = vexmere::AnswerCommandLine(argc, argv)) return *status;
     const std::unique_ptr<QApplication> app = vexmere::StartApplication(argc, argv);
     QApplication::setApplicationName("Vexmere");
+    // The desktop entry's name, so that desktops match the running window to it.
+    QGuiApplication::setDesktopFileName(vexmere::DesktopId);
     QApplication::setWindowIcon(vexmere::ProgramIcon());
 
     vexmere::SettingsStore store;
