@@ -1,8 +1,8 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
-# licence and mail links; appstream and desktop-file-utils check the desktop entry and the AppStream metadata.
+# licence and mail links; appstream, desktop-file-utils and man-db check the desktop files and manual pages.
 PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils \
-  appstream desktop-file-utils
+  appstream desktop-file-utils man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.
