@@ -45,9 +45,11 @@ test-sanitize: deps
 bench: build
 	./build/bench/vexmere-bench
 
-# build-package/vexmere_<version>_<arch>.deb, installing under /usr, without the tests and benchmarks.
+# build-package/vexmere_<version>_<arch>.deb, installing under /usr with the programs in /usr/games, where
+# Debian keeps those of its games section, and without the tests and benchmarks.
 package: deps
-	cmake -S . -B build-package $(CONFIGURE) -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DVEXMERE_BENCHMARKS=OFF
+	cmake -S . -B build-package $(CONFIGURE) -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+	  -DBUILD_TESTING=OFF -DVEXMERE_BENCHMARKS=OFF
 	cmake --build build-package -j$(JOBS) --target package
 
 install: build
