@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
 #include <cstdio>
 
 #include "build_info.h"
@@ -26,9 +28,8 @@ void PrintVersion(QTextStream& out) {
         << "Licence text: " << FindLicenseFile(LicenseFolders()) << '\n';
 }
 
-}  // namespace
-
-std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+// arguments as QCoreApplication::arguments() gives them, the program first.
+std::optional<int> AnswerArguments(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(Description);
     // Qt's own options are single words after one dash (-platform): named whole when refused.
@@ -51,10 +52,12 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, QTextStream& 
     return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const QCoreApplication core(argc, argv);
     QTextStream out(stdout), err(stderr);
-    return AnswerCommandLine(QCoreApplication::arguments(), out, err);
+    return AnswerArguments(QCoreApplication::arguments(), out, err);
 }
 
 }  // namespace vexmere
