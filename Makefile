@@ -1,14 +1,17 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
+# make package: a Debian package.  make install, make uninstall: the game under /usr/local.
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
-# licence and mail links.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils
+# licence and mail links; appstream, desktop-file-utils and man-db check the desktop files and manual pages;
+# dpkg-dev and file let CPack find the package's dependencies.
+PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils \
+  appstream desktop-file-utils man-db dpkg-dev file
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMERE_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-plain test-sanitize bench install
+.PHONY: deps configure build run test test-plain test-sanitize bench package install uninstall
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -18,11 +21,15 @@ deps:
 	  $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B build $(CONFIGURE)
+
+build: configure
 	cmake --build build -j$(JOBS)
 
-run: build
+# Only the game: the tests and benchmarks wait for make test and make bench.
+run: configure
+	cmake --build build -j$(JOBS) --target vexmere
 	./build/vexmere
 
 test: test-plain test-sanitize
@@ -38,5 +45,15 @@ test-sanitize: deps
 bench: build
 	./build/bench/vexmere-bench
 
+# build-package/vexmere_<version>_<arch>.deb, installing under /usr with the programs in /usr/games, where
+# Debian keeps those of its games section, and without the tests and benchmarks.
+package: deps
+	cmake -S . -B build-package $(CONFIGURE) -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+	  -DBUILD_TESTING=OFF -DVEXMERE_BENCHMARKS=OFF
+	cmake --build build-package -j$(JOBS) --target package
+
 install: build
 	$(SUDO) cmake --install build
+
+uninstall:
+	$(SUDO) cmake --build build --target uninstall

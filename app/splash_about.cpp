@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "build_info.h"
 #include "program_icon.h"
 #include "twips.h"
 
@@ -132,7 +133,8 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     lblLicenseTo_ = MakeLabel(frame1_, "Freeware", NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
     lblCompanyProduct_ = MakeLabel(frame1_, "Here's the", NamedFont("Arial Black", 18), {3120, 780, 3600, 510});
     lblProductName_ = MakeLabel(frame1_, "Vexmere", NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
-    lblVersion_ = MakeLabel(frame1_, "Version 2.0", NamedFont("Arial Black", 12, true), {3120, 2100, 3600, 360}, right);
+    lblVersion_ = MakeLabel(frame1_, QString("Version %1").arg(ProgramVersion), NamedFont("Arial Black", 12, true),
+                            {3120, 2100, 3600, 360}, right);
     lblCopyright_ = MakeLabel(frame1_, shell_text::OwnerLine, NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255},
                               right);
     lblCompany_ = MakeLabel(frame1_, shell_text::CompanyLine, NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
@@ -195,10 +197,11 @@ DesktopLauncher SystemLauncher() {
             }};
 }
 
-QStringList LicenseFolders() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, QDir::cleanPath(programFolder + "/../share/vexmere"), QStringLiteral(VEXMERE_LICENSE_DIR)};
+QStringList LicenseFolders(const QString& programFolder) {
+    return {programFolder, QDir::cleanPath(programFolder + "/" VEXMERE_DATA_FROM_PROGRAM)};
 }
+
+QStringList LicenseFolders() { return LicenseFolders(QCoreApplication::applicationDirPath()); }
 
 QString FindLicenseFile(const QStringList& folders) {
     for (const QString& folder : folders) {
@@ -236,7 +239,7 @@ void AboutWindow::CreateControls() {
     lblTitle_ = MakeLabel(frame2_, "Vexmere", NamedFont("Verdana", 8.25, true), {900, 240, 4000, 270});
     QFont italic = NamedFont("Verdana", 6.75);
     italic.setItalic(true);
-    lblVersion_ = MakeLabel(frame2_, "version 2.0", italic, {900, 510, 4000, 240});
+    lblVersion_ = MakeLabel(frame2_, QString("version %1").arg(ProgramVersion), italic, {900, 510, 4000, 240});
     MakeRule(frame2_, {105, 840, 4965, 60});
 
     const QFont small = NamedFont("Verdana", 6.75);

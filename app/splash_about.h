@@ -83,8 +83,11 @@ struct DesktopLauncher {
 };
 DesktopLauncher SystemLauncher();
 
-// Where the licence text is looked for, in order: next to the executable, the data folder of an
-// installation the executable sits in, and the data folder this build installs to.
+// Where the licence text is looked for, in order: next to the program (its build tree), then the data
+// folder of the installation the program sits in, found from the program's folder so that any prefix
+// and DESTDIR work.
+QStringList LicenseFolders(const QString& programFolder);
+// The folders for this program's own folder.
 QStringList LicenseFolders();
 // License.txt in the first folder that holds one; in the first folder when none does.
 QString FindLicenseFile(const QStringList& folders);

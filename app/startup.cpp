@@ -1,15 +1,23 @@
-// Program start: the splash window first, then the main window it hands over to.
+// Program start: the command line first, then the splash window, then the main window it hands over to.
 #include <QApplication>
 #include <memory>
+#include <optional>
 
+#include "build_info.h"
+#include "command_line.h"
+#include "display_guard.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "settings.h"
 #include "splash_about.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // --help and --version answer before any display is opened.
+    if (const std::optional<int> status = vexmere::AnswerCommandLine(argc, argv)) return *status;
+    const std::unique_ptr<QApplication> app = vexmere::StartApplication(argc, argv);
     QApplication::setApplicationName("Vexmere");
+    // The desktop entry's name, so that desktops match the running window to it.
+    QGuiApplication::setDesktopFileName(vexmere::DesktopId);
     QApplication::setWindowIcon(vexmere::ProgramIcon());
 
     vexmere::SettingsStore store;

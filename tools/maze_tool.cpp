@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "render_mode.h"
 #include "room_style.h"
 #include "score_line.h"
@@ -47,10 +48,15 @@ void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult
 
 int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Parsed<ToolOptions> options =
-        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"}, {"--grid", "--help"});
+        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"},
+                     {"--grid", "--help", "--version"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << Usage << '\n' << RenderUsage;
+        return FinishOutput(out, err);
+    }
+    if (options.Value->Flags.contains("--version")) {
+        out << "vexmere-maze " << ProgramVersion << '\n';
         return FinishOutput(out, err);
     }
     const Parsed<MazeRequest> request = ParseMazeRequest(*options.Value);

@@ -393,6 +393,18 @@ TEST_F(LicenseTest, TheBuiltGameFindsItsLicenceNextToItself) {
     EXPECT_TRUE(file.readAll().contains("Vexmere"));
 }
 
+TEST_F(LicenseTest, AnInstalledGameFindsItsLicenceInTheDataFolderOfItsOwnPrefix) {
+    // Two installations side by side: each program finds the licence of its own prefix, wherever it is.
+    for (const char* prefix : {"usr", "opt/vexmere", "staging/usr/local"}) {
+        SCOPED_TRACE(prefix);
+        const QString program = MakeFolder(QString(prefix) + "/bin", false);
+        const QString data = QDir::cleanPath(program + "/" VEXMERE_DATA_FROM_PROGRAM);
+        ASSERT_TRUE(data.startsWith(root.filePath(prefix) + "/")) << data.toStdString();
+        MakeFolder(QDir(root.path()).relativeFilePath(data), true);
+        EXPECT_EQ(FindLicenseFile(LicenseFolders(program)), data + "/License.txt");
+    }
+}
+
 TEST_F(LicenseTest, LicenceLinkPassesThePathAsOneArgumentWhateverTheFolderIsCalled) {
     for (const char* name : {"plain", "with space", "it's \"quoted\" & $(odd); rm -rf x"}) {
         SCOPED_TRACE(name);

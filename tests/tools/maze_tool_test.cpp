@@ -1,4 +1,4 @@
-// The maze tool run as a program: its score line, its grid, its help and its answers to bad input.
+// The maze tool run as a program: its score line, its grid, its help, its version and its answers to bad input.
 #include <gtest/gtest.h>
 
 #include "tool_run.h"
@@ -110,6 +110,13 @@ TEST(MazeTool, HelpPrintsTheUsage) {
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("--style hex|square --columns C --rows R --counter N [--grid]"), std::string::npos);
     EXPECT_NE(run.Out.find("--seed TEXT [--budget SECONDS] [--grid]"), std::string::npos);
+}
+
+TEST(MazeTool, VersionPrintsTheProjectVersionAlone) {
+    const ToolRun run = RunTool({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, "vexmere-maze 2.0\n");
 }
 
 struct BadInput {

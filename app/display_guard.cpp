@@ -1,0 +1,47 @@
+// Opening the display through Qt, with one plain line instead of an abort when none can be opened.
+#include "display_guard.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vexmere {
+
+DisplayGuard::DisplayGuard() {
+    assert(!active_ && "one guard at a time: the message handler is the process's");
+    active_ = this;
+    previous_ = qInstallMessageHandler(&DisplayGuard::Hold);
+}
+
+DisplayGuard::~DisplayGuard() {
+    qInstallMessageHandler(previous_);
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(mutex_);
+        held.swap(held_);
+        active_ = nullptr;
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
+                                         message.category.constData());
+        previous_(message.type, context, message.text);
+    }
+}
+
+void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt aborts when the handler returns; the half-built application must not be unwound either.
+        std::fputs("vexmere: no display could be opened: the game needs a graphical desktop (X11 or Wayland)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    const std::lock_guard lock(active_->mutex_);
+    active_->held_.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    const DisplayGuard guard;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace vexmere
