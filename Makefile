@@ -2,6 +2,8 @@
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
 # licence and mail links.
 PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils
+# locales holds the source from which the tests build a locale that writes numbers with a decimal comma.
+PACKAGES += locales
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "comma_locale.h"
 #include "params_dialog.h"
 #include "picture_widget.h"
 #include "settings.h"
@@ -249,6 +250,9 @@ public:
 };
 
 using StoredValues = std::vector<std::pair<SettingKey, std::string>>;
+
+// The number a stored text holds, read with a point whatever the locale.
+double Number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
 
 // ---- The fixture: one window, its store in a temporary file, a clock that moves on every reading ----------
 
@@ -1258,8 +1262,8 @@ TEST_F(MainWindowTest, AStoredSizeLargerThanTheDesktopIsCutToIt) {
     const double height = 3 * desktop.height() * 1440 / screen->logicalDotsPerInchY();
     OpenAndDraw({{{"frmTollvane", "Left"}, "0"},
                  {{"frmTollvane", "Top"}, "0"},
-                 {{"frmTollvane", "Width"}, std::to_string(width)},
-                 {{"frmTollvane", "Height"}, std::to_string(height)}});
+                 {{"frmTollvane", "Width"}, QString::number(width, 'f', 0).toStdString()},
+                 {{"frmTollvane", "Height"}, QString::number(height, 'f', 0).toStdString()}});
     EXPECT_LE(window->width(), desktop.width());
     EXPECT_LE(window->height(), desktop.height());
     EXPECT_LE(Image().width(), desktop.width() * window->Picture1()->devicePixelRatioF());
@@ -1281,10 +1285,10 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
     const double tx = window->TwipsPerPixelX();
     const double ty = window->TwipsPerPixelY();
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Top")), bounds.top() * ty, ty);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Top")), bounds.top() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
     const std::vector<std::string> colours = {"0", "255", "0", "0", "255", "255", "0", "0", "255"};
     for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
     EXPECT_EQ(View().DrawPhase, PhaseClosing);
@@ -1379,10 +1383,10 @@ TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "2");
     const double tx = window->TwipsPerPixelX();
     const double ty = window->TwipsPerPixelY();
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Left")), normal.left() * tx, tx);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Top")), normal.top() * ty, ty);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Width")), normal.width() * tx, tx);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Height")), normal.height() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), normal.left() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Top")), normal.top() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), normal.width() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), normal.height() * ty, ty);
 
     // The next run opens maximised and restores to those bounds.
     window.reset();
@@ -1400,6 +1404,32 @@ TEST_F(MainWindowTest, AMinimisedWindowStoresTheStateBeforeIt) {
     QCoreApplication::processEvents();
     window->close();
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
+}
+
+// ---- Under a locale that writes numbers with a decimal comma ------------------------------------------
+
+class CommaLocaleMainWindow : public MainWindowTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale()); }
+};
+
+// The seed of a maze, and so the maze, are the same wherever the user lives, and so is the store.
+TEST_F(CommaLocaleMainWindow, NewMazesAreSeededAndSettingsKeptWithAPoint) {
+    OpenAndDraw({{{"parms", "RelativeHeightOfWall"}, "3.5"}, {{"parms", "MinWallLengthInInches"}, "0.3"}});
+    EXPECT_EQ(View().RelativeHeightOfWall, 3.5);
+    EXPECT_EQ(View().MinWallLengthInInches, 0.3);
+    clockSeconds = 45296.0f;
+    window->ActionItem(0)->trigger();
+    EXPECT_EQ(View().Seed, " 45296.5");
+    clockSeconds = 12.0f;
+    window->ActionItem(0)->trigger();
+    EXPECT_EQ(View().Seed, " 12.5");
+    DrawToEnd();
+    EXPECT_EQ(Status(), SquareInstructions);
+    window->close();
+    EXPECT_EQ(store->WrittenText("parms", "RelativeHeightOfWall"), "3.5");
+    EXPECT_EQ(store->WrittenText("parms", "MinWallLengthInInches"), "0.3");
+    EXPECT_EQ(store->WrittenText("parms", "RelativeWidthOfWall"), "0.25");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), StyleName);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
+
 namespace vexmere {
 namespace {
 
@@ -425,6 +427,51 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
     });
     SettingsStore store(path);
     EXPECT_EQ(ReadEverything(store).numbers, DefaultNumbers);
+}
+
+// ---- Under a locale that writes numbers with a decimal comma ------------------------------------------
+
+class CommaLocaleSettings : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale());
+    }
+};
+
+// The store reads the same on every desktop: a point in the file, and a comma is no number.
+TEST_F(CommaLocaleSettings, NumbersAreWrittenAndReadWithAPoint) {
+    MazeView written;
+    written.MinWallLengthInInches = 0.37;
+    written.RelativeWidthOfWall = 0.45;
+    written.RelativeHeightOfWall = 3.25;
+    const WindowPlacement placement{1356.5, -1512.25, 5136.75, 6096.5, 0};
+    {
+        SettingsStore store(StorePath());
+        WriteParameterSettings(store, written);
+        WriteWindowPlacement(store, placement);
+        store.Sync();
+    }
+    const QByteArray file = FileContents(StorePath());
+    for (const char* line : {"MinWallLengthInInches=0.37", "RelativeWidthOfWall=0.45", "RelativeHeightOfWall=3.25",
+                             "Top=1356.5", "Left=-1512.25", "Height=5136.75", "Width=6096.5"})
+        EXPECT_TRUE(file.contains(line)) << line << " in\n" << file.toStdString();
+
+    SettingsStore store(StorePath());
+    MazeView read;
+    ReadParameterSettings(store, read);
+    EXPECT_EQ(read.MinWallLengthInInches, 0.37);
+    EXPECT_EQ(read.RelativeWidthOfWall, 0.45);
+    EXPECT_EQ(read.RelativeHeightOfWall, 3.25);
+    const WindowPlacement readPlacement = ReadWindowPlacement(store);
+    EXPECT_EQ(readPlacement.Top, placement.Top);
+    EXPECT_EQ(readPlacement.Left, placement.Left);
+    EXPECT_EQ(readPlacement.Height, placement.Height);
+    EXPECT_EQ(readPlacement.Width, placement.Width);
+
+    store.WriteSetting("parms", "RelativeHeightOfWall", "3,5");
+    ReadParameterSettings(store, read);
+    EXPECT_EQ(read.RelativeHeightOfWall, 2.0) << "the default";
 }
 
 }  // namespace
