@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "params_dialog.h"
 #include "picture_widget.h"
 #include "settings.h"
+#include "special_files.h"
 #include "track_check.h"
 
 namespace vexmere {
@@ -1369,6 +1372,21 @@ TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
     window->close();
     EXPECT_EQ(store->writes.size(), WriteOrder.size());
     EXPECT_EQ(programEnds, 1);
+}
+
+// Exit once hung for ever inside the save when something other than a lock file stood at the lock's place.
+TEST_F(MainWindowTest, ExitEndsTheProgramWhenTheSettingsCannotBeLocked) {
+    OpenAndDraw();
+    const QString lockPath = StorePath() + ".lock";
+    ASSERT_TRUE(testing::MakeFifo(lockPath));
+    testing::StderrCapture err;
+    testing::Watchdog watch(std::chrono::seconds(10), [&] { testing::ClearAway(lockPath); });
+    window->ActionItem(4)->trigger();
+    EXPECT_TRUE(watch.Stop()) << "the save blocked";
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    const std::string message = err.Take();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
 
 TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
