@@ -1272,6 +1272,58 @@ TEST_F(MainWindowTest, AStoredSizeLargerThanTheDesktopIsCutToIt) {
     EXPECT_LE(Image().width(), desktop.width() * window->Picture1()->devicePixelRatioF());
 }
 
+// A stored placement the user could not reach or use: a window of no pixels that never shows, one too small
+// for a maze, one larger than the screen or running off it. The window comes back wholly on the screen,
+// frame and all, at least at its design size of 6060 x 4470 twips, and moved no further than it must.
+TEST_F(MainWindowTest, AStoredPlacementIsBroughtWhollyOntoTheScreenAtAUsableSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const double tx = 1440 / screen->logicalDotsPerInchX();
+    const double ty = 1440 / screen->logicalDotsPerInchY();
+    const double right = (available.x() + available.width()) * tx;
+    const double bottom = (available.y() + available.height()) * ty;
+    struct Case {
+        const char* what;
+        double left, top, width, height;
+        bool keepsPlace;  // the whole window fits where it was stored
+    };
+    const Case cases[] = {
+        {"no pixels at all", 1512, 1356, 7, 7, true},
+        {"no pixels across", 1512, 1356, 1, 5136, true},
+        {"too small for a maze", 1512, 1356, 600, 600, true},
+        {"just under the design size", 1512, 1356, 6045, 4455, true},
+        {"larger than the screen", 1512, 1356, 3 * right, 3 * bottom, false},
+        {"running off the right and bottom", right - 3000, bottom - 3000, 6096, 5136, false},
+        {"its title bar off the top", 1512, -150, 6096, 5136, false},
+        {"off every screen", 20 * right, -15000, 6096, 5136, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto text = [](double twips) { return QString::number(twips, 'f', 0).toStdString(); };
+        OpenAndDraw({{{"frmTollvane", "Left"}, text(c.left)},
+                     {{"frmTollvane", "Top"}, text(c.top)},
+                     {{"frmTollvane", "Width"}, text(c.width)},
+                     {{"frmTollvane", "Height"}, text(c.height)}});
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(available.contains(frame)) << "frame " << frame.x() << ", " << frame.y() << " " << frame.width()
+                                               << " x " << frame.height();
+        EXPECT_GE(window->width(), std::lround(6060 / tx));
+        EXPECT_GE(window->height(), std::lround(4470 / ty));
+        EXPECT_EQ(Status(), SquareInstructions) << "a maze is drawn";
+        EXPECT_FALSE(SolutionDirections(View(), false).empty());
+        if (c.keepsPlace) {
+            EXPECT_NEAR(window->geometry().x(), c.left / tx, 1);
+            EXPECT_NEAR(window->geometry().y(), c.top / ty, 1);
+        }
+    }
+    // Moved no further than it must: against the edges it ran off.
+    OpenAndDraw({{{"frmTollvane", "Left"}, QString::number(right - 3000, 'f', 0).toStdString()},
+                 {{"frmTollvane", "Top"}, "1356"}});
+    EXPECT_EQ(window->frameGeometry().right(), available.right());
+    EXPECT_NEAR(window->geometry().y(), 1356 / ty, 1);
+}
+
 TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     OpenAndDraw();
     window->VScroll1()->setValue(50);
