@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "clock_text.h"
@@ -219,7 +221,13 @@ void MainWindow::ApplyStoredPlacement() {
                  static_cast<int>(std::lround(placement.Top / TwipsPerPixelY())),
                  static_cast<int>(std::lround(placement.Width / TwipsPerPixelX())),
                  static_cast<int>(std::lround(placement.Height / TwipsPerPixelY())));
-    setGeometry(FitOnScreen(bounds));
+    // Made now rather than when shown, the platform window reports its frame where the platform knows it
+    // before the window appears. It is then told the bounds itself: it keeps those it was made with until
+    // the window shows, and would restore a window maximised before that to them.
+    create();
+    const QRect fitted = FitOnScreen(bounds);
+    setGeometry(fitted);
+    windowHandle()->setGeometry(fitted);
     view_.SavedWindowState = placement.WindowState;
     if (placement.WindowState == 2)
         setWindowState(Qt::WindowMaximized);
@@ -261,18 +269,28 @@ void MainWindow::ExitProgram() {
 double MainWindow::TwipsPerPixelX() const { return vexmere::TwipsPerPixelX(*this); }
 double MainWindow::TwipsPerPixelY() const { return vexmere::TwipsPerPixelY(*this); }
 
+// The stored bounds of the normal window, made reachable and usable: at least the design size, at which
+// every control and a maze of the default parameters fit (the stored default is larger), and no larger
+// than the available area of the screen the window is on, which the whole window, frame included where
+// Qt reports it, is moved onto. A window stored on a screen that is gone is centred on the primary one.
 QRect MainWindow::FitOnScreen(QRect bounds) const {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    // A damaged store may hold a size far beyond the desktop, and the picture and its maze would grow with it.
-    bounds.setSize(bounds.size().boundedTo(primary->availableVirtualGeometry().size()));
-    // A placement stored on a screen that is gone would lose the window: keep it on one we have.
-    const QPoint titleBar = bounds.topLeft() + QPoint(std::min(bounds.width(), 40), 10);
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().contains(titleBar)) return bounds;
-    const QRect available = primary->availableGeometry();
-    bounds.setSize(bounds.size().boundedTo(available.size()));
-    bounds.moveTopLeft(available.topLeft() + QPoint((available.width() - bounds.width()) / 2,
-                                                    (available.height() - bounds.height()) / 2));
+    constexpr double DesignWidth = 6060;
+    constexpr double DesignHeight = 4470;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The screen under the title bar.
+    const QScreen* screen = QGuiApplication::screenAt(bounds.topLeft() + QPoint(std::min(bounds.width(), 40), 10));
+    const QRect available = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry() - frame;
+    const QSize least(static_cast<int>(std::lround(DesignWidth / TwipsPerPixelX())),
+                      static_cast<int>(std::lround(DesignHeight / TwipsPerPixelY())));
+    bounds.setSize(bounds.size().expandedTo(least).boundedTo(available.size()));
+    if (!screen) {
+        bounds.moveCenter(available.center());
+        return bounds;
+    }
+    const QPoint farthest = available.topLeft() + QPoint(available.width() - bounds.width(),
+                                                         available.height() - bounds.height());
+    bounds.moveTo(std::clamp(bounds.left(), available.left(), farthest.x()),
+                  std::clamp(bounds.top(), available.top(), farthest.y()));
     return bounds;
 }
 

@@ -1,11 +1,17 @@
 // The settings store on QSettings, and one table that drives the reading, writing and checking of every setting.
 #include "settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 
 namespace vexmere {
@@ -150,37 +156,117 @@ void WriteText(SettingsStore& store, SettingId id, const std::string& text) {
 
 // ---- The store ------------------------------------------------------------------------------
 
+namespace {
+
+// How long a save waits for another program's lock on the file before it gives up.
+constexpr int LockWaitMilliseconds = 2000;
+
+void Warn(const QString& text) { std::fprintf(stderr, "vexmere: %s\n", qPrintable(text)); }
+
+// What a path names, following symbolic links: nothing yet (a file may be made there), a regular file, or
+// anything else (a folder, a FIFO, a device, a socket, a link that leads nowhere), which opening could
+// block on, never finish reading or, when replaced, destroy.
+enum class PathKind { Nothing, RegularFile, Other };
+
+PathKind KindOf(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile()) return PathKind::RegularFile;
+    if (!info.exists() && !info.isSymLink()) return PathKind::Nothing;
+    return PathKind::Other;
+}
+
+// The contents of a regular file, empty when there is none yet or it cannot be read (QSettings reads such
+// a file as empty too); nothing when the path names anything else.
+std::optional<QByteArray> ReadRegularFile(const QString& path) {
+    switch (KindOf(path)) {
+    case PathKind::Nothing: return QByteArray();
+    case PathKind::Other: return std::nullopt;
+    case PathKind::RegularFile: break;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return file.readAll();
+}
+
+// Replaces the regular file at path, or the one a symbolic link there leads to (the link stays), with
+// contents; nothing else is replaced. Returns why it could not, or nothing.
+QString WriteRegularFile(const QString& path, const QByteArray& contents) {
+    if (KindOf(path) == PathKind::Other) return path + " is not a regular file";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+}  // namespace
+
 SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, ApplicationName)) {
-    BackUpDamagedFile();
+    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+                    ApplicationName + ".ini") {}
+
+SettingsStore::SettingsStore(const QString& filePath) : filePath_(filePath) {
+    const std::optional<QByteArray> contents = ReadRegularFile(filePath_);
+    if (!contents) {
+        Warn(filePath_ + " is not a regular file: the settings keep their defaults and are not saved");
+        return;
+    }
+    const QString copyPath = workingFolder_.filePath("settings.ini");
+    const QString failure = workingFolder_.isValid() ? WriteRegularFile(copyPath, *contents)
+                                                     : workingFolder_.errorString();
+    if (!failure.isEmpty()) {
+        Warn("the settings in " + filePath_ + " cannot be read: " + failure);
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(copyPath, QSettings::IniFormat);
+    if (settings_->status() == QSettings::FormatError) BackUpDamagedFile(*contents);
 }
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
-    BackUpDamagedFile();
-}
-
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { Sync(); }
 
 std::string SettingsStore::ReadSetting(const std::string& section, const std::string& key,
                                        const std::string& defaultText) {
+    if (!settings_) return defaultText;
     return settings_->value(KeyPath(section, key), QString::fromStdString(defaultText)).toString().toStdString();
 }
 
 void SettingsStore::WriteSetting(const std::string& section, const std::string& key, const std::string& text) {
+    if (!settings_) return;
     settings_->setValue(KeyPath(section, key), QString::fromStdString(text));
+    unsaved_ = true;
 }
 
-void SettingsStore::Sync() { settings_->sync(); }
+void SettingsStore::Sync() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    settings_->sync();
+    QFile copy(settings_->fileName());
+    const QString failure = settings_->status() == QSettings::AccessError || !copy.open(QIODevice::ReadOnly)
+                                ? "its copy cannot be written"
+                                : SaveContents(copy.readAll());
+    if (!failure.isEmpty()) Warn("the settings are not saved to " + filePath_ + ": " + failure);
+}
 
-void SettingsStore::BackUpDamagedFile() {
-    // QSettings keeps what it could read of a malformed file and replaces the file at the next write;
-    // the copy keeps the rest for the user. A newer damaged file replaces an older copy.
-    if (settings_->status() != QSettings::FormatError) return;
-    const QString file = settings_->fileName();
-    const QString backup = file + ".bak";
-    QFile::remove(backup);
-    QFile::copy(file, backup);
+// Writes contents to the file while holding <file>.lock, the lock that QSettings in any other program takes
+// to write the same file.
+QString SettingsStore::SaveContents(const QByteArray& contents) const {
+    const QString lockPath = filePath_ + ".lock";
+    // QLockFile reads a lock it finds to see whether it is stale, and takes <lock>.rmlock to remove one;
+    // anything but a regular file in either place could block it.
+    for (const QString& path : {lockPath, lockPath + ".rmlock"})
+        if (KindOf(path) == PathKind::Other) return path + " is not a regular file";
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(LockWaitMilliseconds))
+        return lock.error() == QLockFile::LockFailedError ? "another program holds " + lockPath
+                                                          : lockPath + " cannot be made";
+    return WriteRegularFile(filePath_, contents);
+}
+
+void SettingsStore::BackUpDamagedFile(const QByteArray& contents) {
+    // QSettings keeps what it could read of a malformed file and replaces the file at the next save; the
+    // copy keeps the rest for the user. A newer damaged file replaces an older copy.
+    const QString failure = WriteRegularFile(filePath_ + ".bak", contents);
+    if (!failure.isEmpty()) Warn("the damaged settings file " + filePath_ + " is not backed up: " + failure);
 }
 
 // ---- Reading and writing the settings -------------------------------------------------------

@@ -1,7 +1,9 @@
 // The per-user settings store and the reading and writing of every setting the program keeps.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,13 +15,18 @@ class QSettings;
 namespace vexmere {
 
 // Text values by section and key, for the application "Brackwen Vexmere". A store that cannot be read
-// reads as empty and one that cannot be written keeps nothing; neither stops the program.
+// reads as empty and one that cannot be written keeps nothing; neither stops the program. Only a regular
+// file, or a symbolic link to one, is read or written: anything else in its place (a folder, a FIFO, a
+// device) leaves the store at its defaults, says so in one line on stderr and is never written. The file
+// is read once into a private copy that QSettings works on, and each save writes that copy back under
+// the file's lock, so that no read or save can block.
 class SettingsStore {
 public:
-    // The user's own store.
+    // The user's own store: "Brackwen Vexmere.ini" in the user's configuration folder.
     SettingsStore();
     // A store in the INI file at filePath.
     explicit SettingsStore(const QString& filePath);
+    // Saves what was written since the last save.
     virtual ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -28,13 +35,19 @@ public:
     virtual std::string ReadSetting(const std::string& section, const std::string& key,
                                     const std::string& defaultText);
     virtual void WriteSetting(const std::string& section, const std::string& key, const std::string& text);
-    // Puts what was written into the file now rather than when the store goes away.
+    // Puts what was written into the file now rather than when the store goes away. A save whose file
+    // is no longer a regular file, or whose lock is not to be had within two seconds, gives up with one
+    // line on stderr.
     void Sync();
 
 private:
-    void BackUpDamagedFile();
+    void BackUpDamagedFile(const QByteArray& contents);
+    QString SaveContents(const QByteArray& contents) const;
 
-    std::unique_ptr<QSettings> settings_;
+    QString filePath_;
+    QTemporaryDir workingFolder_;
+    std::unique_ptr<QSettings> settings_;  // on the private copy; none when the file cannot be used
+    bool unsaved_ = false;
 };
 
 // The main window's bounds in its normal state, in twips, and its state: 0 normal, 1 minimised, 2 maximised.

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -24,11 +26,13 @@
 #include <utility>
 #include <vector>
 
+#include "comma_locale.h"
 #include "maze_check.h"
 #include "modal_watch.h"
 #include "params_dialog.h"
 #include "picture_widget.h"
 #include "settings.h"
+#include "special_files.h"
 #include "track_check.h"
 
 namespace vexmere {
@@ -241,6 +245,9 @@ public:
 };
 
 using StoredValues = std::vector<std::pair<SettingKey, std::string>>;
+
+// The number a stored text holds, read with a point whatever the locale.
+double Number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
 
 // ---- The fixture: one window, its store in a temporary file, a clock that moves on every reading ----------
 
@@ -1246,11 +1253,63 @@ TEST_F(MainWindowTest, AStoredSizeLargerThanTheDesktopIsCutToIt) {
     const double height = 3 * desktop.height() * 1440 / screen->logicalDotsPerInchY();
     OpenAndDraw({{{"frmTollvane", "Left"}, "0"},
                  {{"frmTollvane", "Top"}, "0"},
-                 {{"frmTollvane", "Width"}, std::to_string(width)},
-                 {{"frmTollvane", "Height"}, std::to_string(height)}});
+                 {{"frmTollvane", "Width"}, QString::number(width, 'f', 0).toStdString()},
+                 {{"frmTollvane", "Height"}, QString::number(height, 'f', 0).toStdString()}});
     EXPECT_LE(window->width(), desktop.width());
     EXPECT_LE(window->height(), desktop.height());
     EXPECT_LE(Image().width(), desktop.width() * window->Picture1()->devicePixelRatioF());
+}
+
+// A stored placement the user could not reach or use: a window of no pixels that never shows, one too small
+// for a maze, one larger than the screen or running off it. The window comes back wholly on the screen,
+// frame and all, at least at its design size of 6060 x 4470 twips, and moved no further than it must.
+TEST_F(MainWindowTest, AStoredPlacementIsBroughtWhollyOntoTheScreenAtAUsableSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const double tx = 1440 / screen->logicalDotsPerInchX();
+    const double ty = 1440 / screen->logicalDotsPerInchY();
+    const double right = (available.x() + available.width()) * tx;
+    const double bottom = (available.y() + available.height()) * ty;
+    struct Case {
+        const char* what;
+        double left, top, width, height;
+        bool keepsPlace;  // the whole window fits where it was stored
+    };
+    const Case cases[] = {
+        {"no pixels at all", 1512, 1356, 7, 7, true},
+        {"no pixels across", 1512, 1356, 1, 5136, true},
+        {"too small for a maze", 1512, 1356, 600, 600, true},
+        {"just under the design size", 1512, 1356, 6045, 4455, true},
+        {"larger than the screen", 1512, 1356, 3 * right, 3 * bottom, false},
+        {"running off the right and bottom", right - 3000, bottom - 3000, 6096, 5136, false},
+        {"its title bar off the top", 1512, -150, 6096, 5136, false},
+        {"off every screen", 20 * right, -15000, 6096, 5136, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto text = [](double twips) { return QString::number(twips, 'f', 0).toStdString(); };
+        OpenAndDraw({{{"frmTollvane", "Left"}, text(c.left)},
+                     {{"frmTollvane", "Top"}, text(c.top)},
+                     {{"frmTollvane", "Width"}, text(c.width)},
+                     {{"frmTollvane", "Height"}, text(c.height)}});
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(available.contains(frame)) << "frame " << frame.x() << ", " << frame.y() << " " << frame.width()
+                                               << " x " << frame.height();
+        EXPECT_GE(window->width(), std::lround(6060 / tx));
+        EXPECT_GE(window->height(), std::lround(4470 / ty));
+        EXPECT_EQ(Status(), SquareInstructions) << "a maze is drawn";
+        EXPECT_FALSE(SolutionDirections(View(), false).empty());
+        if (c.keepsPlace) {
+            EXPECT_NEAR(window->geometry().x(), c.left / tx, 1);
+            EXPECT_NEAR(window->geometry().y(), c.top / ty, 1);
+        }
+    }
+    // Moved no further than it must: against the edges it ran off.
+    OpenAndDraw({{{"frmTollvane", "Left"}, QString::number(right - 3000, 'f', 0).toStdString()},
+                 {{"frmTollvane", "Top"}, "1356"}});
+    EXPECT_EQ(window->frameGeometry().right(), available.right());
+    EXPECT_NEAR(window->geometry().y(), 1356 / ty, 1);
 }
 
 TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
@@ -1269,10 +1328,10 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
     const double tx = window->TwipsPerPixelX();
     const double ty = window->TwipsPerPixelY();
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Top")), bounds.top() * ty, ty);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Top")), bounds.top() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
     const std::vector<std::string> colours = {"0", "255", "0", "0", "255", "255", "0", "0", "255"};
     for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
     EXPECT_EQ(View().DrawPhase, PhaseClosing);
@@ -1355,6 +1414,21 @@ TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
     EXPECT_EQ(programEnds, 1);
 }
 
+// Exit once hung for ever inside the save when something other than a lock file stood at the lock's place.
+TEST_F(MainWindowTest, ExitEndsTheProgramWhenTheSettingsCannotBeLocked) {
+    OpenAndDraw();
+    const QString lockPath = StorePath() + ".lock";
+    ASSERT_TRUE(testing::MakeFifo(lockPath));
+    testing::StderrCapture err;
+    testing::Watchdog watch(std::chrono::seconds(10), [&] { testing::ClearAway(lockPath); });
+    window->ActionItem(4)->trigger();
+    EXPECT_TRUE(watch.Stop()) << "the save blocked";
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    const std::string message = err.Take();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
 TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
     OpenAndDraw();
     const QRect normal = window->geometry();
@@ -1367,10 +1441,10 @@ TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "2");
     const double tx = window->TwipsPerPixelX();
     const double ty = window->TwipsPerPixelY();
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Left")), normal.left() * tx, tx);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Top")), normal.top() * ty, ty);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Width")), normal.width() * tx, tx);
-    EXPECT_NEAR(std::stod(store->WrittenText("frmTollvane", "Height")), normal.height() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), normal.left() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Top")), normal.top() * ty, ty);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), normal.width() * tx, tx);
+    EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), normal.height() * ty, ty);
 
     // The next run opens maximised and restores to those bounds.
     window.reset();
@@ -1388,6 +1462,32 @@ TEST_F(MainWindowTest, AMinimisedWindowStoresTheStateBeforeIt) {
     QCoreApplication::processEvents();
     window->close();
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
+}
+
+// ---- Under a locale that writes numbers with a decimal comma ------------------------------------------
+
+class CommaLocaleMainWindow : public MainWindowTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale()); }
+};
+
+// The seed of a maze, and so the maze, are the same wherever the user lives, and so is the store.
+TEST_F(CommaLocaleMainWindow, NewMazesAreSeededAndSettingsKeptWithAPoint) {
+    OpenAndDraw({{{"parms", "RelativeHeightOfWall"}, "3.5"}, {{"parms", "MinWallLengthInInches"}, "0.3"}});
+    EXPECT_EQ(View().RelativeHeightOfWall, 3.5);
+    EXPECT_EQ(View().MinWallLengthInInches, 0.3);
+    clockSeconds = 45296.0f;
+    window->ActionItem(0)->trigger();
+    EXPECT_EQ(View().Seed, " 45296.5");
+    clockSeconds = 12.0f;
+    window->ActionItem(0)->trigger();
+    EXPECT_EQ(View().Seed, " 12.5");
+    DrawToEnd();
+    EXPECT_EQ(Status(), SquareInstructions);
+    window->close();
+    EXPECT_EQ(store->WrittenText("parms", "RelativeHeightOfWall"), "3.5");
+    EXPECT_EQ(store->WrittenText("parms", "MinWallLengthInInches"), "0.3");
+    EXPECT_EQ(store->WrittenText("parms", "RelativeWidthOfWall"), "0.25");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), testing::HexOrSquare);

@@ -1,13 +1,24 @@
 // The settings store: defaults, text forms, round trips, bad stored values, orders and damaged or unwritable files.
 #include "settings.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "comma_locale.h"
+#include "special_files.h"
 
 namespace vexmere {
 namespace {
@@ -430,6 +441,270 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
     });
     SettingsStore store(path);
     EXPECT_EQ(ReadEverything(store).numbers, DefaultNumbers);
+}
+
+// ---- Special files in place of the store's own ---------------------------------------------------------
+
+using namespace std::chrono_literals;
+using testing::ClearAway;
+using testing::MakeFifo;
+using testing::StderrCapture;
+using testing::Watchdog;
+
+long LineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+// What is at a path, without following a link: its type, and where a link leads.
+using EntryKind = std::pair<unsigned, std::string>;
+
+EntryKind Entry(const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0) return {0, {}};
+    return {status.st_mode & S_IFMT, QFileInfo(path).symLinkTarget().toStdString()};
+}
+
+// Everything in a folder and what each entry is.
+std::map<std::string, EntryKind> Listing(const QString& folder) {
+    std::map<std::string, EntryKind> entries;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                      QDir::NoDotAndDotDot))
+        entries[name.toStdString()] = Entry(folder + '/' + name);
+    return entries;
+}
+
+bool IsCharacterDevice(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+enum class NotAFile { Fifo, Folder, LinkToFifo, LinkToDevice, LinkToNowhere };
+
+struct NotAFileCase {
+    NotAFile kind;
+    const char* what;
+};
+
+const NotAFileCase NotAFileCases[] = {
+    {NotAFile::Fifo, "a FIFO"},
+    {NotAFile::Folder, "a folder"},
+    {NotAFile::LinkToFifo, "a link to a FIFO"},
+    {NotAFile::LinkToDevice, "a link to a device"},
+    {NotAFile::LinkToNowhere, "a link that leads nowhere"},
+};
+
+// Puts the case at path, with what a link leads to beside it; returns what a blocked reader waits on.
+QString MakeNotAFile(NotAFile kind, const QString& path) {
+    const QString aside = path + ".target";
+    switch (kind) {
+    case NotAFile::Fifo: EXPECT_TRUE(MakeFifo(path)); return path;
+    case NotAFile::Folder: EXPECT_TRUE(QDir().mkpath(path)); return path;
+    case NotAFile::LinkToFifo: EXPECT_TRUE(MakeFifo(aside)); break;
+    case NotAFile::LinkToDevice: {
+        // A device of our own where we may make one, so that a store that replaced it harmed nothing.
+        const QString device = testing::NullDevice(aside);
+        EXPECT_FALSE(device.isEmpty()) << "no device node can be made safely here";
+        EXPECT_TRUE(QFile::link(device, path));
+        return device;
+    }
+    case NotAFile::LinkToNowhere: break;
+    }
+    EXPECT_TRUE(QFile::link(aside, path));
+    return aside;
+}
+
+TEST_F(SettingsTest, AnythingButARegularFileReadsAsDefaultsAndIsNeverWritten) {
+    for (const NotAFileCase& c : NotAFileCases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = PathInDirectory(c.what);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/store.ini";
+        const QString blocker = MakeNotAFile(c.kind, path);
+        const auto before = Listing(folder);
+        const bool device = IsCharacterDevice(blocker);
+        StderrCapture err;
+        Watchdog watch(10s, [&] { ClearAway(blocker); });
+        {
+            SettingsStore store(path);
+            const ReadValues values = ReadEverything(store);
+            EXPECT_EQ(values.numbers, DefaultNumbers);
+            EXPECT_EQ(values.style, "S");
+            StoreGoodValues(store);
+            store.Sync();
+        }
+        EXPECT_TRUE(watch.Stop()) << "the store blocked";
+        EXPECT_EQ(LineCount(err.Take()), 1);
+        EXPECT_EQ(Listing(folder), before) << "nothing is written, made or replaced";
+        EXPECT_EQ(IsCharacterDevice(blocker), device);
+    }
+}
+
+TEST_F(SettingsTest, ALinkToARegularFileIsReadAndWrittenThrough) {
+    const QString target = PathInDirectory("dotfiles/vexmere.ini");
+    ASSERT_TRUE(QDir().mkpath(PathInDirectory("dotfiles")));
+    WriteFile(target, "[tilt]\nTilt=50\n");
+    ASSERT_TRUE(QFile::link(target, StorePath()));
+    StderrCapture err;
+    {
+        SettingsStore store(StorePath());
+        MazeView view;
+        ReadParameterSettings(store, view);
+        EXPECT_EQ(view.TiltValue, 50);
+        store.WriteSetting("tilt", "Tilt", "40");
+        store.Sync();
+    }
+    EXPECT_EQ(err.Take(), "");
+    EXPECT_EQ(QFileInfo(StorePath()).symLinkTarget(), target) << "the link stays";
+    EXPECT_TRUE(FileContents(target).contains("Tilt=40"));
+    SettingsStore store(StorePath());
+    EXPECT_EQ(store.ReadSetting("tilt", "Tilt", ""), "40");
+}
+
+enum class LockProblem { Folder, Fifo, HeldByAnother, StaleWithFifoBesideIt, Stale };
+
+struct LockCase {
+    LockProblem problem;
+    const char* what;
+    bool saved;
+};
+
+// A lock left behind by a program that has ended, as QLockFile writes one: its process, name and host.
+void WriteStaleLock(const QString& path) {
+    WriteFile(path, "2147483646\nvexmere\n\n");
+    QFile lock(path);
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
+
+TEST_F(SettingsTest, ASaveThatCannotTakeTheLockGivesUpPromptly) {
+    const LockCase cases[] = {
+        {LockProblem::Folder, "a folder in place of the lock", false},
+        {LockProblem::Fifo, "a FIFO in place of the lock", false},
+        {LockProblem::HeldByAnother, "a lock another writer holds", false},
+        {LockProblem::StaleWithFifoBesideIt, "a stale lock with a FIFO where its remover locks", false},
+        {LockProblem::Stale, "a stale lock", true},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = PathInDirectory(c.what);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/store.ini";
+        const QString lockPath = path + ".lock";
+        WriteFile(path, "[tilt]\nTilt=50\n");
+        QLockFile other(lockPath);
+        std::function<void()> rescue = [&] { ClearAway(lockPath); };
+        switch (c.problem) {
+        case LockProblem::Folder: ASSERT_TRUE(QDir().mkpath(lockPath)); break;
+        case LockProblem::Fifo: ASSERT_TRUE(MakeFifo(lockPath)); break;
+        case LockProblem::HeldByAnother:
+            ASSERT_TRUE(other.tryLock());
+            rescue = [&] { other.unlock(); };
+            break;
+        case LockProblem::StaleWithFifoBesideIt:
+            WriteStaleLock(lockPath);
+            ASSERT_TRUE(MakeFifo(lockPath + ".rmlock"));
+            rescue = [&] { ClearAway(lockPath + ".rmlock"); };
+            break;
+        case LockProblem::Stale: WriteStaleLock(lockPath); break;
+        }
+        StderrCapture err;
+        Watchdog watch(6s, rescue);
+        {
+            SettingsStore store(path);
+            EXPECT_EQ(store.ReadSetting("tilt", "Tilt", ""), "50");
+            store.WriteSetting("tilt", "Tilt", "40");
+            store.Sync();
+        }
+        EXPECT_TRUE(watch.Stop()) << "the save blocked";
+        EXPECT_EQ(LineCount(err.Take()), c.saved ? 0 : 1);
+        EXPECT_EQ(FileContents(path).contains("Tilt=40"), c.saved);
+    }
+}
+
+// Points the user's configuration folder elsewhere for as long as it lives.
+class ConfigurationFolder {
+public:
+    explicit ConfigurationFolder(const QString& folder) : previous_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~ConfigurationFolder() {
+        if (previous_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", previous_);
+    }
+    ConfigurationFolder(const ConfigurationFolder&) = delete;
+    ConfigurationFolder& operator=(const ConfigurationFolder&) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+TEST_F(SettingsTest, TheUsersStoreIsTheIniFileInTheirConfigurationFolder) {
+    const QString config = PathInDirectory("config");  // not there yet: the first save makes it
+    const ConfigurationFolder folder(config);
+    const QString path = config + "/Brackwen Vexmere.ini";
+    EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, "Brackwen Vexmere").fileName(), path);
+    {
+        SettingsStore store;
+        store.WriteSetting("tilt", "Tilt", "40");
+    }
+    EXPECT_TRUE(FileContents(path).contains("Tilt=40"));
+
+    // A FIFO there stopped the game before it showed a window.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(MakeFifo(path));
+    StderrCapture err;
+    Watchdog watch(10s, [&] { ClearAway(path); });
+    {
+        SettingsStore store;
+        EXPECT_EQ(ReadEverything(store).numbers, DefaultNumbers);
+    }
+    EXPECT_TRUE(watch.Stop()) << "the store blocked";
+    EXPECT_EQ(LineCount(err.Take()), 1);
+}
+
+// ---- Under a locale that writes numbers with a decimal comma ------------------------------------------
+
+class CommaLocaleSettings : public SettingsTest {
+protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale());
+    }
+};
+
+// The store reads the same on every desktop: a point in the file, and a comma is no number.
+TEST_F(CommaLocaleSettings, NumbersAreWrittenAndReadWithAPoint) {
+    MazeView written;
+    written.MinWallLengthInInches = 0.37;
+    written.RelativeWidthOfWall = 0.45;
+    written.RelativeHeightOfWall = 3.25;
+    const WindowPlacement placement{1356.5, -1512.25, 5136.75, 6096.5, 0};
+    {
+        SettingsStore store(StorePath());
+        WriteParameterSettings(store, written);
+        WriteWindowPlacement(store, placement);
+        store.Sync();
+    }
+    const QByteArray file = FileContents(StorePath());
+    for (const char* line : {"MinWallLengthInInches=0.37", "RelativeWidthOfWall=0.45", "RelativeHeightOfWall=3.25",
+                             "Top=1356.5", "Left=-1512.25", "Height=5136.75", "Width=6096.5"})
+        EXPECT_TRUE(file.contains(line)) << line << " in\n" << file.toStdString();
+
+    SettingsStore store(StorePath());
+    MazeView read;
+    ReadParameterSettings(store, read);
+    EXPECT_EQ(read.MinWallLengthInInches, 0.37);
+    EXPECT_EQ(read.RelativeWidthOfWall, 0.45);
+    EXPECT_EQ(read.RelativeHeightOfWall, 3.25);
+    const WindowPlacement readPlacement = ReadWindowPlacement(store);
+    EXPECT_EQ(readPlacement.Top, placement.Top);
+    EXPECT_EQ(readPlacement.Left, placement.Left);
+    EXPECT_EQ(readPlacement.Height, placement.Height);
+    EXPECT_EQ(readPlacement.Width, placement.Width);
+
+    store.WriteSetting("parms", "RelativeHeightOfWall", "3,5");
+    ReadParameterSettings(store, read);
+    EXPECT_EQ(read.RelativeHeightOfWall, 2.0) << "the default";
 }
 
 }  // namespace
