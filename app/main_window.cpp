@@ -19,6 +19,7 @@
 #include "clock_text.h"
 #include "commands.h"
 #include "drawing_cycle.h"
+#include "game_extras.h"
 #include "key_mapping.h"
 #include "keyboard.h"
 #include "params_dialog.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, doubl
     CreateMenus();
     CreateControls();
     ConnectControls();
+    extras_ = new GameExtras(*this);
     timer1_.setSingleShot(true);
     timer1_.setInterval(Timer1Interval);
     gameTimer_.setInterval(GameTimerInterval);
@@ -385,6 +387,8 @@ void MainWindow::RunScheduledRepaint() {
 
 void MainWindow::Beep() { beepSound(); }
 
+void MainWindow::RecordBestTime(const MazeCode& code, double seconds) { extras_->RecordBestTime(code, seconds); }
+
 void MainWindow::TickTimer1() {
     RunDrawingStep(view_, *this);
     picture1_->update();
@@ -421,6 +425,11 @@ void MainWindow::SwitchStyle(RoomStyle style) {
     chosenStyle_ = style;
     SelectStyle(style);
     if (changed) ChangeRoomStyle(view_, *this);
+}
+
+void MainWindow::MarkChosenStyle(RoomStyle style) {
+    chosenStyle_ = style;
+    SelectStyle(style);
 }
 
 void MainWindow::optHex_Click() { SwitchStyle(RoomStyle::Hex); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "maze_view.h"
 #include "offscreen_host.h"
@@ -35,6 +36,8 @@ public:
     void Beep() override { ++beeps; }
     void ClearPicture() override;
     void LayOutWindow() override;
+    double SteadySeconds() override { return steadySeconds; }
+    void RecordBestTime(const MazeCode& code, double seconds) override { bestTimes.push_back({code, seconds}); }
 
     // Sets the picture size in pixels and twips at the given twips per pixel.
     void SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels,
@@ -51,6 +54,13 @@ public:
     int layOutCalls = 0;
     int pictureClears = 0;
     float timeOfDay = 45296.52f;
+    // The steady clock stands still unless a test moves it.
+    double steadySeconds = 1000.0;
+    struct RecordedTime {
+        MazeCode code;
+        double seconds;
+    };
+    std::vector<RecordedTime> bestTimes;
     // Run inside LetEventsRun and LayOutWindow, to play the events a real window would deliver there.
     std::function<void()> onLetEventsRun;
     std::function<void()> onLayOut;
