@@ -29,12 +29,6 @@ MazeGrid GridOf(const MazeCode& code) {
     return maze;
 }
 
-// A clock that moves a little at every reading, so that a search with a budget tries many candidates.
-class MovingClockHost : public FakeHost {
-public:
-    float TimeOfDay() override { return timeOfDay += 0.002f; }
-};
-
 // The smallest box around every polygon drawn.
 struct Extent {
     std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
@@ -111,8 +105,9 @@ TEST_P(MazeCodesTest, ACodeBuildsTheMazeOfItsCountsAndCounterAtItsOwnSize) {
 }
 
 TEST_P(MazeCodesTest, TheCodeOfASearchedMazeBuildsItAgainInAnotherPicture) {
-    MovingClockHost searching;
+    FakeHost searching;
     searching.style = StyleOf(hex);
+    searching.clockStep = 0.002f;
     searching.searchBudget = 0.05;
     MazeView searched;
     BeginShadeTable(searched, searching.canvas);

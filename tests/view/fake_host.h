@@ -26,7 +26,7 @@ public:
 
     // Its own canvas and clock, so that a copy draws on its own picture.
     Canvas& Picture() override { return canvas; }
-    float TimeOfDay() override { return timeOfDay; }
+    float TimeOfDay() override { return timeOfDay += clockStep; }
     void EnableSolveAndClear(bool enabled) override { solveAndClearEnabled = enabled; }
     void SetGameTimer(bool running) override { gameTimerRunning = running; }
     void ShowTilt(double degrees) override { tiltShown = degrees; }
@@ -54,6 +54,8 @@ public:
     int layOutCalls = 0;
     int pictureClears = 0;
     float timeOfDay = 45296.52f;
+    // How far the time of day moves at every reading; a search with a budget needs it to move.
+    float clockStep = 0.0f;
     // The steady clock stands still unless a test moves it.
     double steadySeconds = 1000.0;
     struct RecordedTime {
