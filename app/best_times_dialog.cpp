@@ -49,7 +49,8 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(FinishedColumn, QHeaderView::Stretch);
     empty_->setWordWrap(true);
     auto* problemLabel = new QLabel(problems);
     problemLabel->setWordWrap(true);
@@ -88,7 +89,6 @@ void BestTimesDialog::ShowShape(int index) {
         table_->setItem(row, CodeColumn, Cell(QString::fromStdString(entry.Code), isNewest));
         table_->setItem(row, FinishedColumn, Cell(FinishedText(entry.FinishedAt, isNewest), isNewest));
     }
-    table_->resizeColumnsToContents();
     if (newest) table_->selectRow(static_cast<int>(*newest));
     playAgain_->setEnabled(newest.has_value());
     empty_->setText(shown_.empty() ? "No best times for mazes of this style and size yet. Walk one to the exit "

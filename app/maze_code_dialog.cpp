@@ -44,6 +44,8 @@ void MazeCodeDialog::accept() {
     if (problem.isEmpty()) return QDialog::accept();
     problem_->setText(problem);
     problem_->show();
+    // Room for the reason, however long.
+    adjustSize();
     edit_->setFocus();
 }
 

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // With no organisation, the name alone names the folder of the best times: ~/.local/share/Vexmere.
     QApplication::setApplicationName("Vexmere");
     QApplication::setWindowIcon(vexmere::ProgramIcon());
 
