@@ -1,8 +1,8 @@
 // Maze codes, written and read.
 #include "maze_code.h"
 
+#include <algorithm>
 #include <charconv>
-#include <regex>
 
 namespace vexmere {
 
@@ -10,17 +10,37 @@ namespace {
 
 constexpr std::size_t CounterDigits = 8;
 
-// The form alone: the style letter, the columns, the rows and the counter, each caught.
-bool MatchCodeForm(std::string_view text, std::cmatch& parts) {
-    static const std::regex form("([HS])([0-9]+)x([0-9]+)-([0-9]{8})");
-    return std::regex_match(text.data(), text.data() + text.size(), parts, form);
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A run of digits as a count; a run too long for 64 bits is too large for any grid.
-std::int64_t CountOf(const std::csub_match& digits) {
+std::optional<std::int64_t> CountOf(std::string_view digits) {
+    if (!AllDigits(digits)) return std::nullopt;
     std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.first, digits.second, value);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return error == std::errc::result_out_of_range ? MaxGridBound + std::int64_t{1} : value;
+}
+
+struct CodeParts {
+    RoomStyle Style;
+    std::int64_t Columns, Rows;
+    std::int32_t Counter;
+};
+
+// The form alone, ^[HS][0-9]+x[0-9]+-[0-9]{8}$, read into its parts whatever the counts.
+std::optional<CodeParts> ReadCodeForm(std::string_view text) {
+    if (text.empty() || (text.front() != 'H' && text.front() != 'S')) return std::nullopt;
+    const std::size_t cross = text.find('x');
+    const std::size_t dash = text.find('-');
+    if (cross == text.npos || dash == text.npos || dash < cross) return std::nullopt;
+    const std::optional<std::int64_t> columns = CountOf(text.substr(1, cross - 1));
+    const std::optional<std::int64_t> rows = CountOf(text.substr(cross + 1, dash - cross - 1));
+    const std::string_view counter = text.substr(dash + 1);
+    if (!columns || !rows || counter.size() != CounterDigits || !AllDigits(counter)) return std::nullopt;
+    std::int32_t value = 0;
+    std::from_chars(counter.data(), counter.data() + counter.size(), value);
+    return CodeParts{StyleFromLetter(text.substr(0, 1)), *columns, *rows, value};
 }
 
 }  // namespace
@@ -32,16 +52,10 @@ std::string FormatMazeCode(const MazeCode& code) {
 }
 
 std::optional<MazeCode> ParseMazeCode(std::string_view text) {
-    std::cmatch parts;
-    if (!MatchCodeForm(text, parts)) return std::nullopt;
-    const RoomStyle style = StyleFromLetter(parts[1].str());
-    const std::int64_t columns = CountOf(parts[2]);
-    const std::int64_t rows = CountOf(parts[3]);
-    if (!RoomCountsFit(style, columns, rows)) return std::nullopt;
-    std::int32_t value = 0;
-    std::from_chars(parts[4].first, parts[4].second, value);
-    return MazeCode{style, static_cast<std::int32_t>(columns), static_cast<std::int32_t>(rows),
-                    DigitsFromValue(value)};
+    const std::optional<CodeParts> parts = ReadCodeForm(text);
+    if (!parts || !RoomCountsFit(parts->Style, parts->Columns, parts->Rows)) return std::nullopt;
+    return MazeCode{parts->Style, static_cast<std::int32_t>(parts->Columns), static_cast<std::int32_t>(parts->Rows),
+                    DigitsFromValue(parts->Counter)};
 }
 
 bool RoomCountsFit(RoomStyle style, std::int64_t columns, std::int64_t rows) {
@@ -52,15 +66,14 @@ bool RoomCountsFit(RoomStyle style, std::int64_t columns, std::int64_t rows) {
 }
 
 std::string WhyNoMaze(std::string_view text) {
-    std::cmatch parts;
-    if (!MatchCodeForm(text, parts))
+    const std::optional<CodeParts> parts = ReadCodeForm(text);
+    if (!parts)
         return "a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight digits of the "
                "counter, as in H51x23-36470322";
-    if (ParseMazeCode(text)) return {};
-    const RoomStyle style = StyleFromLetter(parts[1].str());
-    const MazeRules& rules = MazeRulesOf(style);
+    if (RoomCountsFit(parts->Style, parts->Columns, parts->Rows)) return {};
+    const MazeRules& rules = MazeRulesOf(parts->Style);
     const std::string rows = " and from 2 to " + std::to_string(rules.MostRows) + " rows";
-    if (style == RoomStyle::Hex)
+    if (parts->Style == RoomStyle::Hex)
         return "a hexagonal maze has an odd number of columns from 3 to " + std::to_string(rules.MostColumns) + rows;
     return "a square maze has from 2 to " + std::to_string(rules.MostColumns) + " columns" + rows;
 }
