@@ -21,6 +21,7 @@ public:
     QLineEdit* CodeEdit() const { return edit_; }
     QLabel* ProblemLabel() const { return problem_; }
     QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
 
     // Closes the dialog only for a code that can be opened; for any other, it says why and stays open.
     void accept() override;
@@ -30,6 +31,7 @@ private:
     QLineEdit* edit_;
     QLabel* problem_;
     QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace vexmere

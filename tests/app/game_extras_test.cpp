@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -140,8 +141,14 @@ protected:
     }
 
     // Opens the maze code dialog from the File menu and lets act do what the user does in it.
+    // A dialog act leaves open fails the test and is closed, so that a refused code cannot hang it.
     void WithCodeDialog(const std::function<void(MazeCodeDialog&)>& act) {
-        const testing::ModalWatch<MazeCodeDialog> watch(act);
+        const testing::ModalWatch<MazeCodeDialog> watch([&](MazeCodeDialog& dialog) {
+            act(dialog);
+            if (!dialog.isVisible()) return;
+            ADD_FAILURE() << "the dialog stayed open: " << dialog.ProblemLabel()->text().toStdString();
+            dialog.reject();
+        });
         window->Extras().OpenCodeItem()->trigger();
         ASSERT_TRUE(watch.Acted()) << "the maze code dialog did not open";
         DrawToEnd();
@@ -216,7 +223,8 @@ TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     ASSERT_NE(windowColumns, ParseMazeCode(code.toStdString())->Columns);
     WithCodeDialog([&](MazeCodeDialog& dialog) {
         EXPECT_EQ(dialog.CodeEdit()->text(), CodeOnScreen()) << "the dialog starts with the code on screen";
-        dialog.CodeEdit()->setText(code);
+        // As pasted from a message, blanks around it and all.
+        dialog.CodeEdit()->setText("  " + code + " ");
         dialog.OkButton()->click();
     });
 
@@ -273,7 +281,7 @@ TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNot
         // Editing the code takes the reason away; Cancel leaves.
         QTest::keyClick(dialog.CodeEdit(), Qt::Key_X);
         EXPECT_FALSE(dialog.ProblemLabel()->isVisibleTo(&dialog));
-        dialog.reject();
+        dialog.CancelButton()->click();
     });
 
     EXPECT_EQ(View().Maze.Cells, maze.Cells);
@@ -324,6 +332,28 @@ TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChos
     EXPECT_EQ(View().Maze.Cells, firstMaze.Cells);
     EXPECT_FALSE(View().UserHasSolved);
     EXPECT_TRUE(testing::TrackIsConsistent(View(), HexHeld()));
+}
+
+TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
+    {
+        RecordsFile records;
+        ASSERT_TRUE(records.Add({"S5000x2-00000001", 61000, 1767225600000}));
+    }
+    Open();
+    const MazeGrid maze = View().Maze;
+    const testing::ModalWatch<QMessageBox> refusal([](QMessageBox& box) {
+        EXPECT_NE(box.text().indexOf("S5000x2-00000001 has more rooms than the picture can show"), -1)
+            << box.text().toStdString();
+        box.accept();
+    });
+    WithBestTimes([](BestTimesDialog& dialog) {
+        dialog.ShapeBox()->setCurrentIndex(1);
+        ASSERT_EQ(dialog.Table()->rowCount(), 1);
+        dialog.PlayAgainButton()->click();
+    });
+    EXPECT_TRUE(refusal.Acted());
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_FALSE(View().Resize);
 }
 
 TEST_F(GameExtrasTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone) {
