@@ -22,7 +22,6 @@ class RecordsFile {
 public:
     explicit RecordsFile(QString path = DefaultRecordsPath());
 
-    const QString& Path() const { return path_; }
     // The best times the file holds; none when there is no file yet or it had to be set aside.
     std::vector<BestTime> Load();
     // Adds the entry to what the file holds (keeping the ten best of its maze's style and size) and writes the

@@ -347,7 +347,13 @@ TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
         box.accept();
     });
     WithBestTimes([](BestTimesDialog& dialog) {
+        // The maze on screen has no time yet: the dialog says so and has nothing to play again.
+        EXPECT_EQ(dialog.Table()->rowCount(), 0);
+        EXPECT_TRUE(dialog.EmptyLabel()->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.PlayAgainButton()->isEnabled());
         dialog.ShapeBox()->setCurrentIndex(1);
+        EXPECT_FALSE(dialog.EmptyLabel()->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.PlayAgainButton()->isEnabled());
         ASSERT_EQ(dialog.Table()->rowCount(), 1);
         dialog.PlayAgainButton()->click();
     });
