@@ -1,3 +1,4 @@
+// The best times dialog: a table per style and size of maze.
 #include "best_times_dialog.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The File menu's maze codes, best times and pause, acting on the main window.
 #include "game_extras.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// The maze code dialog.
 #include "maze_code_dialog.h"
 
 #include <QDialogButtonBox>
