@@ -21,6 +21,7 @@
 #include "clock_text.h"
 #include "commands.h"
 #include "drawing_cycle.h"
+#include "game_extras.h"
 #include "key_mapping.h"
 #include "keyboard.h"
 #include "params_dialog.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, doubl
     CreateMenus();
     CreateControls();
     ConnectControls();
+    extras_ = new GameExtras(*this);
     timer1_.setSingleShot(true);
     timer1_.setInterval(Timer1Interval);
     gameTimer_.setInterval(GameTimerInterval);
@@ -403,6 +405,8 @@ void MainWindow::RunScheduledRepaint() {
 
 void MainWindow::Beep() { beepSound(); }
 
+void MainWindow::RecordBestTime(const MazeCode& code, double seconds) { extras_->RecordBestTime(code, seconds); }
+
 void MainWindow::TickTimer1() {
     RunDrawingStep(view_, *this);
     picture1_->update();
@@ -439,6 +443,11 @@ void MainWindow::SwitchStyle(RoomStyle style) {
     chosenStyle_ = style;
     SelectStyle(style);
     if (changed) ChangeRoomStyle(view_, *this);
+}
+
+void MainWindow::MarkChosenStyle(RoomStyle style) {
+    chosenStyle_ = style;
+    SelectStyle(style);
 }
 
 void MainWindow::optHex_Click() { SwitchStyle(RoomStyle::Hex); }

@@ -18,6 +18,7 @@ class QFrame;
 
 namespace vexmere {
 
+class GameExtras;
 class PictureWidget;
 class SettingsStore;
 
@@ -52,6 +53,8 @@ public:
     void LayOutWindow() override { Form_Resize(); }
     float TimeOfDay() override { return clock_(); }
     double SearchBudget() const override { return searchBudget_; }
+    double SteadySeconds() override { return steadyClock(); }
+    void RecordBestTime(const MazeCode& code, double seconds) override;
 
     // The controls, by their names, for the handlers and for tests.
     QScrollBar* VScroll1() const { return vScroll1_; }
@@ -74,11 +77,17 @@ public:
 
     // A File menu item after the ones of New, Solve and Clear, above the separator before Exit.
     QAction* AddFileItem(const QString& caption, const QKeySequence& shortcut = {});
+    // The maze codes, best times and pause of the File menu.
+    GameExtras& Extras() { return *extras_; }
+    // Checks the style's marks and makes it the style of the next new maze, without building one.
+    void MarkChosenStyle(RoomStyle style);
 
     // How File > Exit ends the program once the settings are saved.
     std::function<void()> endProgram;
     // The refusal sound.
     std::function<void()> beepSound;
+    // The clock of the honest time of play.
+    std::function<double()> steadyClock = SteadyClockSeconds;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -131,6 +140,7 @@ private:
     std::array<QAction*, 2> styleItems_{};   // Hexagonal Rooms, Square Rooms
     QTimer gameTimer_;
     QTimer timer1_;
+    GameExtras* extras_ = nullptr;
 };
 
 enum ToolButtonIndex { BtnNew = 0, BtnSolve, BtnClear, BtnOptions, OptHex, OptSquare };

@@ -19,8 +19,28 @@ std::optional<std::int64_t> CountOf(std::string_view digits) {
     if (!AllDigits(digits)) return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) return MaxGridBound + std::int64_t{1};
-    return end == digits.data() + digits.size() ? std::optional<std::int64_t>(value) : std::nullopt;
+    return error == std::errc::result_out_of_range ? MaxGridBound + std::int64_t{1} : value;
+}
+
+struct CodeParts {
+    RoomStyle Style;
+    std::int64_t Columns, Rows;
+    std::int32_t Counter;
+};
+
+// The form alone, ^[HS][0-9]+x[0-9]+-[0-9]{8}$, read into its parts whatever the counts.
+std::optional<CodeParts> ReadCodeForm(std::string_view text) {
+    if (text.empty() || (text.front() != 'H' && text.front() != 'S')) return std::nullopt;
+    const std::size_t cross = text.find('x');
+    const std::size_t dash = text.find('-');
+    if (cross == text.npos || dash == text.npos || dash < cross) return std::nullopt;
+    const std::optional<std::int64_t> columns = CountOf(text.substr(1, cross - 1));
+    const std::optional<std::int64_t> rows = CountOf(text.substr(cross + 1, dash - cross - 1));
+    const std::string_view counter = text.substr(dash + 1);
+    if (!columns || !rows || counter.size() != CounterDigits || !AllDigits(counter)) return std::nullopt;
+    std::int32_t value = 0;
+    std::from_chars(counter.data(), counter.data() + counter.size(), value);
+    return CodeParts{StyleFromLetter(text.substr(0, 1)), *columns, *rows, value};
 }
 
 }  // namespace
@@ -32,20 +52,10 @@ std::string FormatMazeCode(const MazeCode& code) {
 }
 
 std::optional<MazeCode> ParseMazeCode(std::string_view text) {
-    if (text.empty() || (text.front() != 'H' && text.front() != 'S')) return std::nullopt;
-    const std::size_t cross = text.find('x');
-    const std::size_t dash = text.find('-');
-    if (cross == text.npos || dash == text.npos || dash < cross) return std::nullopt;
-    const std::optional<std::int64_t> columns = CountOf(text.substr(1, cross - 1));
-    const std::optional<std::int64_t> rows = CountOf(text.substr(cross + 1, dash - cross - 1));
-    const std::string_view counter = text.substr(dash + 1);
-    if (!columns || !rows || counter.size() != CounterDigits || !AllDigits(counter)) return std::nullopt;
-    const RoomStyle style = StyleFromLetter(text.substr(0, 1));
-    if (!RoomCountsFit(style, *columns, *rows)) return std::nullopt;
-    std::int32_t value = 0;
-    std::from_chars(counter.data(), counter.data() + counter.size(), value);
-    return MazeCode{style, static_cast<std::int32_t>(*columns), static_cast<std::int32_t>(*rows),
-                    DigitsFromValue(value)};
+    const std::optional<CodeParts> parts = ReadCodeForm(text);
+    if (!parts || !RoomCountsFit(parts->Style, parts->Columns, parts->Rows)) return std::nullopt;
+    return MazeCode{parts->Style, static_cast<std::int32_t>(parts->Columns), static_cast<std::int32_t>(parts->Rows),
+                    DigitsFromValue(parts->Counter)};
 }
 
 bool RoomCountsFit(RoomStyle style, std::int64_t columns, std::int64_t rows) {
@@ -53,6 +63,19 @@ bool RoomCountsFit(RoomStyle style, std::int64_t columns, std::int64_t rows) {
     const bool hex = style == RoomStyle::Hex;
     const bool enoughColumns = hex ? columns >= 3 && columns % 2 == 1 : columns >= 2;
     return enoughColumns && rows >= 2 && columns <= rules.MostColumns && rows <= rules.MostRows;
+}
+
+std::string WhyNoMaze(std::string_view text) {
+    const std::optional<CodeParts> parts = ReadCodeForm(text);
+    if (!parts)
+        return "a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight digits of the "
+               "counter, as in H51x23-36470322";
+    if (RoomCountsFit(parts->Style, parts->Columns, parts->Rows)) return {};
+    const MazeRules& rules = MazeRulesOf(parts->Style);
+    const std::string rows = " and from 2 to " + std::to_string(rules.MostRows) + " rows";
+    if (parts->Style == RoomStyle::Hex)
+        return "a hexagonal maze has an odd number of columns from 3 to " + std::to_string(rules.MostColumns) + rows;
+    return "a square maze has from 2 to " + std::to_string(rules.MostColumns) + " columns" + rows;
 }
 
 }  // namespace vexmere

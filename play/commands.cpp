@@ -3,7 +3,9 @@
 
 #include <limits>
 
+#include "clock_text.h"
 #include "drawing_cycle.h"
+#include "honest_play.h"
 #include "track_drawing.h"
 
 namespace vexmere {
@@ -15,7 +17,10 @@ void NewMaze(MazeView& view, WindowHost& host) {
 }
 
 void ShowSolution(MazeView& view, WindowHost& host) {
+    if (view.Paused) ResumePlay(view, host);
     view.SolutionDisplayed = true;
+    // Seen once, the solution keeps the maze out of the best times, Clear or not.
+    view.SolutionSeen = true;
     host.SetGameTimer(false);
     view.ElapsedSeconds = 0;
     host.SetStatusText("The maze has been solved.");
@@ -32,12 +37,26 @@ void ClearTracks(MazeView& view, WindowHost& host) {
     view.DrawPhase = PhaseLayout;
     ResetTrackGrid(view);
     PlaceUserAtStart(view);
+    // The honest time starts over too, once the redraw lets the maze be walked again.
+    view.Paused = false;
+    view.HonestClock = PlayClock();
     host.RequestRepaint();
+}
+
+void AskForNewMaze(MazeView& view, WindowHost& host) {
+    view.Resize = true;
+    view.UserHasSolved = false;
+    view.SolutionDisplayed = false;
+    view.Seed = ClockText(host.TimeOfDay());
+    view.CodeToBuild.reset();
+    view.Paused = false;
 }
 
 void ScheduleDrawing(MazeView& view, WindowHost& host) {
     // A closing window draws nothing more; a late exposure must not start a cycle over released grids.
     if (view.DrawPhase == PhaseClosing) return;
+    // A paused maze stays hidden until play goes on, so that a pause cannot be used to study it.
+    if (view.Paused) return;
     host.EnableSolveAndClear(false);
     if (BeginDrawingCycle(view, host)) host.LetEventsRun();
 }

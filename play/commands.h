@@ -6,11 +6,17 @@
 
 namespace vexmere {
 
+// New, Solve and Clear end a pause as they end play: Solve draws the hidden maze again under its solution.
 void NewMaze(MazeView& view, WindowHost& host);
 void ShowSolution(MazeView& view, WindowHost& host);
 void ClearTracks(MazeView& view, WindowHost& host);
 
-// The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending.
+// The next layout builds a new maze sized to the window from a new seed; the solved and solution flags and a pause
+// go.
+void AskForNewMaze(MazeView& view, WindowHost& host);
+
+// The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending. A paused maze
+// stays hidden.
 void ScheduleDrawing(MazeView& view, WindowHost& host);
 // GameTimer: one more second of play, held at 32767.
 void TickGameTimer(MazeView& view);

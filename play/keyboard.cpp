@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "drawing_cycle.h"
+#include "honest_play.h"
 #include "room_scene.h"
 #include "shades.h"
 #include "track_drawing.h"
@@ -69,6 +70,7 @@ void CompleteMaze(MazeView& view, WindowHost& host, GridCell beyondExit) {
     // A redraw of the solved maze states this time again, whatever the counter has done since.
     view.CompletionSeconds = view.ElapsedSeconds;
     view.ElapsedSeconds = 0;
+    RecordCompletion(view, host);
     host.ShowMainWindow();
     view.UserX = beyondExit.x;
     view.UserY = beyondExit.y;
@@ -108,9 +110,20 @@ void WalkUser(MazeView& view, WindowHost& host, int direction) {
     DrawWalkSegment(view, host.Picture(), shade, from, to);
 }
 
+// While paused, a walking key goes on with play and is used up, and Escape clears as in play; other keys pass.
+void KeyWhilePaused(MazeView& view, WindowHost& host, std::int16_t& keyCode) {
+    if (keyCode == VkEscape) {
+        ClearTracks(view, host);
+    } else if (FindWalkingKey(keyCode)) {
+        keyCode = 0;
+        ResumePlay(view, host);
+    }
+}
+
 }  // namespace
 
 void Form_KeyDown(MazeView& view, WindowHost& host, std::int16_t& keyCode) {
+    if (view.Paused) return KeyWhilePaused(view, host, keyCode);
     if (!KeyAccepted(view)) return;
     // Escape clears and is left for the focused control, like any key outside the tables.
     if (keyCode == VkEscape) ClearTracks(view, host);

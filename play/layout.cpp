@@ -1,7 +1,6 @@
 // The game's side of the window's layout step, the tilt bar and the style switches.
 #include "layout.h"
 
-#include "clock_text.h"
 #include "commands.h"
 #include "drawing_cycle.h"
 
@@ -19,12 +18,7 @@ void EndDrawingAsBlank(MazeView& view, WindowHost& host) {
 void StartOver(MazeView& view, WindowHost& host) {
     view.RedrawAll = true;
     view.DrawPhase = PhaseLayout;
-    if (!view.WasMinimized) {
-        view.Resize = true;
-        view.UserHasSolved = false;
-        view.SolutionDisplayed = false;
-        view.Seed = ClockText(host.TimeOfDay());
-    }
+    if (!view.WasMinimized) AskForNewMaze(view, host);
     view.WasMinimized = false;
     host.RequestRepaint();
 }

@@ -1,7 +1,7 @@
 // The parameters dialog's OK: the wall length, thickness and height it confirms.
 #include "parameters.h"
 
-#include "clock_text.h"
+#include "commands.h"
 #include "room_scene.h"
 
 namespace vexmere {
@@ -11,10 +11,7 @@ void ApplyWallBars(MazeView& view, WindowHost& host, const WallBars& opened, con
     const bool newLength = confirmed.Length != opened.Length;
     if (newLength) {
         view.MinWallLengthInInches = confirmed.Length / 100.0;
-        view.Resize = true;
-        view.UserHasSolved = false;
-        view.SolutionDisplayed = false;
-        view.Seed = ClockText(host.TimeOfDay());
+        AskForNewMaze(view, host);
     }
     if (confirmed.Thickness != opened.Thickness) view.RelativeWidthOfWall = confirmed.Thickness / 100.0;
     if (confirmed.Height != opened.Height) view.RelativeHeightOfWall = confirmed.Height / 100.0;

@@ -1,4 +1,4 @@
-// vexmere-maze: a maze from a counter value or from the difficulty search, printed as its score line
+// vexmere-maze: a maze from a counter value, a maze code or the difficulty search, printed as its score line
 // and, on request, its grid.
 #include <algorithm>
 #include <iostream>
@@ -19,10 +19,13 @@ namespace {
 constexpr const char* Usage =
     "usage: vexmere-maze --style hex|square --columns C --rows R --counter N [--grid]\n"
     "       vexmere-maze --style hex|square --columns C --rows R --seed TEXT [--budget SECONDS] [--grid]\n"
+    "       vexmere-maze --code CODE [--grid]\n"
     "\n"
     "Builds one maze and prints its counter, size, room count, solution length, touches and the\n"
     "number of candidates evaluated. --counter N (0..99999999) builds the maze of that counter;\n"
     "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25).\n"
+    "--code CODE builds the maze of a code the game shows, such as H51x23-36470322: the style\n"
+    "letter, the columns, the rows and the counter, in the place of the four options.\n"
     "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
 
 // The maze of the request, solved, and what chose it.
@@ -48,7 +51,7 @@ void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult
 
 int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Parsed<ToolOptions> options =
-        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"},
+        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--code"},
                      {"--grid", "--help", "--version"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "maze_code.h"
 #include "maze_search.h"
 
 namespace vexmere {
@@ -14,6 +15,18 @@ namespace {
 
 bool Contains(std::initializer_list<std::string_view> names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// --code names the style, the size and the counter: a request of the code's maze.
+Parsed<MazeRequest> ParseCodeRequest(const ToolOptions& options, std::string_view text) {
+    for (std::string_view named : {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"})
+        if (options.Find(named))
+            return Rejected<MazeRequest>("--code takes the place of --style, --columns, --rows and --counter; " +
+                                         std::string(named) + " goes without it");
+    const std::optional<MazeCode> code = ParseMazeCode(text);
+    if (!code) return Rejected<MazeRequest>("--code " + Quoted(text) + " names no maze: " + WhyNoMaze(text));
+    const MazeSize size = MazeRulesOf(code->Style).SizeOf(code->Columns, code->Rows);
+    return Parsed<MazeRequest>{MazeRequest{code->Style, size, MazeSource{CounterValue(code->Counter), {}, 0}}, {}};
 }
 
 std::string TooLarge(std::string_view count, std::string_view what, std::string_view extent) {
@@ -145,6 +158,7 @@ Parsed<MazeSource> ParseMazeSource(const ToolOptions& options) {
 }
 
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options) {
+    if (const std::string* code = options.Find("--code")) return ParseCodeRequest(options, *code);
     for (std::string_view required : {"--style", "--columns", "--rows"})
         if (!options.Find(required)) return Rejected<MazeRequest>(std::string(required) + " is missing");
     const Parsed<MazeSource> source = ParseMazeSource(options);

@@ -80,7 +80,8 @@ struct MazeRequest {
     MazeSource Source;
 };
 
-// Reads --style, --columns, --rows and the maze source.
+// Reads --style, --columns, --rows and the maze source, or --code in the place of all four, which names the style,
+// the size and the counter (and goes without --seed and --budget).
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options);
 
 // Writes the line on err, prefixed with the program's name; returns 2, the status of every failure.

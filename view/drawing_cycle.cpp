@@ -11,14 +11,31 @@ namespace vexmere {
 
 namespace {
 
-// Replaces the grids with new ones of the counts the picture holds, fills them with the maze the search chooses
-// from the view's seed, resets the track and puts the user in the start room.
-void BuildNewMaze(MazeView& view, WindowHost& host) {
+// The counts of the code to build, or else those the picture holds, kept within the grid's bounds.
+RoomCounts CountsToBuild(const MazeView& view, WindowHost& host) {
+    if (view.CodeToBuild) return {view.CodeToBuild->Columns, view.CodeToBuild->Rows};
     const MazeRules& rules = MazeRulesOf(view.Style);
     const RoomCounts counts = SceneRulesOf(view.Style).RoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches,
                                                                       view.RelativeWidthOfWall);
-    view.NumColumns = static_cast<std::int32_t>(std::min<std::int64_t>(counts.Columns, rules.MostColumns));
-    view.NumRows = static_cast<std::int32_t>(std::min<std::int64_t>(counts.Rows, rules.MostRows));
+    return {std::min<std::int64_t>(counts.Columns, rules.MostColumns),
+            std::min<std::int64_t>(counts.Rows, rules.MostRows)};
+}
+
+// The maze of a code comes from its counter alone, exactly as the search regenerates the maze it chose.
+SearchResult GenerateCodedMaze(MazeView& view, const MazeSize& size, const DigitCounter& counter) {
+    const MazeRules& rules = MazeRulesOf(view.Style);
+    rules.Generate(view.Maze, view.RoomStack, size, counter);
+    return SearchResult{counter, rules.Solve(view.RoomStack, view.Maze), 1};
+}
+
+// Replaces the grids with new ones of the counts to build, fills them with the maze of the code to build or the
+// one the search chooses from the view's seed, resets the track and puts the user in the start room. The play
+// of the maze left goes with it: a new maze has neither a time nor a seen solution.
+void BuildNewMaze(MazeView& view, WindowHost& host) {
+    const MazeRules& rules = MazeRulesOf(view.Style);
+    const RoomCounts counts = CountsToBuild(view, host);
+    view.NumColumns = static_cast<std::int32_t>(counts.Columns);
+    view.NumRows = static_cast<std::int32_t>(counts.Rows);
     view.TiltDegrees = 90 - view.TiltValue;
     const MazeSize size = rules.SizeOf(view.NumColumns, view.NumRows);
     view.MaxX = size.MaxX;
@@ -26,11 +43,15 @@ void BuildNewMaze(MazeView& view, WindowHost& host) {
     view.NumRooms = size.NumRooms;
     view.Maze = MazeGrid(view.MaxX, view.MaxY);
     view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
-    view.LastSearch = rules.Search(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
-                                   [&host] { return host.TimeOfDay(); });
+    view.LastSearch = view.CodeToBuild ? GenerateCodedMaze(view, size, view.CodeToBuild->Counter)
+                                       : rules.Search(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
+                                                      [&host] { return host.TimeOfDay(); });
+    view.CodeToBuild.reset();
     ResetTrackGrid(view);
     PlaceUserAtStart(view);
     view.Resize = false;
+    view.HonestClock = PlayClock();
+    view.SolutionSeen = false;
 }
 
 // Ends the cycle without drawing, as for a window too small (the picture has been cleared).
@@ -79,6 +100,8 @@ void FinishDrawingCycle(MazeView& view, WindowHost& host) {
         host.ShowMainWindow();
     } else {
         host.SetStatusText(SceneRulesOf(view.Style).Instructions);
+        // The maze can be walked now; its honest clock starts unless it ran already.
+        if (!view.HonestClock.Started()) view.HonestClock.Start(host.SteadySeconds());
     }
     host.EnableSolveAndClear(true);
 }
@@ -102,7 +125,8 @@ bool BeginDrawingCycle(MazeView& view, WindowHost& host) {
 
 void RunDrawingStep(MazeView& view, WindowHost& host) {
     host.SetDrawTimer(false);
-    if (view.Resize && view.DrawPhase == PhaseLayout) view.Style = host.ChosenStyle();
+    if (view.Resize && view.DrawPhase == PhaseLayout)
+        view.Style = view.CodeToBuild ? view.CodeToBuild->Style : host.ChosenStyle();
     SceneRulesOf(view.Style).DrawStep(view, host);
 }
 

@@ -19,17 +19,17 @@ std::string CompletionMessage(int seconds);
 // Starts a cycle over from the layout step. Arms the drawing timer unless a cycle is pending, which then starts
 // over at its next step; returns whether it armed it.
 bool BeginDrawingCycle(MazeView& view, WindowHost& host);
-// One tick of the drawing timer: switches it off and runs the step DrawPhase names. A new maze takes the style
-// the user has chosen; every other step draws the maze held, in its own style.
+// One tick of the drawing timer: switches it off and runs the step DrawPhase names. A new maze takes the style of
+// the code to build, or else the style the user has chosen; every other step draws the maze held, in its own style.
 void RunDrawingStep(MazeView& view, WindowHost& host);
 // For callers without a timer: runs steps while the drawing timer stays armed; returns how many ran.
 int RunDrawingToEnd(MazeView& view, WindowHost& host);
 
 // ---- What the scene steps share
 
-// Phase 0: lays the maze out for the picture and builds it (when Resize is set), clears the picture and sets up
-// the projection (when RedrawAll is set); then the shapes come next. A model the picture cannot show ends the
-// cycle as for a window too small.
+// Phase 0: lays the maze out for the picture, or at the counts of the code to build, and builds it (when Resize is
+// set), clears the picture and sets up the projection (when RedrawAll is set); then the shapes come next. A model
+// the picture cannot show ends the cycle as for a window too small.
 void DrawLayoutStep(MazeView& view, WindowHost& host);
 
 // Whether the picture leaves room for the model above its bottom margin; a lower or narrower one

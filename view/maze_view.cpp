@@ -23,4 +23,6 @@ void PlaceUserAtStart(MazeView& view) {
     view.UserWorldY = centre.y;
 }
 
+MazeCode CodeOf(const MazeView& view) { return {view.Style, view.NumColumns, view.NumRows, view.LastSearch.Counter}; }
+
 }  // namespace vexmere

@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "maze_code.h"
 #include "maze_grid.h"
 #include "maze_search.h"
+#include "play_clock.h"
 #include "room_style.h"
 
 namespace vexmere {
@@ -78,6 +81,9 @@ struct MazeView {
     std::vector<RoomRecord> RoomStack;
     RoomStyle Style = RoomStyle::Square;  // the style of the maze held, which the user may since have changed
     SearchResult LastSearch{};  // what the search of the current maze chose
+    // A code whose maze the next layout builds, at its own counts and without a search, instead of one sized to
+    // the picture.
+    std::optional<MazeCode> CodeToBuild;
 
     // User position.
     std::int32_t UserX = 0, UserY = 0;
@@ -119,11 +125,20 @@ struct MazeView {
     std::int16_t ElapsedSeconds = 0;
     // The time stated by the last completion, shown again when a solved maze is redrawn.
     std::int16_t CompletionSeconds = 0;
+
+    // The play of the maze held, for its best time. The honest clock runs from the end of the maze's first drawing
+    // (or of the drawing after the last Clear) and stops for pauses; a paused maze is hidden; a maze whose solution
+    // was seen since it was built has no best time.
+    PlayClock HonestClock;
+    bool Paused = false;
+    bool SolutionSeen = false;
 };
 
 // Track(x, y) <- open where the maze is open, closed elsewhere; then the start room is on the track.
 void ResetTrackGrid(MazeView& view);
 // The user in the start room of the maze's style, at its centre.
 void PlaceUserAtStart(MazeView& view);
+// The code that builds the maze held again: its style, its counts and the counter its search chose.
+MazeCode CodeOf(const MazeView& view);
 
 }  // namespace vexmere

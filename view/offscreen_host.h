@@ -1,5 +1,5 @@
 // A window without controls or events, for drawing off-screen: the picture and its size in twips, the room style,
-// the clock and the search budget. It records the status line and the drawing timer; everything else does nothing.
+// the clocks and the search budget. It records the status line and the drawing timer; everything else does nothing.
 #pragma once
 
 #include <functional>
@@ -30,6 +30,8 @@ public:
     void LayOutWindow() override {}
     float TimeOfDay() override { return clock(); }
     double SearchBudget() const override { return searchBudget; }
+    double SteadySeconds() override { return SteadyClockSeconds(); }
+    void RecordBestTime(const MazeCode&, double) override {}
 
     Canvas* picture;
     TwipsSize twips;

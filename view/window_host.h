@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "maze_code.h"
 #include "maze_search.h"
 #include "projection.h"
 #include "room_style.h"
@@ -44,6 +45,10 @@ public:
     virtual float TimeOfDay() = 0;
     // Budget of the difficulty search in seconds.
     virtual double SearchBudget() const { return SearchBudgetSeconds; }
+    // Seconds on a clock that never runs back, for the honest time of play.
+    virtual double SteadySeconds() = 0;
+    // A maze walked to the exit in honest play: its code and its time in seconds, for the best times.
+    virtual void RecordBestTime(const MazeCode& code, double seconds) = 0;
 };
 
 }  // namespace vexmere

@@ -526,7 +526,7 @@ TEST_F(SettingsTest, AnythingButARegularFileReadsAsDefaultsAndIsNeverWritten) {
             SettingsStore store(path);
             const ReadValues values = ReadEverything(store);
             EXPECT_EQ(values.numbers, DefaultNumbers);
-            EXPECT_EQ(values.style, "S");
+            EXPECT_EQ(values.style, RoomStyle::Square);
             StoreGoodValues(store);
             store.Sync();
         }
@@ -681,7 +681,7 @@ TEST_F(CommaLocaleSettings, NumbersAreWrittenAndReadWithAPoint) {
     const WindowPlacement placement{1356.5, -1512.25, 5136.75, 6096.5, 0};
     {
         SettingsStore store(StorePath());
-        WriteParameterSettings(store, written);
+        WriteParameterSettings(store, written, RoomStyle::Square);
         WriteWindowPlacement(store, placement);
         store.Sync();
     }

@@ -34,6 +34,25 @@ TEST(MazeCode, RefusesTextThatNamesNoMaze) {
         EXPECT_FALSE(ParseMazeCode(text)) << '"' << text << '"';
 }
 
+TEST(MazeCode, SaysWhyTextNamesNoMaze) {
+    struct Case {
+        const char* text;
+        const char* why;  // part of the reason; empty when the code names a maze
+    };
+    for (const Case& c : {Case{"S15x9-00001234", ""}, Case{"H8191x2-99999999", ""},
+                          Case{"", "the style letter H or S"}, Case{"S15x9-1234", "eight digits"},
+                          Case{"s15x9-00001234", "as in H51x23-36470322"},
+                          Case{"H4x9-00001234", "an odd number of columns from 3 to 8191 and from 2 to 8191 rows"},
+                          Case{"H3x8192-00001234", "from 2 to 8191 rows"},
+                          Case{"S1x9-00001234", "from 2 to 16383 columns and from 2 to 16383 rows"},
+                          Case{"S16384x9-00001234", "a square maze has"},
+                          Case{"S99999999999999999999999x2-00000000", "a square maze has"}}) {
+        const std::string why = WhyNoMaze(c.text);
+        EXPECT_EQ(why.empty(), std::string(c.why).empty()) << '"' << c.text << "\": " << why;
+        EXPECT_NE(why.find(c.why), std::string::npos) << '"' << c.text << "\": " << why;
+    }
+}
+
 TEST(MazeCode, LeadingZerosOfTheCountsAreRead) {
     const std::optional<MazeCode> code = ParseMazeCode("S015x09-00001234");
     ASSERT_TRUE(code);

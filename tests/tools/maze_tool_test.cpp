@@ -104,12 +104,38 @@ TEST(MazeTool, SizesUpToTheGridLimitAreAccepted) {
     }
 }
 
+TEST(MazeTool, ACodePrintsWhatItsStyleSizeAndCounterPrint) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"H3x2-00000000", {"--style", "hex", "--columns", "3", "--rows", "2", "--counter", "0"}},
+        {"H51x23-36470322", {"--style", "hex", "--columns", "51", "--rows", "23", "--counter", "36470322"}},
+        {"S15x9-00001234", {"--style", "square", "--columns", "15", "--rows", "9", "--counter", "1234"}},
+        {"S160x90-99999999", {"--style", "square", "--columns", "160", "--rows", "90", "--counter", "99999999"}},
+    };
+    for (const auto& [code, same] : cases) {
+        for (const bool grid : {false, true}) {
+            std::vector<std::string> spelt = same;
+            std::vector<std::string> coded{"--code", code};
+            if (grid) {
+                spelt.push_back("--grid");
+                coded.insert(coded.begin(), "--grid");
+            }
+            const ToolRun expected = RunTool(spelt);
+            const ToolRun run = RunTool(coded);
+            ASSERT_EQ(expected.Status, 0) << expected.Err;
+            EXPECT_EQ(run.Status, 0) << code;
+            EXPECT_EQ(run.Err, "") << code;
+            EXPECT_EQ(run.Out, expected.Out) << code << (grid ? " --grid" : "");
+        }
+    }
+}
+
 TEST(MazeTool, HelpPrintsTheUsage) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("--style hex|square --columns C --rows R --counter N [--grid]"), std::string::npos);
     EXPECT_NE(run.Out.find("--seed TEXT [--budget SECONDS] [--grid]"), std::string::npos);
+    EXPECT_NE(run.Out.find("vexmere-maze --code CODE [--grid]"), std::string::npos);
 }
 
 TEST(MazeTool, VersionPrintsTheProjectVersionAlone) {
@@ -164,6 +190,11 @@ TEST(MazeTool, BadInputGetsOneErrorLineAndStatusTwo) {
         {{"--style", "hex", "--columns", "3", "--counter", "0"}, "--rows"},
         {{"--style"}, "--style"},
         {{}, "--style"},
+        {{"--code", "S15x9-0000123"}, "names no maze"},
+        {{"--code", "H2x9-00001234"}, "odd number of columns"},
+        {{"--code", "S15x9-00001234", "--counter", "1"}, "--counter"},
+        {{"--code", "S15x9-00001234", "--style", "square", "--columns", "15", "--rows", "9"}, "--style"},
+        {{"--code"}, "--code needs a value"},
     };
     for (const BadInput& c : cases) {
         std::string command;

@@ -10,7 +10,7 @@ namespace {
 
 Parsed<MazeRequest> ParseRequest(const std::vector<std::string>& args) {
     const Parsed<ToolOptions> options =
-        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"}, {"--grid"});
+        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--code"}, {"--grid"});
     if (!options.Value) return Rejected<MazeRequest>(options.Error);
     return ParseMazeRequest(*options.Value);
 }
@@ -73,6 +73,57 @@ TEST(ToolArgs, ASourceIsACounterOrASeedWithItsBudget) {
         const Parsed<MazeSource> source = ParseMazeSource(*options.Value);
         EXPECT_FALSE(source.Value);
         EXPECT_NE(source.Error.find(c.named), std::string::npos) << source.Error;
+    }
+}
+
+TEST(ToolArgs, ACodeRequestsWhatItsStyleSizeAndCounterWould) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> same;
+    };
+    const Case cases[] = {
+        {"H51x23-36470322", {"--style", "hex", "--columns", "51", "--rows", "23", "--counter", "36470322"}},
+        {"S15x9-00001234", {"--style", "square", "--columns", "15", "--rows", "9", "--counter", "1234"}},
+        {"H8191x8191-99999999", {"--style", "hex", "--columns", "8191", "--rows", "8191", "--counter", "99999999"}},
+        {"S2x16383-00000000", {"--style", "square", "--columns", "2", "--rows", "16383", "--counter", "0"}},
+    };
+    for (const Case& c : cases) {
+        const Parsed<MazeRequest> coded = ParseRequest({"--code", c.code, "--grid"});
+        const Parsed<MazeRequest> spelt = ParseRequest(c.same);
+        ASSERT_TRUE(coded.Value) << c.code << ": " << coded.Error;
+        ASSERT_TRUE(spelt.Value) << spelt.Error;
+        EXPECT_EQ(coded.Value->Style, spelt.Value->Style) << c.code;
+        EXPECT_EQ(coded.Value->Size.NumColumns, spelt.Value->Size.NumColumns) << c.code;
+        EXPECT_EQ(coded.Value->Size.NumRows, spelt.Value->Size.NumRows) << c.code;
+        EXPECT_EQ(coded.Value->Size.NumRooms, spelt.Value->Size.NumRooms) << c.code;
+        EXPECT_EQ(coded.Value->Size.MaxX, spelt.Value->Size.MaxX) << c.code;
+        EXPECT_EQ(coded.Value->Size.MaxY, spelt.Value->Size.MaxY) << c.code;
+        EXPECT_EQ(coded.Value->Source.Counter, spelt.Value->Source.Counter) << c.code;
+    }
+}
+
+TEST(ToolArgs, ACodeNamingNoMazeOrGivenWithWhatItReplacesIsRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--code", "S15x9-1234"}, "--code \"S15x9-1234\" names no maze: a maze code is"},
+        {{"--code", ""}, "--code \"\" names no maze"},
+        {{"--code", " S15x9-00001234"}, "names no maze"},
+        {{"--code", "H4x9-00001234"}, "an odd number of columns from 3 to 8191"},
+        {{"--code", "S16384x2-00000000"}, "a square maze has from 2 to 16383 columns"},
+        {{"--code", "S15x9-00001234", "--style", "square"}, "--style goes without it"},
+        {{"--code", "S15x9-00001234", "--columns", "15"}, "--columns goes without it"},
+        {{"--code", "S15x9-00001234", "--rows", "9"}, "--rows goes without it"},
+        {{"--code", "S15x9-00001234", "--counter", "1234"}, "--counter goes without it"},
+        {{"--code", "S15x9-00001234", "--seed", "x"}, "--seed goes without it"},
+        {{"--code", "S15x9-00001234", "--budget", "1"}, "--budget goes without it"},
+    };
+    for (const Case& c : cases) {
+        const Parsed<MazeRequest> request = ParseRequest(c.args);
+        EXPECT_FALSE(request.Value) << c.named;
+        EXPECT_NE(request.Error.find(c.named), std::string::npos) << request.Error;
     }
 }
 

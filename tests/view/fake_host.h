@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "maze_view.h"
 #include "offscreen_host.h"
@@ -25,7 +26,7 @@ public:
 
     // Its own canvas and clock, so that a copy draws on its own picture.
     Canvas& Picture() override { return canvas; }
-    float TimeOfDay() override { return timeOfDay; }
+    float TimeOfDay() override { return timeOfDay += clockStep; }
     void EnableSolveAndClear(bool enabled) override { solveAndClearEnabled = enabled; }
     void SetGameTimer(bool running) override { gameTimerRunning = running; }
     void ShowTilt(double degrees) override { tiltShown = degrees; }
@@ -35,6 +36,8 @@ public:
     void Beep() override { ++beeps; }
     void ClearPicture() override;
     void LayOutWindow() override;
+    double SteadySeconds() override { return steadySeconds; }
+    void RecordBestTime(const MazeCode& code, double seconds) override { bestTimes.push_back({code, seconds}); }
 
     // Sets the picture size in pixels and twips at the given twips per pixel.
     void SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels,
@@ -51,6 +54,15 @@ public:
     int layOutCalls = 0;
     int pictureClears = 0;
     float timeOfDay = 45296.52f;
+    // How far the time of day moves at every reading; a search with a budget needs it to move.
+    float clockStep = 0.0f;
+    // The steady clock stands still unless a test moves it.
+    double steadySeconds = 1000.0;
+    struct RecordedTime {
+        MazeCode code;
+        double seconds;
+    };
+    std::vector<RecordedTime> bestTimes;
     // Run inside LetEventsRun and LayOutWindow, to play the events a real window would deliver there.
     std::function<void()> onLetEventsRun;
     std::function<void()> onLayOut;

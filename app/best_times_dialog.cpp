@@ -1,0 +1,108 @@
+// The best times dialog: a table per style and size of maze.
+#include "best_times_dialog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vexmere {
+
+namespace {
+
+QString ShapeText(const MazeShape& shape, bool onScreen) {
+    const QString style = shape.Style == RoomStyle::Hex ? "Hexagonal rooms" : "Square rooms";
+    return style + ", " + QString::number(shape.Columns) + " \u00D7 " + QString::number(shape.Rows) +
+           (onScreen ? " (the maze on screen)" : "");
+}
+
+QString SecondsText(std::int64_t milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
+
+QString FinishedText(std::int64_t finishedAt, bool newest) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(finishedAt).toLocalTime();
+    return QLocale().toString(local, QLocale::ShortFormat) + (newest ? "  (newest)" : "");
+}
+
+QTableWidgetItem* Cell(const QString& text, bool newest) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QFont font = item->font();
+    font.setBold(newest);
+    item->setFont(font);
+    return item;
+}
+
+}  // namespace
+
+BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optional<MazeShape>& onScreen,
+                                 const QString& problems, QWidget* parent)
+    : QDialog(parent), records_(std::move(records)), shapeList_(ShapesToShow(records_, onScreen)),
+      shapes_(new QComboBox), table_(new QTableWidget(0, BestTimesColumns)), empty_(new QLabel),
+      playAgain_(new QPushButton("&Play Again")) {
+    setWindowTitle("Best Times");
+    for (const MazeShape& shape : shapeList_) shapes_->addItem(ShapeText(shape, onScreen && shape == *onScreen));
+    table_->setHorizontalHeaderLabels({"Rank", "Seconds", "Code", "Finished"});
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(FinishedColumn, QHeaderView::Stretch);
+    empty_->setWordWrap(true);
+    auto* problemLabel = new QLabel(problems);
+    problemLabel->setWordWrap(true);
+    problemLabel->setVisible(!problems.isEmpty());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->addButton(playAgain_, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(playAgain_, &QPushButton::clicked, this, &BestTimesDialog::PlayAgain);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &BestTimesDialog::PlayAgain);
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { playAgain_->setEnabled(!table_->selectedItems().isEmpty()); });
+    connect(shapes_, &QComboBox::currentIndexChanged, this, &BestTimesDialog::ShowShape);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(problemLabel);
+    layout->addWidget(shapes_);
+    layout->addWidget(table_);
+    layout->addWidget(empty_);
+    layout->addWidget(buttons);
+    resize(560, 380);
+    ShowShape(shapes_->currentIndex());
+}
+
+// The entries of one shape, the newest in bold and chosen.
+void BestTimesDialog::ShowShape(int index) {
+    shown_ = index < 0 ? std::vector<BestTime>() : BestTimesOf(records_, shapeList_[static_cast<std::size_t>(index)]);
+    const std::optional<std::size_t> newest = NewestOf(shown_);
+    table_->clearContents();
+    table_->setRowCount(static_cast<int>(shown_.size()));
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const BestTime& entry = shown_[i];
+        const bool isNewest = newest == i;
+        const int row = static_cast<int>(i);
+        table_->setItem(row, RankColumn, Cell(QString::number(i + 1), isNewest));
+        table_->setItem(row, SecondsColumn, Cell(SecondsText(entry.Milliseconds), isNewest));
+        table_->setItem(row, CodeColumn, Cell(QString::fromStdString(entry.Code), isNewest));
+        table_->setItem(row, FinishedColumn, Cell(FinishedText(entry.FinishedAt, isNewest), isNewest));
+    }
+    if (newest) table_->selectRow(static_cast<int>(*newest));
+    playAgain_->setEnabled(newest.has_value());
+    empty_->setText(shown_.empty() ? "No best times for mazes of this style and size yet. Walk one to the exit "
+                                     "without Solve to set one."
+                                   : "");
+    empty_->setVisible(shown_.empty());
+}
+
+void BestTimesDialog::PlayAgain() {
+    const QList<QTableWidgetItem*> selected = table_->selectedItems();
+    if (selected.isEmpty()) return;
+    chosen_ = QString::fromStdString(shown_[static_cast<std::size_t>(selected.front()->row())].Code);
+    accept();
+}
+
+}  // namespace vexmere

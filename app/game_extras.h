@@ -1,0 +1,53 @@
+// The File menu's maze codes, best times and pause: their items, their dialogs, the clipboard and the records file.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "best_times.h"
+#include "maze_code.h"
+#include "records.h"
+
+class QAction;
+
+namespace vexmere {
+
+class MainWindow;
+
+class GameExtras : public QObject {
+    Q_OBJECT
+public:
+    // Adds the items to the window's File menu, after the ones of New, Solve and Clear.
+    explicit GameExtras(MainWindow& window);
+
+    RecordsFile& Records() { return records_; }
+    QAction* CopyCodeItem() const { return copyCode_; }
+    QAction* OpenCodeItem() const { return openCode_; }
+    QAction* BestTimesItem() const { return bestTimes_; }
+    QAction* PauseItem() const { return pause_; }
+
+    // A maze walked out in honest play: its time goes to the records file, finished now.
+    void RecordBestTime(const MazeCode& code, double seconds);
+
+private:
+    void CopyMazeCode();
+    void OpenMazeCodeDialog();
+    void ShowBestTimes();
+    void TogglePauseItem();
+    // Opens the code's maze if the window can draw it; else says why in a message box.
+    void PlayAgain(const QString& code);
+    void OpenCode(const MazeCode& code);
+    // The code of the maze held, or empty before the first maze.
+    QString CodeOnScreen() const;
+    std::optional<MazeShape> ShapeOnScreen() const;
+
+    MainWindow& window_;
+    RecordsFile records_;
+    QAction* copyCode_;
+    QAction* openCode_;
+    QAction* bestTimes_;
+    QAction* pause_;
+};
+
+}  // namespace vexmere

@@ -1,0 +1,54 @@
+// The maze code dialog.
+#include "maze_code_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vexmere {
+
+MazeCodeDialog::MazeCodeDialog(const QString& code, std::function<QString(const QString&)> check, QWidget* parent)
+    : QDialog(parent), check_(std::move(check)), edit_(new QLineEdit(code)), problem_(new QLabel) {
+    setWindowTitle("Open Maze Code");
+    auto* about = new QLabel(
+        "A maze code names one maze: the room style (H for hexagonal, S for square), the columns and rows of rooms, "
+        "and the eight digits it is built from, as in H51x23-36470322.");
+    about->setWordWrap(true);
+    auto* prompt = new QLabel("&Maze code:");
+    prompt->setBuddy(edit_);
+    edit_->selectAll();
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet("color: #b00000");
+    problem_->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The reason belongs to the code it was given for.
+    connect(edit_, &QLineEdit::textEdited, problem_, &QLabel::hide);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(about);
+    layout->addWidget(prompt);
+    layout->addWidget(edit_);
+    layout->addWidget(problem_);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+}
+
+QString MazeCodeDialog::Code() const { return edit_->text().trimmed(); }
+
+void MazeCodeDialog::accept() {
+    const QString problem = check_(Code());
+    if (problem.isEmpty()) return QDialog::accept();
+    problem_->setText(problem);
+    problem_->show();
+    // Room for the reason, however long.
+    adjustSize();
+    edit_->setFocus();
+}
+
+}  // namespace vexmere

@@ -1,0 +1,459 @@
+// The window's maze codes, best times and pause: the File items, their dialogs, the clipboard and the records.
+#include "game_extras.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "best_times_dialog.h"
+#include "honest_play.h"
+#include "main_window.h"
+#include "maze_code_dialog.h"
+#include "maze_layout.h"
+#include "modal_watch.h"
+#include "picture_widget.h"
+#include "play_fixture.h"
+#include "records.h"
+#include "settings.h"
+#include "track_check.h"
+
+namespace vexmere {
+namespace {
+
+using StoredValues = std::vector<std::pair<std::pair<std::string, std::string>, std::string>>;
+
+// The Qt key of each base direction: hexagonal Home, End, Up, Down, PgUp, PgDn; square Left, Down, Right, Up.
+int QtKeyOf(bool hexRooms, int direction) {
+    constexpr int hex[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
+    constexpr int square[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+    return hexRooms ? hex[direction] : square[direction];
+}
+
+// Whether every pixel of the image has the colour of its first.
+bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+    return true;
+}
+
+QString Plain(QString caption) { return caption.remove('&'); }
+
+class GameExtrasTest : public ::testing::Test {
+protected:
+    void SetUp() override { QFile::remove(DefaultRecordsPath()); }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::processEvents();
+        QFile::remove(DefaultRecordsPath());
+    }
+
+    // Starts the game on a store holding the given values and draws its first maze to the end.
+    void Open(const StoredValues& stored = {}) {
+        window.reset();
+        store.reset();
+        {
+            SettingsStore seed(dir.filePath("vexmere.ini"));
+            for (const auto& [key, text] : stored) seed.WriteSetting(key.first, key.second, text);
+            seed.Sync();
+        }
+        store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
+        window = std::make_unique<MainWindow>(
+            *store, [this] { return clockSeconds += 0.5f; }, 0.0);
+        window->beepSound = [this] { ++beeps; };
+        window->endProgram = [] {};
+        window->steadyClock = [this] { return steady; };
+        window->Timer1().setInterval(TimerNeverDue);
+        window->GameTimer().setInterval(TimerNeverDue);
+        window->Form_Load();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->Picture1()->setFocus();
+        DrawToEnd();
+        ASSERT_EQ(View().DrawPhase, PhaseDone);
+    }
+
+    // Lets queued events run, then ticks the drawing timer for as long as it is armed.
+    void DrawToEnd() {
+        for (int ticks = 0; ticks < 100000; ++ticks) {
+            QCoreApplication::processEvents();
+            if (!window->Timer1().isActive()) return;
+            window->Timer1().stop();
+            window->TickTimer1();
+        }
+        ADD_FAILURE() << "the drawing never comes to an end";
+    }
+
+    // Sends a key past the key preview to the focused widget; true when it reached that widget.
+    bool Press(int key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        struct Spy : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                reached = reached || event->type() == QEvent::KeyPress;
+                return false;
+            }
+            bool reached = false;
+        } spy;
+        target->installEventFilter(&spy);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        target->removeEventFilter(&spy);
+        return spy.reached;
+    }
+    // A key as the user types it, shortcuts included.
+    void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->Picture1(), static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    bool HexHeld() { return View().Style == RoomStyle::Hex; }
+    // Walks the solution out through the exit, taking the given seconds.
+    void WalkOut(double seconds) {
+        const testing::SolutionWalk walk = testing::FollowSolution(View(), HexHeld());
+        steady += seconds;
+        for (const int direction : walk.directions) Press(QtKeyOf(HexHeld(), direction));
+        ASSERT_TRUE(View().UserHasSolved);
+    }
+
+    // Opens the maze code dialog from the File menu and lets act do what the user does in it.
+    // A dialog act leaves open fails the test and is closed, so that a refused code cannot hang it.
+    void WithCodeDialog(const std::function<void(MazeCodeDialog&)>& act) {
+        const testing::ModalWatch<MazeCodeDialog> watch([&](MazeCodeDialog& dialog) {
+            act(dialog);
+            if (!dialog.isVisible()) return;
+            ADD_FAILURE() << "the dialog stayed open: " << dialog.ProblemLabel()->text().toStdString();
+            dialog.reject();
+        });
+        window->Extras().OpenCodeItem()->trigger();
+        ASSERT_TRUE(watch.Acted()) << "the maze code dialog did not open";
+        DrawToEnd();
+    }
+    void OpenCode(const QString& code) {
+        WithCodeDialog([&](MazeCodeDialog& dialog) {
+            dialog.CodeEdit()->setText(code);
+            dialog.OkButton()->click();
+        });
+    }
+    void WithBestTimes(const std::function<void(BestTimesDialog&)>& act) {
+        const testing::ModalWatch<BestTimesDialog> watch(act);
+        window->Extras().BestTimesItem()->trigger();
+        ASSERT_TRUE(watch.Acted()) << "the best times did not open";
+        DrawToEnd();
+    }
+
+    MazeView& View() { return window->View(); }
+    std::string Status() const { return window->Label1()->text().toStdString(); }
+    QString CodeOnScreen() { return QString::fromStdString(FormatMazeCode(CodeOf(View()))); }
+
+    static constexpr int TimerNeverDue = 24 * 3600 * 1000;
+
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<MainWindow> window;
+    float clockSeconds = 36000.0f;
+    double steady = 5000;
+    int beeps = 0;
+};
+
+TEST_F(GameExtrasTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
+    Open();
+    const QList<QAction*> items = window->menuBar()->actions().front()->menu()->actions();
+    QStringList captions;
+    for (const QAction* item : items) captions << (item->isSeparator() ? "-" : Plain(item->text()));
+    EXPECT_EQ(captions, (QStringList{"New", "Solve", "Clear", "-", "Copy Maze Code", "Open Maze Code…", "Best Times…",
+                                     "Pause", "-", "Exit"}));
+    // The fixed items keep their places in the File items.
+    EXPECT_EQ(items[0], window->ActionItem(0));
+    EXPECT_EQ(items[3], window->ActionItem(3));
+    EXPECT_EQ(items.back(), window->ActionItem(4));
+    EXPECT_EQ(window->Extras().CopyCodeItem()->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(window->Extras().OpenCodeItem()->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(window->Extras().PauseItem()->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
+}
+
+TEST_F(GameExtrasTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
+    Open();
+    QGuiApplication::clipboard()->clear();
+    Type(Qt::Key_C, Qt::ControlModifier);
+    const QString code = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(QRegularExpression("^[HS][0-9]+x[0-9]+-[0-9]{8}$").match(code).hasMatch()) << code.toStdString();
+    const std::optional<MazeCode> parsed = ParseMazeCode(code.toStdString());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->Style, View().Style);
+    EXPECT_EQ(parsed->Columns, View().NumColumns);
+    EXPECT_EQ(parsed->Rows, View().NumRows);
+    EXPECT_EQ(parsed->Counter, View().LastSearch.Counter) << "the counter the search chose";
+}
+
+TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
+    Open({{{"style", "Style"}, "H"}});
+    window->Extras().CopyCodeItem()->trigger();
+    const QString code = QGuiApplication::clipboard()->text();
+    const MazeGrid maze = View().Maze;
+    const RoomStyle style = View().Style;
+
+    Open({{{"style", "Style"}, "S"}, {{"frmTollvane", "Width"}, "9000"}, {{"frmTollvane", "Height"}, "7000"}});
+    const int windowColumns = View().NumColumns;
+    ASSERT_NE(windowColumns, ParseMazeCode(code.toStdString())->Columns);
+    WithCodeDialog([&](MazeCodeDialog& dialog) {
+        EXPECT_EQ(dialog.CodeEdit()->text(), CodeOnScreen()) << "the dialog starts with the code on screen";
+        // As pasted from a message, blanks around it and all.
+        dialog.CodeEdit()->setText("  " + code + " ");
+        dialog.OkButton()->click();
+    });
+
+    EXPECT_EQ(CodeOnScreen(), code);
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Style, style);
+    EXPECT_EQ(window->ChosenStyle(), style) << "the code's style is now the chosen one";
+    EXPECT_TRUE(window->StyleItem(0)->isChecked());
+    EXPECT_FALSE(window->StyleItem(1)->isChecked());
+    EXPECT_EQ(Status(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.");
+    EXPECT_TRUE(testing::TrackIsConsistent(View(), true));
+    EXPECT_TRUE(window->GameTimer().isActive());
+
+    // New returns to mazes of the window's size, in the style now chosen.
+    window->ActionItem(0)->trigger();
+    DrawToEnd();
+    EXPECT_EQ(View().Style, RoomStyle::Hex);
+    EXPECT_NE(CodeOnScreen(), code);
+    EXPECT_EQ(
+        View().NumColumns,
+        HexRoomCountsFor(window->PictureTwips(), View().MinWallLengthInInches, View().RelativeWidthOfWall).Columns);
+}
+
+TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNothing) {
+    Open();
+    const MazeGrid maze = View().Maze;
+    const TrackGrid track = View().Track;
+    const std::string seed = View().Seed;
+    const std::string status = Status();
+    const RoomStyle chosen = window->ChosenStyle();
+    struct Case {
+        const char* text;
+        const char* problem;  // part of what the dialog says
+    };
+    const Case cases[] = {
+        {"", "is no maze code"},
+        {"S15x9", "the style letter H or S"},
+        {"s15x9-00001234", "is no maze code"},
+        {"H4x9-00001234", "a hexagonal maze has an odd number of columns"},
+        {"H1x9-00001234", "from 3 to 8191"},
+        {"S16384x2-00000000", "from 2 to 16383 columns"},
+        {"H8191x8191-00000000", "more rooms than the picture can show"},
+    };
+    WithCodeDialog([&](MazeCodeDialog& dialog) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            dialog.CodeEdit()->setText(c.text);
+            dialog.OkButton()->click();
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+            EXPECT_TRUE(dialog.ProblemLabel()->isVisibleTo(&dialog));
+            EXPECT_NE(dialog.ProblemLabel()->text().indexOf(c.problem), -1)
+                << dialog.ProblemLabel()->text().toStdString();
+        }
+        // Editing the code takes the reason away; Cancel leaves.
+        QTest::keyClick(dialog.CodeEdit(), Qt::Key_X);
+        EXPECT_FALSE(dialog.ProblemLabel()->isVisibleTo(&dialog));
+        dialog.CancelButton()->click();
+    });
+
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(window->ChosenStyle(), chosen);
+    EXPECT_FALSE(View().CodeToBuild);
+    EXPECT_FALSE(View().Resize);
+    EXPECT_FALSE(window->Timer1().isActive()) << "no drawing started";
+}
+
+TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
+    Open();
+    const QString first = CodeOnScreen();
+    const MazeGrid firstMaze = View().Maze;
+    WalkOut(12.5);
+    // A maze of another size, completed after the first, is the newest of its own size only.
+    OpenCode("S3x2-00000042");
+    WalkOut(3);
+    OpenCode(first);
+    WalkOut(20.4);
+
+    WithBestTimes([&](BestTimesDialog& dialog) {
+        ASSERT_EQ(dialog.ShapeBox()->count(), 2);
+        EXPECT_NE(dialog.ShapeBox()->itemText(0).indexOf("(the maze on screen)"), -1);
+        QTableWidget& table = *dialog.Table();
+        ASSERT_EQ(table.rowCount(), 2);
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "12.5");
+        EXPECT_EQ(table.item(1, SecondsColumn)->text(), "20.4");
+        EXPECT_EQ(table.item(0, CodeColumn)->text(), first);
+        EXPECT_EQ(table.item(0, RankColumn)->text(), "1");
+        // The newest entry stands out and is the one chosen.
+        EXPECT_TRUE(table.item(1, CodeColumn)->font().bold());
+        EXPECT_FALSE(table.item(0, CodeColumn)->font().bold());
+        EXPECT_TRUE(table.item(1, FinishedColumn)->text().endsWith("(newest)"));
+        EXPECT_EQ(table.selectedItems().front()->row(), 1);
+        dialog.ShapeBox()->setCurrentIndex(1);
+        ASSERT_EQ(table.rowCount(), 1);
+        EXPECT_EQ(table.item(0, CodeColumn)->text(), "S3x2-00000042");
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "3.0");
+        dialog.ShapeBox()->setCurrentIndex(0);
+        table.selectRow(0);
+        dialog.PlayAgainButton()->click();
+    });
+
+    EXPECT_EQ(CodeOnScreen(), first);
+    EXPECT_EQ(View().Maze.Cells, firstMaze.Cells);
+    EXPECT_FALSE(View().UserHasSolved);
+    EXPECT_TRUE(testing::TrackIsConsistent(View(), HexHeld()));
+}
+
+TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
+    {
+        RecordsFile records;
+        ASSERT_TRUE(records.Add({"S5000x2-00000001", 61000, 1767225600000}));
+    }
+    Open();
+    const MazeGrid maze = View().Maze;
+    const testing::ModalWatch<QMessageBox> refusal([](QMessageBox& box) {
+        EXPECT_NE(box.text().indexOf("S5000x2-00000001 has more rooms than the picture can show"), -1)
+            << box.text().toStdString();
+        box.accept();
+    });
+    WithBestTimes([](BestTimesDialog& dialog) {
+        // The maze on screen has no time yet: the dialog says so and has nothing to play again.
+        EXPECT_EQ(dialog.Table()->rowCount(), 0);
+        EXPECT_TRUE(dialog.EmptyLabel()->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.PlayAgainButton()->isEnabled());
+        dialog.ShapeBox()->setCurrentIndex(1);
+        EXPECT_FALSE(dialog.EmptyLabel()->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.PlayAgainButton()->isEnabled());
+        ASSERT_EQ(dialog.Table()->rowCount(), 1);
+        dialog.PlayAgainButton()->click();
+    });
+    EXPECT_TRUE(refusal.Acted());
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_FALSE(View().Resize);
+}
+
+TEST_F(GameExtrasTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone) {
+    Open();
+    const QString code = CodeOnScreen();
+    for (int i = 11; i >= 1; --i) {
+        WalkOut(i);
+        window->ActionItem(2)->trigger();  // Clear: the same maze again
+        DrawToEnd();
+    }
+    window->ActionItem(1)->trigger();  // Solve
+    window->ActionItem(2)->trigger();
+    DrawToEnd();
+    WalkOut(0.5);
+    window->close();
+
+    Open();
+    const std::vector<BestTime> records = window->Extras().Records().Load();
+    const std::optional<MazeCode> kept = ParseMazeCode(code.toStdString());
+    const std::vector<BestTime> times = BestTimesOf(records, ShapeOf(*kept));
+    ASSERT_EQ(times.size(), 10u);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_EQ(times[i].Milliseconds, static_cast<std::int64_t>(i + 1) * 1000);
+        EXPECT_EQ(QString::fromStdString(times[i].Code), code);
+    }
+}
+
+TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
+    Open();
+    const testing::SolutionWalk walk = testing::FollowSolution(View(), HexHeld());
+    Press(QtKeyOf(HexHeld(), walk.directions[0]));
+    steady += 4;
+
+    Type(Qt::Key_P);
+    EXPECT_TRUE(View().Paused);
+    EXPECT_EQ(Status(), PausedMessage);
+    EXPECT_TRUE(Blank(window->Picture1()->Canvas().Image()));
+    EXPECT_FALSE(window->GameTimer().isActive());
+    // Keys without a meaning still reach the focused control; a tilt change draws nothing.
+    EXPECT_TRUE(Press(Qt::Key_A));
+    window->VScroll1()->setValue(35);
+    DrawToEnd();
+    EXPECT_TRUE(Blank(window->Picture1()->Canvas().Image()));
+    steady += 60;
+
+    // A walking key goes on without walking; the maze and the track are drawn again.
+    EXPECT_FALSE(Press(QtKeyOf(HexHeld(), walk.directions[1])));
+    EXPECT_FALSE(View().Paused);
+    DrawToEnd();
+    EXPECT_FALSE(Blank(window->Picture1()->Canvas().Image()));
+    EXPECT_EQ(View().UserX, walk.rooms[1].x);
+    EXPECT_TRUE(window->GameTimer().isActive());
+
+    // The Pause key pauses too, and P goes on.
+    Type(Qt::Key_Pause);
+    EXPECT_TRUE(View().Paused);
+    steady += 1000;
+    Type(Qt::Key_P);
+    EXPECT_FALSE(View().Paused);
+    DrawToEnd();
+    EXPECT_FALSE(Blank(window->Picture1()->Canvas().Image()));
+
+    for (std::size_t i = 1; i < walk.directions.size(); ++i) Press(QtKeyOf(HexHeld(), walk.directions[i]));
+    ASSERT_TRUE(View().UserHasSolved);
+    const std::vector<BestTime> records = window->Extras().Records().Load();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Milliseconds, 4000) << "neither pause counts";
+}
+
+TEST_F(GameExtrasTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
+    {
+        QFile damaged(DefaultRecordsPath());
+        QDir().mkpath(QFileInfo(damaged).absolutePath());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("{\"bestTimes\": [");
+    }
+    Open();
+    WalkOut(7);
+    WithBestTimes([&](BestTimesDialog& dialog) {
+        ASSERT_EQ(dialog.Table()->rowCount(), 1);
+        EXPECT_EQ(dialog.Table()->item(0, SecondsColumn)->text(), "7.0");
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+            return label->text().contains("was damaged. It was kept as");
+        })) << "the dialog says what became of the file";
+        dialog.reject();
+    });
+    const QStringList aside =
+        QFileInfo(DefaultRecordsPath()).dir().entryList({"best-times.json.damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QFileInfo(DefaultRecordsPath()).dir().filePath(aside.front()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "{\"bestTimes\": [");
+}
+
+}  // namespace
+}  // namespace vexmere

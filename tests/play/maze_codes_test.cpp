@@ -1,0 +1,204 @@
+// Opening a maze by its code: which codes the window can draw, and the maze and play a code gives.
+#include "maze_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "commands.h"
+#include "honest_play.h"
+#include "keyboard.h"
+#include "layout.h"
+#include "play_fixture.h"
+#include "room_scene.h"
+#include "shades.h"
+#include "track_check.h"
+
+namespace vexmere::testing {
+namespace {
+
+// The grid a counter gives at a style and size, as the maze core generates and solves it.
+MazeGrid GridOf(const MazeCode& code) {
+    const MazeRules& rules = MazeRulesOf(code.Style);
+    const MazeSize size = rules.SizeOf(code.Columns, code.Rows);
+    MazeGrid maze(size.MaxX, size.MaxY);
+    std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
+    rules.Generate(maze, stack, size, code.Counter);
+    rules.Solve(stack, maze);
+    return maze;
+}
+
+// The smallest box around every polygon drawn.
+struct Extent {
+    std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+};
+
+Extent ExtentOfPolygons(const RecordingCanvas& canvas) {
+    Extent extent;
+    for (const CanvasOp& op : canvas.ops)
+        for (const ScreenPoint& point : op.kind == CanvasOp::Polygon ? op.points : std::vector<ScreenPoint>()) {
+            extent.left = std::min(extent.left, point.x);
+            extent.right = std::max(extent.right, point.x);
+            extent.top = std::min(extent.top, point.y);
+            extent.bottom = std::max(extent.bottom, point.y);
+        }
+    return extent;
+}
+
+class MazeCodesTest : public EachStyle {
+protected:
+    void Open(const MazeCode& code) {
+        host.canvas.ops.clear();
+        OpenMazeCode(view, host, code);
+        Repaint();
+    }
+    bool HexHeld() const { return view.Style == RoomStyle::Hex; }
+    void WalkOut() {
+        for (const int direction : FollowSolution(view, HexHeld()).directions)
+            ASSERT_EQ(Press(KeysOf(HexHeld(), direction).key), 0);
+        ASSERT_TRUE(view.UserHasSolved);
+    }
+    Cell User() const { return {view.UserX, view.UserY}; }
+};
+
+TEST_P(MazeCodesTest, ACodeBuildsTheMazeOfItsCountsAndCounterAtItsOwnSize) {
+    struct Case {
+        MazeCode code;
+        bool wide;  // wide enough for the walls' height to matter little: the model spans most of the picture
+    };
+    for (const auto& [code, wide] : {Case{{RoomStyle::Hex, 3, 2, DigitsFromValue(0)}, false},
+                                     Case{{RoomStyle::Hex, 51, 23, DigitsFromValue(36470322)}, true},
+                                     Case{{RoomStyle::Square, 2, 2, DigitsFromValue(99999999)}, false},
+                                     Case{{RoomStyle::Square, 15, 9, DigitsFromValue(1234)}, true}}) {
+        SCOPED_TRACE(FormatMazeCode(code));
+        ASSERT_EQ(Press(KeysOf(HexHeld(), FollowSolution(view, HexHeld()).directions.front()).key), 0);
+        host.timeOfDay += 10;  // a seed the search never gets to use
+        Open(code);
+        ASSERT_EQ(view.DrawPhase, PhaseDone);
+        EXPECT_EQ(view.Style, code.Style) << "the code's style, whichever the window has chosen";
+        EXPECT_EQ(view.NumColumns, code.Columns);
+        EXPECT_EQ(view.NumRows, code.Rows);
+        EXPECT_EQ(view.Maze.Cells, GridOf(code).Cells);
+        EXPECT_EQ(view.LastSearch.Counter, code.Counter);
+        EXPECT_EQ(view.LastSearch.Candidates, 1) << "no search";
+        EXPECT_EQ(CodeOf(view), code);
+        EXPECT_FALSE(view.CodeToBuild);
+        // Played as a new maze: the track reset, the user at the start, the instructions shown, the clock on.
+        EXPECT_EQ(User(), (Cell{MazeRulesOf(code.Style).StartRoom.x, MazeRulesOf(code.Style).StartRoom.y}));
+        EXPECT_TRUE(TrackIsConsistent(view, code.Style == RoomStyle::Hex));
+        EXPECT_FALSE(view.UserHasSolved);
+        EXPECT_EQ(host.status, SceneRulesOf(code.Style).Instructions);
+        EXPECT_TRUE(host.gameTimerRunning);
+        EXPECT_TRUE(view.HonestClock.Running());
+        // Fitted to the picture, whatever its counts: the model lies in the picture, and a wide one spans most of it.
+        const Extent drawn = ExtentOfPolygons(host.canvas);
+        EXPECT_GE(drawn.left, 0);
+        EXPECT_GE(drawn.top, 0);
+        EXPECT_LE(drawn.right, host.canvas.PixelWidth());
+        EXPECT_LE(drawn.bottom, host.canvas.PixelHeight());
+        EXPECT_GT(drawn.bottom - drawn.top, host.canvas.PixelHeight() / 2);
+        if (wide) {
+            EXPECT_GT(drawn.right - drawn.left, host.canvas.PixelWidth() * 3 / 4);
+        }
+    }
+}
+
+TEST_P(MazeCodesTest, TheCodeOfASearchedMazeBuildsItAgainInAnotherPicture) {
+    FakeHost searching;
+    searching.style = StyleOf(hex);
+    searching.clockStep = 0.002f;
+    searching.searchBudget = 0.05;
+    MazeView searched;
+    BeginShadeTable(searched, searching.canvas);
+    FinishShadeTable(searched, searching.canvas);
+    searched.Seed = " 45296.52";
+    searched.Resize = true;
+    ScheduleDrawing(searched, searching);
+    RunTimer(searched, searching);
+    ASSERT_GT(searched.LastSearch.Candidates, 1);
+
+    host.SetPictureSize(640, 400);
+    host.style = StyleOf(!hex);
+    Open(CodeOf(searched));
+
+    EXPECT_EQ(view.Maze.Cells, searched.Maze.Cells);
+    EXPECT_EQ(CodeOf(view), CodeOf(searched));
+}
+
+TEST_P(MazeCodesTest, NewAndResizesAfterwardsBuildMazesSizedToTheWindowAgain) {
+    const MazeView windowSized = view;
+    const MazeCode small{StyleOf(hex), 3, 2, DigitsFromValue(5)};
+    Open(small);
+    ASSERT_EQ(view.NumColumns, 3);
+
+    host.onLayOut = [this] { LayOutGame(view, host, WindowFit::Usable); };
+    NewMaze(view, host);
+    Repaint();
+    EXPECT_EQ(view.NumColumns, windowSized.NumColumns);
+    EXPECT_EQ(view.NumRows, windowSized.NumRows);
+
+    // A layout before the code's maze is built wins too.
+    OpenMazeCode(view, host, small);
+    LayOutGame(view, host, WindowFit::Usable);
+    Repaint();
+    EXPECT_EQ(view.NumColumns, windowSized.NumColumns);
+    EXPECT_FALSE(view.CodeToBuild);
+}
+
+TEST_P(MazeCodesTest, OpeningACodeEndsAPauseAndGivesANewHonestTime) {
+    host.steadySeconds += 50;
+    TogglePause(view, host);
+    Open({StyleOf(hex), 5, 3, DigitsFromValue(77)});
+    EXPECT_FALSE(view.Paused);
+    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    host.steadySeconds += 6;
+    WalkOut();
+    ASSERT_EQ(host.bestTimes.size(), 1u);
+    EXPECT_DOUBLE_EQ(host.bestTimes[0].seconds, 6);
+    EXPECT_EQ(FormatMazeCode(host.bestTimes[0].code), hex ? "H5x3-00000077" : "S5x3-00000077");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MazeCodesTest, ::testing::Bool(), HexOrSquare);
+
+TEST(CheckMazeCode, RefusesWhatTheWindowCannotDrawAndSaysWhy) {
+    // The worked-example picture is 380 x 232 pixels: at two pixels a room, 190 columns and 116 rows.
+    RecordingCanvas picture;
+    MazeView view;
+    struct Case {
+        const char* text;
+        double wallHeight;
+        const char* problem;  // part of the reason; empty for a code that opens
+    };
+    const Case cases[] = {
+        {"S15x9-00001234", 2.0, ""},
+        {"H189x116-00000001", 2.0, ""},
+        {"S190x116-00000001", 2.0, ""},
+        {"S191x2-00000001", 2.0, "S191x2-00000001 has more rooms than the picture can show"},
+        {"S2x117-00000001", 2.0, "at most 190 columns and 116 rows"},
+        {"H8191x8191-00000000", 2.0, "more rooms than the picture can show"},
+        {"", 2.0, "\"\" is no maze code: a maze code is the style letter H or S"},
+        {"S15x9-123", 2.0, "\"S15x9-123\" is no maze code"},
+        {"s15x9-00001234", 2.0, "is no maze code"},
+        {"H4x9-00001234", 2.0, "a hexagonal maze has an odd number of columns"},
+        {"S1x9-00001234", 2.0, "a square maze has from 2 to 16383 columns"},
+        {"S16384x2-00000000", 2.0, "a square maze has from 2 to 16383 columns"},
+        {"S2x2-00000000", 2.0, ""},
+        {"S2x2-00000000", 2.25, "S2x2-00000000 is too narrow for walls 2.25 wall lengths high"},
+        {"S2x2-00000000", 4.0, "too narrow for walls 4 wall lengths high"},
+        {"H3x2-00000000", 4.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at wall height " + std::to_string(c.wallHeight));
+        view.RelativeHeightOfWall = c.wallHeight;
+        const CodeCheck check = CheckMazeCode(c.text, view, picture);
+        EXPECT_EQ(check.Code.has_value(), std::string(c.problem).empty()) << check.Problem;
+        EXPECT_NE(check.Problem.find(c.problem), std::string::npos) << check.Problem;
+        if (check.Code) {
+            EXPECT_EQ(FormatMazeCode(*check.Code), c.text);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vexmere::testing
