@@ -119,6 +119,9 @@ void MainWindow::CreateMenus() {
         styleItems_[static_cast<std::size_t>(i)] = item;
     }
     connect(optionsMenu->addAction("&Parameters…"), &QAction::triggered, this, &MainWindow::mnuParameters_Click);
+    drawAtOnceItem_ = optionsMenu->addAction("&Draw at Once");
+    drawAtOnceItem_->setCheckable(true);
+    connect(drawAtOnceItem_, &QAction::toggled, this, &MainWindow::mnuDrawAtOnce_Toggled);
 
     QMenu* helpMenu = menuBar()->addMenu("&Help");
     connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this,
@@ -210,6 +213,7 @@ void MainWindow::Form_Load() {
     BeginShadeTable(view_, picture1_->Canvas());
     ReadColourSettings(store_, view_);
     FinishShadeTable(view_, picture1_->Canvas());
+    drawAtOnceItem_->setChecked(ReadDrawAtOnce(store_));
     show();
 }
 
@@ -236,6 +240,7 @@ void MainWindow::SaveAllSettings() {
                                   normal.height() * TwipsPerPixelY(), normal.width() * TwipsPerPixelX(),
                                   view_.SavedWindowState});
     WriteColourSettings(store_, view_);
+    WriteDrawAtOnce(store_, drawAtOnceItem_->isChecked());
     store_.Sync();
     settingsSaved_ = true;
 }
@@ -364,8 +369,14 @@ void MainWindow::SetDrawTimer(bool armed) {
 }
 
 void MainWindow::LetEventsRun() {
-    picture1_->update();
+    ShowPicture();
     QCoreApplication::processEvents();
+}
+
+// Drawn at once, the picture is shown when the cycle is over rather than at every step: copying a picture as large
+// as the screen onto it at every step would take many times longer than the drawing itself.
+void MainWindow::ShowPicture() {
+    if (!drawAtOnceItem_->isChecked() || !view_.DrawPending) picture1_->update();
 }
 
 void MainWindow::ShowMainWindow() { show(); }
@@ -387,7 +398,7 @@ void MainWindow::Beep() { beepSound(); }
 
 void MainWindow::TickTimer1() {
     RunDrawingStep(view_, *this);
-    picture1_->update();
+    ShowPicture();
 }
 
 // ---- Commands, tilt and style ---------------------------------------------------------------
@@ -444,6 +455,9 @@ void MainWindow::mnuParameters_Click() {
     ParamsDialog dialog(view_, this);
     if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, *this, dialog.OpenedBars(), dialog.ChosenBars());
 }
+
+// Without the waits each step still returns to the event loop, so that input and repaints go on between steps.
+void MainWindow::mnuDrawAtOnce_Toggled(bool checked) { timer1_.setInterval(checked ? 0 : Timer1Interval); }
 
 // ---- Key preview ----------------------------------------------------------------------------
 

@@ -104,9 +104,11 @@ private:
     void mnuHelpChellenge_Click();
     void mnuHelpItem_Click();
     void mnuParameters_Click();
+    void mnuDrawAtOnce_Toggled(bool checked);
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();
+    void ShowPicture();
     WindowFit FitOfWindow() const;
     void LayOutControls(float innerWidth, float innerHeight);
 
@@ -129,6 +131,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* exitSeparator_ = nullptr;
     std::array<QAction*, 2> styleItems_{};   // Hexagonal Rooms, Square Rooms
+    QAction* drawAtOnceItem_ = nullptr;
     QTimer gameTimer_;
     QTimer timer1_;
 };
