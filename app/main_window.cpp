@@ -29,6 +29,8 @@
 #include "shades.h"
 #include "splash_about.h"
 #include "toolbar_icons.h"
+#include "track_colours.h"
+#include "track_colours_dialog.h"
 #include "twips.h"
 
 namespace vexmere {
@@ -122,6 +124,7 @@ void MainWindow::CreateMenus() {
     drawAtOnceItem_ = optionsMenu->addAction("&Draw at Once");
     drawAtOnceItem_->setCheckable(true);
     connect(drawAtOnceItem_, &QAction::toggled, this, &MainWindow::mnuDrawAtOnce_Toggled);
+    connect(optionsMenu->addAction("&Track Colours…"), &QAction::triggered, this, &MainWindow::mnuTrackColours_Click);
 
     QMenu* helpMenu = menuBar()->addMenu("&Help");
     connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this,
@@ -458,6 +461,11 @@ void MainWindow::mnuParameters_Click() {
 
 // Without the waits each step still returns to the event loop, so that input and repaints go on between steps.
 void MainWindow::mnuDrawAtOnce_Toggled(bool checked) { timer1_.setInterval(checked ? 0 : Timer1Interval); }
+
+void MainWindow::mnuTrackColours_Click() {
+    TrackColoursDialog dialog(view_, this);
+    if (dialog.exec() == QDialog::Accepted) ChangeTrackColours(view_, *this, dialog.Colours());
+}
 
 // ---- Key preview ----------------------------------------------------------------------------
 

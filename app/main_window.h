@@ -105,6 +105,7 @@ private:
     void mnuHelpItem_Click();
     void mnuParameters_Click();
     void mnuDrawAtOnce_Toggled(bool checked);
+    void mnuTrackColours_Click();
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();

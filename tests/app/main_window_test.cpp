@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +35,8 @@
 #include "picture_widget.h"
 #include "settings.h"
 #include "track_check.h"
+#include "track_colours.h"
+#include "track_colours_dialog.h"
 
 namespace vexmere {
 namespace {
@@ -403,6 +407,13 @@ protected:
             QCoreApplication::processEvents();
         }
         return true;
+    }
+
+    // Opens the Track Colours dialog from the Options menu and lets act work in it.
+    void UseTrackColours(const std::function<void(TrackColoursDialog&)>& act) {
+        const testing::ModalWatch<TrackColoursDialog> watch(act);
+        OptionsItems().at(4)->trigger();
+        ASSERT_TRUE(watch.Acted()) << "the track colours dialog did not open";
     }
 
     // Presses up to count keys of the solution from the user's room, if it lies on the solution.
@@ -966,10 +977,10 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
 
 // ---- Draw at Once -------------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnce) {
+TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnceAndTrackColours) {
     Open();
     const QList<QAction*> items = OptionsItems();
-    ASSERT_EQ(items.size(), 4);
+    ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0]->text(), "&Colors");
     EXPECT_FALSE(items[0]->isVisible());
     EXPECT_EQ(items[1]->text(), "&Style");
@@ -977,6 +988,7 @@ TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnce) {
     EXPECT_EQ(items[3]->text(), "&Draw at Once");
     EXPECT_TRUE(items[3]->isCheckable());
     EXPECT_FALSE(items[3]->isChecked()) << "off in a first run";
+    EXPECT_EQ(items[4]->text(), "&Track Colours…");
 }
 
 TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
@@ -1084,6 +1096,103 @@ TEST_F(MainWindowTest, DrawAtOnceIsKeptAsZeroOrOne) {
     EXPECT_EQ(window->Timer1().interval(), 55);
     window->close();
     EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
+}
+
+// ---- Track colours ------------------------------------------------------------------------------
+
+QRgb QRgbOf(Rgb colour) { return qRgb(colour.Red, colour.Green, colour.Blue); }
+
+TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
+    OpenStyle(GetParam());
+    WalkAndBackOut();
+    const MazeGrid maze = View().Maze;
+    const TrackGrid track = View().Track;
+    const Room user = User();
+    const TrackColours chosen = TrackColourPresets[1].Colours;
+
+    UseTrackColours([](TrackColoursDialog& dialog) {
+        dialog.Presets()->setCurrentIndex(1);
+        dialog.OkButton()->click();
+    });
+    EXPECT_EQ(TrackColoursOf(View()), chosen);
+    EXPECT_EQ(View().ShadeColors[ShadeAdvance], chosen.Advance.Red + 256u * chosen.Advance.Green +
+                                                    65536u * chosen.Advance.Blue);
+    EXPECT_EQ(View().DrawPhase, PhaseLayout);
+    EXPECT_FALSE(View().Resize) << "a repaint, not a new maze";
+    EXPECT_EQ(DrawToEnd(), FullCycleTicks());
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
+    EXPECT_GT(Pixels(QRgbOf(chosen.Advance)), 0);
+    EXPECT_GT(Pixels(QRgbOf(chosen.Backout)), 0);
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+    EXPECT_EQ(Pixels(BackoutYellow), 0);
+    window->Button(BtnSolve)->click();
+    EXPECT_GT(Pixels(QRgbOf(chosen.Solution)), 0);
+    EXPECT_EQ(Pixels(SolutionRed), 0);
+    // And play goes on in the new colours.
+    WalkOnAlongSolution(0);
+    EXPECT_TRUE(store->writes.empty()) << "the store is written once, at the end";
+
+    window->close();
+    const std::pair<const char*, int> written[] = {
+        {"AdvanceRed", chosen.Advance.Red},     {"AdvanceGreen", chosen.Advance.Green},
+        {"AdvanceBlue", chosen.Advance.Blue},   {"BackoutRed", chosen.Backout.Red},
+        {"BackoutGreen", chosen.Backout.Green}, {"BackoutBlue", chosen.Backout.Blue},
+        {"SolutionRed", chosen.Solution.Red},   {"SolutionGreen", chosen.Solution.Green},
+        {"SolutionBlue", chosen.Solution.Blue}};
+    for (const auto& [key, value] : written) EXPECT_EQ(store->WrittenText("colors", key), std::to_string(value)) << key;
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+}
+
+TEST_F(MainWindowTest, APickedColourReachesTheTrackAndTheNextRun) {
+    OpenAndDraw();
+    const QColor picked(10, 200, 250);
+    UseTrackColours([&picked](TrackColoursDialog& dialog) {
+        const testing::ModalWatch<QColorDialog> picker([&picked](QColorDialog& colours) {
+            colours.setCurrentColor(picked);
+            colours.accept();
+        });
+        dialog.ChooseButton(ForwardTrack)->click();
+        EXPECT_TRUE(picker.Acted()) << "the colour picker did not open";
+        dialog.OkButton()->click();
+    });
+    EXPECT_EQ(View().AdvanceRed, 10);
+    EXPECT_EQ(View().AdvanceGreen, 200);
+    EXPECT_EQ(View().AdvanceBlue, 250);
+    EXPECT_EQ(TrackColoursOf(View()).Backout, TrackColourPresets[0].Colours.Backout);
+    DrawToEnd();
+    EXPECT_GT(Pixels(picked.rgb()), 0) << "the entrance stub in the picked colour";
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+
+    window->close();
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceRed"), "10");
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceGreen"), "200");
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceBlue"), "250");
+    EXPECT_EQ(store->WrittenText("colors", "BackoutGreen"), "255");
+    window.reset();
+    OpenAndDraw();
+    EXPECT_GT(Pixels(picked.rgb()), 0);
+}
+
+TEST_F(MainWindowTest, CancellingTheTrackColoursChangesNothing) {
+    OpenAndDraw();
+    WalkSolution(1);
+    const QImage before = Image().copy();
+    UseTrackColours([](TrackColoursDialog& dialog) {
+        dialog.Presets()->setCurrentIndex(2);
+        dialog.CancelButton()->click();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TrackColoursOf(View()), TrackColourPresets[0].Colours);
+    EXPECT_EQ(View().ShadeColors[ShadeAdvance], 0x00FF00u);
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_TRUE(Image() == before);
+    window->close();
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceGreen"), "255");
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceBlue"), "0");
 }
 
 // ---- Style ------------------------------------------------------------------------------------
