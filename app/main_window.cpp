@@ -459,7 +459,8 @@ void MainWindow::mnuParameters_Click() {
     if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, *this, dialog.OpenedBars(), dialog.ChosenBars());
 }
 
-// Without the waits each step still returns to the event loop, so that input and repaints go on between steps.
+// Without the waits each step is still a tick of its own, so that input and the window's other events run between
+// the steps.
 void MainWindow::mnuDrawAtOnce_Toggled(bool checked) { timer1_.setInterval(checked ? 0 : Timer1Interval); }
 
 void MainWindow::mnuTrackColours_Click() {
