@@ -133,10 +133,11 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
 
 // The game's window as Draw at Once runs it, less the widgets: the drawing timer has no interval, so each step is a
 // tick of its own that returns to the event loop, and the repaint the layout asks for comes from the event loop.
+// Its clock stands still at the time whose clock text seeds the other benchmarks' maze, so that New builds that maze.
 class AtOnceWindow : public OffscreenHost {
 public:
     AtOnceWindow(ImageCanvas& image, RoomStyle style, MazeView& view)
-        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, 0, [] { return 0.0f; }), view_(view) {
+        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, 0, [] { return 45296.52f; }), view_(view) {
         timer1_.setSingleShot(true);
         timer1_.setInterval(0);
         QObject::connect(&timer1_, &QTimer::timeout, [this] { TickTimer1(); });
