@@ -32,6 +32,8 @@
 #include "shades.h"
 #include "splash_about.h"
 #include "toolbar_icons.h"
+#include "track_colours.h"
+#include "track_colours_dialog.h"
 #include "twips.h"
 
 namespace vexmere {
@@ -123,6 +125,10 @@ void MainWindow::CreateMenus() {
         styleItems_[static_cast<std::size_t>(i)] = item;
     }
     connect(optionsMenu->addAction("&Parameters…"), &QAction::triggered, this, &MainWindow::mnuParameters_Click);
+    drawAtOnceItem_ = optionsMenu->addAction("&Draw at Once");
+    drawAtOnceItem_->setCheckable(true);
+    connect(drawAtOnceItem_, &QAction::toggled, this, &MainWindow::mnuDrawAtOnce_Toggled);
+    connect(optionsMenu->addAction("&Track Colours…"), &QAction::triggered, this, &MainWindow::mnuTrackColours_Click);
 
     QMenu* helpMenu = menuBar()->addMenu("&Help");
     connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this,
@@ -214,6 +220,7 @@ void MainWindow::Form_Load() {
     BeginShadeTable(view_, picture1_->Canvas());
     ReadColourSettings(store_, view_);
     FinishShadeTable(view_, picture1_->Canvas());
+    drawAtOnceItem_->setChecked(ReadDrawAtOnce(store_));
     show();
 }
 
@@ -246,6 +253,7 @@ void MainWindow::SaveAllSettings() {
                                   normal.height() * TwipsPerPixelY(), normal.width() * TwipsPerPixelX(),
                                   view_.SavedWindowState});
     WriteColourSettings(store_, view_);
+    WriteDrawAtOnce(store_, drawAtOnceItem_->isChecked());
     store_.Sync();
     settingsSaved_ = true;
 }
@@ -384,8 +392,14 @@ void MainWindow::SetDrawTimer(bool armed) {
 }
 
 void MainWindow::LetEventsRun() {
-    picture1_->update();
+    ShowPicture();
     QCoreApplication::processEvents();
+}
+
+// Drawn at once, the picture is shown when the cycle is over rather than at every step: copying a picture as large
+// as the screen onto it at every step would take many times longer than the drawing itself.
+void MainWindow::ShowPicture() {
+    if (!drawAtOnceItem_->isChecked() || !view_.DrawPending) picture1_->update();
 }
 
 void MainWindow::ShowMainWindow() { show(); }
@@ -409,7 +423,7 @@ void MainWindow::RecordBestTime(const MazeCode& code, double seconds) { extras_-
 
 void MainWindow::TickTimer1() {
     RunDrawingStep(view_, *this);
-    picture1_->update();
+    ShowPicture();
 }
 
 // ---- Commands, tilt and style ---------------------------------------------------------------
@@ -470,6 +484,15 @@ void MainWindow::mnuHelpItem_Click() {
 void MainWindow::mnuParameters_Click() {
     ParamsDialog dialog(view_, this);
     if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, *this, dialog.OpenedBars(), dialog.ChosenBars());
+}
+
+// Without the waits each step is still a tick of its own, so that input and the window's other events run between
+// the steps.
+void MainWindow::mnuDrawAtOnce_Toggled(bool checked) { timer1_.setInterval(checked ? 0 : Timer1Interval); }
+
+void MainWindow::mnuTrackColours_Click() {
+    TrackColoursDialog dialog(view_, this);
+    if (dialog.exec() == QDialog::Accepted) ChangeTrackColours(view_, *this, dialog.Colours());
 }
 
 // ---- Key preview ----------------------------------------------------------------------------

@@ -113,9 +113,12 @@ private:
     void mnuHelpChellenge_Click();
     void mnuHelpItem_Click();
     void mnuParameters_Click();
+    void mnuDrawAtOnce_Toggled(bool checked);
+    void mnuTrackColours_Click();
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();
+    void ShowPicture();
     WindowFit FitOfWindow() const;
     void LayOutControls(float innerWidth, float innerHeight);
 
@@ -138,6 +141,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* exitSeparator_ = nullptr;
     std::array<QAction*, 2> styleItems_{};   // Hexagonal Rooms, Square Rooms
+    QAction* drawAtOnceItem_ = nullptr;
     QTimer gameTimer_;
     QTimer timer1_;
     GameExtras* extras_ = nullptr;

@@ -20,7 +20,8 @@ namespace {
 
 constexpr char ApplicationName[] = "Brackwen Vexmere";
 
-enum class SettingKind { Double, Single, Integer, Text };
+// A flag is written as "0" or "1" and read only from those two texts.
+enum class SettingKind { Double, Single, Integer, Flag, Text };
 
 struct SettingDefinition {
     const char* Section;
@@ -35,6 +36,7 @@ enum class SettingId : std::size_t {
     Top, Left, Height, Width, WindowState,
     AdvanceBlue, AdvanceGreen, AdvanceRed, BackoutBlue, BackoutGreen, BackoutRed,
     SolutionBlue, SolutionGreen, SolutionRed,
+    DrawAtOnce,
     Count
 };
 
@@ -63,6 +65,7 @@ constexpr std::array<SettingDefinition, static_cast<std::size_t>(SettingId::Coun
     {"colors", "SolutionBlue", SettingKind::Integer, "0", 0, 255},
     {"colors", "SolutionGreen", SettingKind::Integer, "0", 0, 255},
     {"colors", "SolutionRed", SettingKind::Integer, "255", 0, 255},
+    {"play", "DrawAtOnce", SettingKind::Flag, "0", 0, 1},
 }};
 
 struct ColourField {
@@ -104,6 +107,10 @@ std::optional<double> ConvertSetting(const SettingDefinition& setting, const QSt
         // Any decimal number, rounded half to even (the default rounding mode).
         value = std::nearbyint(text.toDouble(&ok));
         break;
+    case SettingKind::Flag:
+        ok = text == "0" || text == "1";
+        value = text == "1";
+        break;
     case SettingKind::Text:
         return std::nullopt;
     }
@@ -119,6 +126,7 @@ QString FormatSetting(SettingKind kind, double value) {
     case SettingKind::Single:
         return QString::number(value, 'g', 7);
     case SettingKind::Integer:
+    case SettingKind::Flag:
         return QString::number(static_cast<long long>(value));
     case SettingKind::Text:
         break;
@@ -294,6 +302,8 @@ void ReadColourSettings(SettingsStore& store, MazeView& view) {
     for (const ColourField& colour : ColourFields) view.*colour.Field = ReadInteger(store, colour.Setting);
 }
 
+bool ReadDrawAtOnce(SettingsStore& store) { return ReadNumber(store, SettingId::DrawAtOnce) != 0; }
+
 void WriteParameterSettings(SettingsStore& store, const MazeView& view, RoomStyle chosenStyle) {
     WriteNumber(store, SettingId::MinWallLengthInInches, view.MinWallLengthInInches);
     WriteNumber(store, SettingId::RelativeWidthOfWall, view.RelativeWidthOfWall);
@@ -316,5 +326,7 @@ void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement
 void WriteColourSettings(SettingsStore& store, const MazeView& view) {
     for (const ColourField& colour : ColourFields) WriteNumber(store, colour.Setting, view.*colour.Field);
 }
+
+void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce) { WriteNumber(store, SettingId::DrawAtOnce, drawAtOnce); }
 
 }  // namespace vexmere

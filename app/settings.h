@@ -65,6 +65,8 @@ RoomStyle ReadParameterSettings(SettingsStore& store, MazeView& view);
 WindowPlacement ReadWindowPlacement(SettingsStore& store);
 // The advance, backout and solution colours, blue first within each.
 void ReadColourSettings(SettingsStore& store, MazeView& view);
+// Whether each drawing runs its steps without the waits between them; read after the colours.
+bool ReadDrawAtOnce(SettingsStore& store);
 
 // MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style (as "H" or "S"), Tilt.
 void WriteParameterSettings(SettingsStore& store, const MazeView& view, RoomStyle chosenStyle);
@@ -72,5 +74,7 @@ void WriteWindowState(SettingsStore& store, std::int16_t windowState);
 // Top, Left, Height, Width; the state is written on its own, before the window is made normal.
 void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement);
 void WriteColourSettings(SettingsStore& store, const MazeView& view);
+// Written after the colours.
+void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce);
 
 }  // namespace vexmere

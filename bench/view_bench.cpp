@@ -1,15 +1,21 @@
 // Drawing cost of the view on the QImage canvas, for both room styles, in a maximised 3840 x 2160 window at 96 dpi
 // at the smallest wall length (0.20 inch): one step of the widest row of walls, which must stay far below the
-// 55 ms tick, and a whole drawing cycle of a laid-out maze without the waits between its ticks.
+// 55 ms tick, a whole drawing cycle of a laid-out maze without the waits between its ticks, and New to a maze
+// that can be walked with the drawing at once.
 #include <benchmark/benchmark.h>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <string>
 #include <utility>
 
+#include "commands.h"
 #include "drawing_cycle.h"
 #include "forwarding_canvas.h"
 #include "image_canvas.h"
+#include "layout.h"
 #include "offscreen_host.h"
 #include "shades.h"
 
@@ -35,6 +41,12 @@ public:
 
     int faces = 0;
 };
+
+std::string SizeLabel(const MazeView& view, const ImageCanvas& image) {
+    return std::to_string(view.NumColumns) + "x" + std::to_string(view.NumRows) + " (" +
+           std::to_string(view.NumRooms) + " rooms) on " + std::to_string(image.PixelWidth()) + "x" +
+           std::to_string(image.PixelHeight()) + " px";
+}
 
 // Where a drawing step starts.
 struct StepStart {
@@ -86,11 +98,7 @@ struct DrawnMaze {
 
     void Step() { RunDrawingStep(view, host); }
 
-    std::string Label() const {
-        return std::to_string(view.NumColumns) + "x" + std::to_string(view.NumRows) + " (" +
-               std::to_string(view.NumRooms) + " rooms) on " + std::to_string(image.PixelWidth()) + "x" +
-               std::to_string(image.PixelHeight()) + " px";
-    }
+    std::string Label() const { return SizeLabel(view, image); }
 
     ImageCanvas image{Qt::white};
     // No events, and no budget for the search: the layout builds one candidate.
@@ -123,10 +131,77 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
     state.SetLabel(maze.Label());
 }
 
+// The game's window as Draw at Once runs it, less the widgets: the drawing timer has no interval, so each step is a
+// tick of its own that returns to the event loop, and the repaint the layout asks for comes from the event loop.
+// Its clock stands still at the time whose clock text seeds the other benchmarks' maze, so that New builds that maze.
+class AtOnceWindow : public OffscreenHost {
+public:
+    AtOnceWindow(ImageCanvas& image, RoomStyle style, MazeView& view)
+        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, 0, [] { return 45296.52f; }), view_(view) {
+        timer1_.setSingleShot(true);
+        timer1_.setInterval(0);
+        QObject::connect(&timer1_, &QTimer::timeout, [this] { TickTimer1(); });
+    }
+
+    void SetDrawTimer(bool armed) override { armed ? timer1_.start() : timer1_.stop(); }
+    bool DrawTimerArmed() const override { return timer1_.isActive(); }
+    void LetEventsRun() override { QCoreApplication::processEvents(); }
+    void RequestRepaint() override { QTimer::singleShot(0, [this] { ScheduleDrawing(view_, *this); }); }
+    void LayOutWindow() override { LayOutGame(view_, *this, WindowFit::Usable); }
+
+    // File > New, then the event loop until the maze can be walked; returns the drawing steps.
+    int NewMazeToPlay() {
+        ticks_ = 0;
+        NewMaze(view_, *this);
+        loop_.exec();
+        return ticks_;
+    }
+
+private:
+    void TickTimer1() {
+        ++ticks_;
+        RunDrawingStep(view_, *this);
+        if (view_.DrawPhase == PhaseDone && !view_.DrawPending) loop_.quit();
+    }
+
+    MazeView& view_;
+    QTimer timer1_;
+    QEventLoop loop_;
+    int ticks_ = 0;
+};
+
+QCoreApplication& EventLoopApplication() {
+    static int argc = 1;
+    static char name[] = "vexmere-bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    return application;
+}
+
+// New to a playable maze with Draw at Once: the layout, the new maze (no search budget: one candidate, so what
+// remains is the drawing's share) and every drawing step, each a tick through the event loop.
+void NewMazeAtOnce(benchmark::State& state, RoomStyle style) {
+    EventLoopApplication();
+    ImageCanvas image{Qt::white};
+    image.Resize(static_cast<int>(PictureWidthTwips / TwipsPerPixel),
+                 static_cast<int>(PictureHeightTwips / TwipsPerPixel));
+    MazeView view;
+    view.MinWallLengthInInches = SmallestWallLength;
+    BeginShadeTable(view, image);
+    FinishShadeTable(view, image);
+    AtOnceWindow window(image, style, view);
+    int steps = 0;
+    for (auto _ : state) steps = window.NewMazeToPlay();
+    state.counters["steps"] = steps;
+    state.SetLabel(SizeLabel(view, image));
+}
+
 BENCHMARK_CAPTURE(WidestWallStep, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WidestWallStep, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingCycle, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingCycle, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewMazeAtOnce, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewMazeAtOnce, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexmere

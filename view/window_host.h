@@ -27,7 +27,7 @@ public:
     // btnSolve, btnClear, File > Solve and File > Clear together.
     virtual void EnableSolveAndClear(bool enabled) = 0;
     virtual void SetGameTimer(bool running) = 0;
-    // The one-shot 55 ms drawing timer Timer1.
+    // The one-shot drawing timer Timer1: 55 ms, or no wait at all when the user draws at once.
     virtual void SetDrawTimer(bool armed) = 0;
     virtual bool DrawTimerArmed() const = 0;
     virtual void LetEventsRun() = 0;

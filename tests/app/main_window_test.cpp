@@ -4,8 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -34,6 +39,8 @@
 #include "settings.h"
 #include "special_files.h"
 #include "track_check.h"
+#include "track_colours.h"
+#include "track_colours_dialog.h"
 
 namespace vexmere {
 namespace {
@@ -191,7 +198,7 @@ const std::vector<SettingKey> ReadOrder = {
     {"frmTollvane", "WindowState"},    {"colors", "AdvanceBlue"},        {"colors", "AdvanceGreen"},
     {"colors", "AdvanceRed"},          {"colors", "BackoutBlue"},        {"colors", "BackoutGreen"},
     {"colors", "BackoutRed"},          {"colors", "SolutionBlue"},       {"colors", "SolutionGreen"},
-    {"colors", "SolutionRed"}};
+    {"colors", "SolutionRed"},         {"play", "DrawAtOnce"}};
 
 const std::vector<SettingKey> WriteOrder = {
     {"parms", "MinWallLengthInInches"}, {"parms", "RelativeWidthOfWall"}, {"parms", "RelativeHeightOfWall"},
@@ -200,7 +207,7 @@ const std::vector<SettingKey> WriteOrder = {
     {"frmTollvane", "Width"},           {"colors", "AdvanceBlue"},        {"colors", "AdvanceGreen"},
     {"colors", "AdvanceRed"},           {"colors", "BackoutBlue"},        {"colors", "BackoutGreen"},
     {"colors", "BackoutRed"},           {"colors", "SolutionBlue"},       {"colors", "SolutionGreen"},
-    {"colors", "SolutionRed"}};
+    {"colors", "SolutionRed"},          {"play", "DrawAtOnce"}};
 
 // A store in a temporary file that remembers what was read and written, in order.
 class RecordingStore : public SettingsStore {
@@ -242,6 +249,23 @@ public:
         return false;
     }
     bool reached = false;
+};
+
+// Counts the paint events of the picture, and notes whether the last one showed a finished drawing.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(MainWindow& window) : view_(window.View()) { window.Picture1()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        ++paints;
+        lastShowedFinished = view_.DrawPhase == PhaseDone && !view_.DrawPending;
+        return false;
+    }
+    int paints = 0;
+    bool lastShowedFinished = false;
+
+private:
+    const MazeView& view_;
 };
 
 using StoredValues = std::vector<std::pair<SettingKey, std::string>>;
@@ -364,6 +388,39 @@ protected:
         });
         window->Button(BtnOptions)->click();
         ASSERT_TRUE(watch.Acted()) << "the parameters dialog did not open";
+    }
+
+    // Walks two rooms along the solution and one back, so that the track has forward and backed-out parts.
+    void WalkAndBackOut() {
+        WalkSolution(2);
+        const std::vector<int> path = SolutionDirections(View(), Hex());
+        const GridStep out = StepsOf(Hex())[static_cast<std::size_t>(path[1])];
+        for (std::size_t d = 0; d < StepsOf(Hex()).size(); ++d) {
+            if (StepsOf(Hex())[d].dx != -out.dx || StepsOf(Hex())[d].dy != -out.dy) continue;
+            EXPECT_FALSE(Press(KeyForDirection(Hex(), static_cast<int>(d))));
+        }
+        ASSERT_EQ(User(), Destination(StartRoom(Hex()), Hex(), path[0]));
+    }
+
+    // The Options menu's items in order.
+    QList<QAction*> OptionsItems() const { return window->menuBar()->actions().at(1)->menu()->actions(); }
+    QAction* DrawAtOnceItem() const { return OptionsItems().at(3); }
+
+    // Leaves the drawing timer to the event loop alone; true when the drawing came to its end meanwhile.
+    bool LetTheTimerDraw() {
+        const QDeadlineTimer deadline(20000);
+        while (View().DrawPhase != PhaseDone || View().DrawPending || window->Timer1().isActive()) {
+            if (deadline.hasExpired()) return false;
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    // Opens the Track Colours dialog from the Options menu and lets act work in it.
+    void UseTrackColours(const std::function<void(TrackColoursDialog&)>& act) {
+        const testing::ModalWatch<TrackColoursDialog> watch(act);
+        OptionsItems().at(4)->trigger();
+        ASSERT_TRUE(watch.Acted()) << "the track colours dialog did not open";
     }
 
     // Presses up to count keys of the solution from the user's room, if it lies on the solution.
@@ -925,6 +982,226 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
     }
 }
 
+// ---- Draw at Once -------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnceAndTrackColours) {
+    Open();
+    const QList<QAction*> items = OptionsItems();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0]->text(), "&Colors");
+    EXPECT_FALSE(items[0]->isVisible());
+    EXPECT_EQ(items[1]->text(), "&Style");
+    EXPECT_EQ(items[2]->text(), "&Parameters…");
+    EXPECT_EQ(items[3]->text(), "&Draw at Once");
+    EXPECT_TRUE(items[3]->isCheckable());
+    EXPECT_FALSE(items[3]->isChecked()) << "off in a first run";
+    EXPECT_EQ(items[4]->text(), "&Track Colours…");
+}
+
+TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
+    store = std::make_unique<RecordingStore>(StorePath());
+    window = std::make_unique<MainWindow>(*store, [] { return 1000.0f; }, 0.0);
+    DrawAtOnceItem()->trigger();
+    EXPECT_TRUE(DrawAtOnceItem()->isChecked());
+    EXPECT_EQ(window->Timer1().interval(), 0);
+    EXPECT_TRUE(window->Timer1().isSingleShot()) << "each step still arms the next";
+    DrawAtOnceItem()->trigger();
+    EXPECT_FALSE(DrawAtOnceItem()->isChecked());
+    EXPECT_EQ(window->Timer1().interval(), 55);
+}
+
+TEST_P(EachStyle, DrawingAtOnceGivesTheSamePictureAsTheTimedDrawing) {
+    OpenStyle(GetParam());
+    WalkAndBackOut();
+    window->VScroll1()->setValue(40);
+    DrawToEnd();
+    const QImage timed = Image().copy();
+    ASSERT_GT(Pixels(AdvanceGreen), 0);
+    ASSERT_GT(Pixels(BackoutYellow), 0);
+
+    DrawAtOnceItem()->trigger();
+    window->VScroll1()->setValue(41);
+    ASSERT_TRUE(LetTheTimerDraw());
+    ASSERT_NE(Image(), timed);
+    QObject counter;
+    int ticks = 0;
+    QObject::connect(&window->Timer1(), &QTimer::timeout, &counter, [&ticks] { ++ticks; });
+    window->VScroll1()->setValue(40);
+    ASSERT_TRUE(LetTheTimerDraw());
+    EXPECT_TRUE(Image() == timed) << "the picture drawn at once differs from the timed one";
+    // Each step is a tick of its own, so that events run between the steps.
+    EXPECT_EQ(ticks, FullCycleTicks());
+}
+
+TEST_P(EachStyle, DrawnAtOnceThePictureIsShownWhenFinished) {
+    OpenStyle(GetParam());
+    const PaintCounter timed(*window);
+    window->ActionItem(0)->trigger();
+    DrawToEnd();
+    EXPECT_GE(timed.paints, FullCycleTicks() / 2) << "the timed drawing shows how it gets on";
+
+    DrawAtOnceItem()->trigger();
+    const PaintCounter atOnce(*window);
+    window->ActionItem(0)->trigger();
+    ASSERT_TRUE(LetTheTimerDraw());
+    QCoreApplication::processEvents();
+    // The one the command asked for before the cycle began, and the finished picture.
+    EXPECT_LE(atOnce.paints, 2);
+    EXPECT_TRUE(atOnce.lastShowedFinished);
+}
+
+TEST_F(MainWindowTest, WithDrawAtOnceEveryRedrawFinishesFromTheEventLoop) {
+    struct Redraw {
+        const char* name;
+        std::function<void()> give;
+        bool startsOver;  // from the start room, or where the walk was
+    };
+    const Redraw redraws[] = {
+        {"New", [this] { window->ActionItem(0)->trigger(); }, true},
+        {"Clear", [this] { window->Button(BtnClear)->click(); }, true},
+        {"Escape", [this] { Press({Qt::Key_Escape, Qt::NoModifier}); }, true},
+        {"tilt", [this] { window->VScroll1()->setValue(window->VScroll1()->value() == 40 ? 41 : 40); }, false},
+        {"resize",
+         [this] { SetInnerHeight(window->centralWidget()->width() + 20, window->centralWidget()->height() + 10); },
+         true},
+        {"style", [this] { window->Button(Hex() ? OptSquare : OptHex)->click(); }, true},
+    };
+    Open({{{"play", "DrawAtOnce"}, "1"}});
+    ASSERT_TRUE(LetTheTimerDraw()) << "the first maze";
+    for (int round = 0; round < 2; ++round) {
+        for (const Redraw& redraw : redraws) {
+            SCOPED_TRACE(redraw.name);
+            WalkOnAlongSolution(1);
+            const Room walked = User();
+            ASSERT_NE(walked, StartRoom(Hex()));
+            redraw.give();
+            ASSERT_TRUE(LetTheTimerDraw());
+            EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
+            EXPECT_TRUE(window->Button(BtnSolve)->isEnabled());
+            EXPECT_EQ(User(), redraw.startsOver ? StartRoom(Hex()) : walked);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, DrawAtOnceIsKeptAsZeroOrOne) {
+    struct Case {
+        const char* stored;
+        bool checked;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"2", false},
+                          Case{"yes", false}, Case{"1.0", false}}) {
+        SCOPED_TRACE(c.stored);
+        Open({{{"play", "DrawAtOnce"}, c.stored}});
+        EXPECT_EQ(DrawAtOnceItem()->isChecked(), c.checked);
+        EXPECT_EQ(window->Timer1().interval() == 0, c.checked);
+        window->close();
+        EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), c.checked ? "1" : "0");
+    }
+    // Changed during a run, it is written as it was left.
+    Open({{{"play", "DrawAtOnce"}, "1"}});
+    DrawAtOnceItem()->trigger();
+    EXPECT_EQ(window->Timer1().interval(), 55);
+    window->close();
+    EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
+}
+
+// ---- Track colours ------------------------------------------------------------------------------
+
+QRgb QRgbOf(Rgb colour) { return qRgb(colour.Red, colour.Green, colour.Blue); }
+
+TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
+    OpenStyle(GetParam());
+    WalkAndBackOut();
+    const MazeGrid maze = View().Maze;
+    const TrackGrid track = View().Track;
+    const Room user = User();
+    const TrackColours chosen = TrackColourPresets[1].Colours;
+
+    UseTrackColours([](TrackColoursDialog& dialog) {
+        dialog.Presets()->setCurrentIndex(1);
+        dialog.OkButton()->click();
+    });
+    EXPECT_EQ(TrackColoursOf(View()), chosen);
+    EXPECT_EQ(View().ShadeColors[ShadeAdvance], chosen.Advance.Red + 256u * chosen.Advance.Green +
+                                                    65536u * chosen.Advance.Blue);
+    EXPECT_EQ(View().DrawPhase, PhaseLayout);
+    EXPECT_FALSE(View().Resize) << "a repaint, not a new maze";
+    EXPECT_EQ(DrawToEnd(), FullCycleTicks());
+    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
+    EXPECT_GT(Pixels(QRgbOf(chosen.Advance)), 0);
+    EXPECT_GT(Pixels(QRgbOf(chosen.Backout)), 0);
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+    EXPECT_EQ(Pixels(BackoutYellow), 0);
+    window->Button(BtnSolve)->click();
+    EXPECT_GT(Pixels(QRgbOf(chosen.Solution)), 0);
+    EXPECT_EQ(Pixels(SolutionRed), 0);
+    // And play goes on in the new colours.
+    WalkOnAlongSolution(0);
+    EXPECT_TRUE(store->writes.empty()) << "the store is written once, at the end";
+
+    window->close();
+    const std::pair<const char*, int> written[] = {
+        {"AdvanceRed", chosen.Advance.Red},     {"AdvanceGreen", chosen.Advance.Green},
+        {"AdvanceBlue", chosen.Advance.Blue},   {"BackoutRed", chosen.Backout.Red},
+        {"BackoutGreen", chosen.Backout.Green}, {"BackoutBlue", chosen.Backout.Blue},
+        {"SolutionRed", chosen.Solution.Red},   {"SolutionGreen", chosen.Solution.Green},
+        {"SolutionBlue", chosen.Solution.Blue}};
+    for (const auto& [key, value] : written) EXPECT_EQ(store->WrittenText("colors", key), std::to_string(value)) << key;
+    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+}
+
+TEST_F(MainWindowTest, APickedColourReachesTheTrackAndTheNextRun) {
+    OpenAndDraw();
+    const QColor picked(10, 200, 250);
+    UseTrackColours([&picked](TrackColoursDialog& dialog) {
+        const testing::ModalWatch<QColorDialog> picker([&picked](QColorDialog& colours) {
+            colours.setCurrentColor(picked);
+            colours.accept();
+        });
+        dialog.ChooseButton(ForwardTrack)->click();
+        EXPECT_TRUE(picker.Acted()) << "the colour picker did not open";
+        dialog.OkButton()->click();
+    });
+    EXPECT_EQ(View().AdvanceRed, 10);
+    EXPECT_EQ(View().AdvanceGreen, 200);
+    EXPECT_EQ(View().AdvanceBlue, 250);
+    EXPECT_EQ(TrackColoursOf(View()).Backout, TrackColourPresets[0].Colours.Backout);
+    DrawToEnd();
+    EXPECT_GT(Pixels(picked.rgb()), 0) << "the entrance stub in the picked colour";
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+
+    window->close();
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceRed"), "10");
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceGreen"), "200");
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceBlue"), "250");
+    EXPECT_EQ(store->WrittenText("colors", "BackoutGreen"), "255");
+    window.reset();
+    OpenAndDraw();
+    EXPECT_GT(Pixels(picked.rgb()), 0);
+}
+
+TEST_F(MainWindowTest, CancellingTheTrackColoursChangesNothing) {
+    OpenAndDraw();
+    WalkSolution(1);
+    const QImage before = Image().copy();
+    UseTrackColours([](TrackColoursDialog& dialog) {
+        dialog.Presets()->setCurrentIndex(2);
+        dialog.CancelButton()->click();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TrackColoursOf(View()), TrackColourPresets[0].Colours);
+    EXPECT_EQ(View().ShadeColors[ShadeAdvance], 0x00FF00u);
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_TRUE(Image() == before);
+    window->close();
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceGreen"), "255");
+    EXPECT_EQ(store->WrittenText("colors", "AdvanceBlue"), "0");
+}
+
 // ---- Style ------------------------------------------------------------------------------------
 
 TEST_F(MainWindowTest, StyleSwitchesBuildAMazeOfTheOtherStyle) {
@@ -1334,6 +1611,7 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
     const std::vector<std::string> colours = {"0", "255", "0", "0", "255", "255", "0", "0", "255"};
     for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
+    EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
     EXPECT_EQ(View().DrawPhase, PhaseClosing);
     EXPECT_FALSE(window->Timer1().isActive());
 
@@ -1598,6 +1876,27 @@ TEST_F(RandomPlay, InputWhileAStepLetsEventsRunKeepsTheTrackConsistent) {
         ASSERT_NO_FATAL_FAILURE(CheckState());
     }
     EXPECT_GT(nested, 500) << "most input should arrive during a drawing";
+    ExpectPlayable();
+}
+
+// The same input with Draw at Once: the timer drives the drawing by itself, between and during the input.
+TEST_F(RandomPlay, InputWhileTheDrawingRunsAtOnceKeepsTheTrackConsistent) {
+    DrawAtOnceItem()->trigger();
+    int drawing = 0;
+    const auto input = [&] {
+        drawing += View().DrawPhase < PhaseDone;
+        RandomInput();
+    };
+    for (int step = 0; step < 1500; ++step) {
+        if (Pick(2) == 0)
+            input();
+        else
+            QTimer::singleShot(0, window.get(), input);
+        for (int round = Pick(4); round >= 0; --round) QCoreApplication::processEvents();
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        ASSERT_NO_FATAL_FAILURE(CheckState());
+    }
+    EXPECT_GT(drawing, 500) << "much of the input should arrive during a drawing";
     ExpectPlayable();
 }
 

@@ -49,6 +49,7 @@ ReadValues ReadEverything(SettingsStore& store) {
     const RoomStyle style = ReadParameterSettings(store, view);
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
+    const bool drawAtOnce = ReadDrawAtOnce(store);
     return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
              {"RelativeWidthOfWall", view.RelativeWidthOfWall},
              {"MinWallLengthInInches", view.MinWallLengthInInches},
@@ -66,7 +67,8 @@ ReadValues ReadEverything(SettingsStore& store) {
              {"BackoutRed", view.BackoutRed},
              {"SolutionBlue", view.SolutionBlue},
              {"SolutionGreen", view.SolutionGreen},
-             {"SolutionRed", view.SolutionRed}},
+             {"SolutionRed", view.SolutionRed},
+             {"DrawAtOnce", drawAtOnce}},
             style};
 }
 
@@ -88,6 +90,7 @@ const std::map<std::string, double> DefaultNumbers = {
     {"AdvanceBlue", 0},            {"AdvanceGreen", 255},         {"AdvanceRed", 0},
     {"BackoutBlue", 0},            {"BackoutGreen", 255},         {"BackoutRed", 255},
     {"SolutionBlue", 0},           {"SolutionGreen", 0},          {"SolutionRed", 255},
+    {"DrawAtOnce", 0},
 };
 
 struct StoredValue {
@@ -115,6 +118,7 @@ const std::vector<StoredValue> GoodValues = {
     {"colors", "SolutionBlue", "31", 31},
     {"colors", "SolutionGreen", "32", 32},
     {"colors", "SolutionRed", "33", 33},
+    {"play", "DrawAtOnce", "1", 1},
 };
 
 std::map<std::string, double> GoodNumbers() {
@@ -165,6 +169,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         WriteWindowState(store, 1);
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
+        WriteDrawAtOnce(store, true);
         store.Sync();
     }
     SettingsStore store(StorePath());
@@ -187,6 +192,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         {"colors", "SolutionRed", "7", 7},
         {"colors", "SolutionGreen", "8", 8},
         {"colors", "SolutionBlue", "255", 255},
+        {"play", "DrawAtOnce", "1", 1},
     };
     const ReadValues values = ReadEverything(store);
     for (const StoredValue& value : expected) {
@@ -195,6 +201,15 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
     }
     EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), "H");
     EXPECT_EQ(values.style, RoomStyle::Hex);
+}
+
+TEST_F(SettingsTest, DrawAtOnceIsWrittenAsZeroOrOneAndReadsBackUnchanged) {
+    SettingsStore store(StorePath());
+    for (const bool drawAtOnce : {true, false, true}) {
+        WriteDrawAtOnce(store, drawAtOnce);
+        EXPECT_EQ(store.ReadSetting("play", "DrawAtOnce", "absent"), drawAtOnce ? "1" : "0");
+        EXPECT_EQ(ReadDrawAtOnce(store), drawAtOnce);
+    }
 }
 
 TEST_F(SettingsTest, EveryHundredthOfTheWallRangesReadsBackAsTheSameNumber) {
@@ -260,6 +275,10 @@ TEST_F(SettingsTest, BadStoredValueFallsBackToItsDefaultAndLeavesTheOthers) {
         {"WindowState", "3"},             {"Width", "0"},                    {"Height", "0"},
         {"Height", "-5"},                 {"Top", "1e7"},                    {"Left", "-1e7"},
         {"Width", "1e39"},
+        // A flag is only ever "0" or "1".
+        {"DrawAtOnce", "2"},              {"DrawAtOnce", "-1"},              {"DrawAtOnce", "0.6"},
+        {"DrawAtOnce", "1.0"},            {"DrawAtOnce", "+1"},              {"DrawAtOnce", " 1"},
+        {"DrawAtOnce", "true"},           {"DrawAtOnce", "yes"},             {"DrawAtOnce", "01"},
     };
     cases.insert(cases.end(), outOfRange.begin(), outOfRange.end());
 
@@ -284,6 +303,7 @@ TEST_F(SettingsTest, ValuesAtTheEndsOfTheirRangesAreKept) {
         {"colors", "AdvanceRed", "255", 255},          {"colors", "AdvanceGreen", "0", 0},
         {"colors", "SolutionRed", "-0.4", 0},          {"frmTollvane", "WindowState", "1", 1},
         {"frmTollvane", "Left", "-1440", -1440},       {"frmTollvane", "Width", "1", 1},
+        {"play", "DrawAtOnce", "1", 1},
     };
     int file = 0;
     for (const StoredValue& value : cases) {
@@ -344,6 +364,7 @@ TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
     ReadParameterSettings(store, view);
     ReadWindowPlacement(store);
     ReadColourSettings(store, view);
+    ReadDrawAtOnce(store);
     const std::vector<std::string> expected = {
         "read parms/RelativeHeightOfWall 2",
         "read parms/RelativeWidthOfWall 0.25",
@@ -364,6 +385,7 @@ TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
         "read colors/SolutionBlue 0",
         "read colors/SolutionGreen 0",
         "read colors/SolutionRed 255",
+        "read play/DrawAtOnce 0",
     };
     EXPECT_EQ(store.calls, expected);
 }
@@ -376,6 +398,7 @@ TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
     WriteWindowState(store, 2);
     WriteWindowPlacement(store, {1356, 1512, 5136, 6096, 2});
     WriteColourSettings(store, view);
+    WriteDrawAtOnce(store, true);
     const std::vector<std::string> expected = {
         "write parms/MinWallLengthInInches 0.25",
         "write parms/RelativeWidthOfWall 0.25",
@@ -396,6 +419,7 @@ TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
         "write colors/SolutionBlue 0",
         "write colors/SolutionGreen 0",
         "write colors/SolutionRed 255",
+        "write play/DrawAtOnce 1",
     };
     EXPECT_EQ(store.calls, expected);
 }
@@ -437,6 +461,7 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
         WriteWindowState(store, 0);
         WriteWindowPlacement(store, ReadWindowPlacement(store));
         WriteColourSettings(store, view);
+        WriteDrawAtOnce(store, true);
         store.Sync();
     });
     SettingsStore store(path);
