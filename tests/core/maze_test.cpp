@@ -153,11 +153,15 @@ TEST_P(MazeTest, MazesFromZeroDigitsMatchTheirWalkThroughs) {
         SCOPED_TRACE(::testing::Message() << example.Columns << "x" << example.Rows);
         Maze maze = MakeMaze(example.Columns, example.Rows);
         rules().Generate(maze.Grid, maze.Stack, maze.Size, DigitCounter{});
-        if (!example.Generated.empty()) EXPECT_EQ(maze.Grid.Cells, GridFromRows(example.Generated).Cells);
+        if (!example.Generated.empty()) {
+            EXPECT_EQ(maze.Grid.Cells, GridFromRows(example.Generated).Cells);
+        }
         const MazeScore score = rules().Solve(maze.Stack, maze.Grid);
         EXPECT_EQ(score.PathLength, example.Score.PathLength);
         EXPECT_EQ(score.PathTouches, example.Score.PathTouches);
-        if (!example.Solved.empty()) EXPECT_EQ(maze.Grid.Cells, GridFromRows(example.Solved).Cells);
+        if (!example.Solved.empty()) {
+            EXPECT_EQ(maze.Grid.Cells, GridFromRows(example.Solved).Cells);
+        }
         for (std::int32_t y = 0; y <= maze.Size.MaxY && !example.Path.empty(); ++y)
             for (std::int32_t x = 0; x <= maze.Size.MaxX; ++x) {
                 const bool onPath = std::find(example.Path.begin(), example.Path.end(), testing::Cell{x, y}) !=

@@ -51,7 +51,9 @@ TEST(ToolArgs, TheLargestGridsOfEachStyleAreTheLastAccepted) {
         const Parsed<MazeRequest> request =
             ParseRequest({"--style", c.style, "--columns", c.columns, "--rows", c.rows, "--counter", "0"});
         EXPECT_EQ(request.Value.has_value(), c.accepted) << c.style << " " << c.columns << "x" << c.rows;
-        if (!c.accepted) EXPECT_NE(request.Error.find("too large"), std::string::npos) << request.Error;
+        if (!c.accepted) {
+            EXPECT_NE(request.Error.find("too large"), std::string::npos) << request.Error;
+        }
     }
 }
 
