@@ -1,7 +1,7 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
-# licence and mail links.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils
+# licence and mail links. qt6-svg-dev writes plans and pictures as SVG; poppler-utils renders PDF plans in the tests.
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.
