@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "maze_tool.h"
+#include "plan_mode.h"
 #include "render_mode.h"
 #include "room_style.h"
 #include "score_line.h"
@@ -24,7 +26,8 @@ constexpr const char* Usage =
     "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25).\n"
     "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
 
-// The maze of the request, solved, and what chose it.
+}  // namespace
+
 SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<RoomRecord> stack) {
     const MazeRules& rules = MazeRulesOf(request.Style);
     const MazeSource& source = request.Source;
@@ -34,6 +37,8 @@ SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<Roo
     rules.Generate(maze, stack, request.Size, digits);
     return SearchResult{digits, rules.Solve(stack, maze), 1};
 }
+
+namespace {
 
 void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult& result, const MazeGrid* grid) {
     out << ScoreLine(request.Size, result) << '\n';
@@ -50,7 +55,7 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
         ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"}, {"--grid", "--help"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
-        out << Usage << '\n' << RenderUsage;
+        out << Usage << '\n' << RenderUsage << '\n' << PlanUsage;
         return 0;
     }
     const Parsed<MazeRequest> request = ParseMazeRequest(*options.Value);
@@ -75,5 +80,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (std::find(args.begin(), args.end(), "--picture") != args.end())
         return vexmere::RunRenderMode(args, std::cout, std::cerr);
+    if (std::find(args.begin(), args.end(), "--plan") != args.end())
+        return vexmere::RunPlanMode(args, std::cout, std::cerr);
     return vexmere::RunMazeTool(args, std::cout, std::cerr);
 }
