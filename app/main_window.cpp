@@ -21,6 +21,8 @@
 #include "drawing_cycle.h"
 #include "key_mapping.h"
 #include "keyboard.h"
+#include "maze_export.h"
+#include "maze_print.h"
 #include "params_dialog.h"
 #include "parameters.h"
 #include "picture_widget.h"
@@ -105,6 +107,8 @@ void MainWindow::CreateMenus() {
     actionItems_[2]->setEnabled(false);
     // Items added later stand between the separator after Clear and this one, so that Exit stays last.
     exitSeparator_ = fileMenu->insertSeparator(actionItems_[4]);
+    connect(AddFileItem("&Print…", QKeySequence("Ctrl+P")), &QAction::triggered, this, &MainWindow::mnuPrint_Click);
+    connect(AddFileItem("&Export…"), &QAction::triggered, this, &MainWindow::mnuExport_Click);
 
     QMenu* optionsMenu = menuBar()->addMenu("&Options");
     QMenu* colorMenu = optionsMenu->addMenu("&Colors");
@@ -438,6 +442,21 @@ void MainWindow::mnuHelpChellenge_Click() {
 void MainWindow::mnuHelpItem_Click() {
     AboutWindow about(this);
     about.exec();
+}
+
+// Both need a maze, which the first layout of a window large enough builds.
+void MainWindow::mnuPrint_Click() {
+    if (view_.Maze.Cells.empty()) return ShowNoMazeYet();
+    PrintMazePlan(view_, this);
+}
+
+void MainWindow::mnuExport_Click() {
+    if (view_.Maze.Cells.empty()) return ShowNoMazeYet();
+    ExportMaze(view_, picture1_->Canvas(), PictureTwips(), this);
+}
+
+void MainWindow::ShowNoMazeYet() {
+    QMessageBox::information(this, "Vexmere", "There is no maze yet: make the window larger to build one.");
 }
 
 void MainWindow::mnuParameters_Click() {

@@ -104,6 +104,9 @@ private:
     void mnuHelpChellenge_Click();
     void mnuHelpItem_Click();
     void mnuParameters_Click();
+    void mnuPrint_Click();
+    void mnuExport_Click();
+    void ShowNoMazeYet();
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();

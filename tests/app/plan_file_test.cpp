@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -48,23 +46,7 @@ class PlanFileTest : public ::testing::Test {
 protected:
     QString PathOf(const QString& name) const { return dir.filePath(name); }
 
-    // pdftoppm's rendering of one page of a PDF at 200 dots per inch, fine enough for the walls of 51 columns.
-    QImage RenderPdfPage(const QString& pdf, int page) const {
-        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-        if (pdftoppm.isEmpty()) {
-            ADD_FAILURE() << "pdftoppm is missing (package poppler-utils)";
-            return {};
-        }
-        const QString prefix = PathOf("page");
-        QProcess process;
-        process.start(pdftoppm, {"-png", "-r", "200", "-singlefile", "-f", QString::number(page), "-l",
-                                 QString::number(page), pdf, prefix});
-        process.waitForFinished(60000);
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        QImage image(prefix + ".png");
-        QFile::remove(prefix + ".png");
-        return image.convertToFormat(QImage::Format_RGB32);
-    }
+    QImage RenderPdfPage(const QString& pdf, int page) const { return testing::RenderPdfPage(pdf, page, dir.path()); }
 
     QTemporaryDir dir;
 };

@@ -1,5 +1,9 @@
 #include "plan_raster.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <string>
 
 #include "plan_painter.h"
@@ -48,6 +52,23 @@ QRgb ColourAt(const QImage& image, const MazePlan& plan, RoomStyle style, Cell c
             return ::testing::AssertionFailure() << "room (" << room.x << ", " << room.y << ") is " << Describe(c);
     }
     return ::testing::AssertionSuccess();
+}
+
+QImage RenderPdfPage(const QString& pdf, int page, const QString& folder) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) {
+        ADD_FAILURE() << "pdftoppm is missing (package poppler-utils)";
+        return {};
+    }
+    const QString prefix = QDir(folder).filePath("page");
+    QProcess process;
+    process.start(pdftoppm, {"-png", "-r", "200", "-singlefile", "-f", QString::number(page), "-l",
+                             QString::number(page), pdf, prefix});
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QImage image(prefix + ".png");
+    QFile::remove(prefix + ".png");
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace vexmere::testing

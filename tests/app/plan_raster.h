@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "maze_plan.h"
@@ -13,5 +14,9 @@ namespace vexmere::testing {
 // every open wall's and every room's centre; with the plan's solution red instead at the rooms and passages on
 // the path.
 ::testing::AssertionResult ShowsTheGrid(const QImage& image, const BuiltMaze& maze, const MazePlan& plan);
+
+// pdftoppm's rendering of one page of a PDF at 200 dots per inch (fine enough for the walls of 51 columns), made
+// in folder; a null image, and a failure, when it cannot be made.
+QImage RenderPdfPage(const QString& pdf, int page, const QString& folder);
 
 }  // namespace vexmere::testing
