@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "maze_code.h"
 #include "maze_plan.h"
 #include "plan_file.h"
 #include "plan_painter.h"
@@ -50,10 +49,9 @@ QString AskFileName(const FileKind& kind, const QString& code, QWidget* parent) 
 }
 
 // An A4 page at 300 dots per inch, turned to the plan's shape.
-std::optional<QString> WritePlan(const QString& fileName, const MazeView& view, bool withSolution) {
+std::optional<QString> WritePlan(const QString& fileName, const MazePlan& plan) {
     const std::optional<PlanFormat> format = PlanFormatOf(fileName);
     if (!format) return QString("a plan is written as .pdf, .svg or .png");
-    const MazePlan plan = PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, withSolution);
     QSize pixels = DefaultPlanPixels;
     if (PlanOrientation(plan) == QPageLayout::Landscape) pixels.transpose();
     return WritePlanFile(fileName, *format, plan, pixels);
@@ -97,13 +95,14 @@ ExportDialog::ExportDialog(bool pictureFinished, QWidget* parent)
 void ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent) {
     ExportDialog choice(view.DrawPhase == PhaseDone && !picture.Image().isNull(), parent);
     if (choice.exec() != QDialog::Accepted) return;
-    const bool plan = choice.PlanChoice()->isChecked();
-    const QString code =
-        QString::fromStdString(FormatMazeCode({view.Style, view.NumColumns, view.NumRows, view.LastSearch.Counter}));
-    const QString fileName = AskFileName(plan ? PlanFiles : PictureFiles, code, parent);
+    const bool planChosen = choice.PlanChoice()->isChecked();
+    const MazePlan plan =
+        PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, planChosen && choice.SolutionChoice()->isChecked());
+    const QString fileName =
+        AskFileName(planChosen ? PlanFiles : PictureFiles, QString::fromStdString(plan.Code), parent);
     if (fileName.isEmpty()) return;
-    const std::optional<QString> why = plan ? WritePlan(fileName, view, choice.SolutionChoice()->isChecked())
-                                            : WritePicture(fileName, view, picture, twips);
+    const std::optional<QString> why =
+        planChosen ? WritePlan(fileName, plan) : WritePicture(fileName, view, picture, twips);
     if (why)
         QMessageBox::warning(
             parent, "Export",

@@ -18,7 +18,8 @@ void PrintMazePlan(const MazeView& view, QWidget* parent) {
     const std::array<MazePlan, 2> pages{PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, false),
                                         PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, true)};
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Vexmere maze " + QString::fromStdString(pages[0].Footer));
+    // Also the name the print dialog suggests for a PDF file.
+    printer.setDocName("Vexmere maze " + QString::fromStdString(pages[0].Code));
     printer.setPageOrientation(PlanOrientation(pages[0]));
     QPrintPreviewDialog preview(&printer, parent);
     auto* pagesChoice = new QComboBox(&preview);

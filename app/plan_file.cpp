@@ -14,7 +14,7 @@ namespace vexmere {
 
 namespace {
 
-QString TitleOf(const MazePlan& plan) { return "Vexmere maze " + QString::fromStdString(plan.Footer); }
+QString TitleOf(const MazePlan& plan) { return "Vexmere maze " + QString::fromStdString(plan.Code); }
 
 bool WritePdf(QIODevice& device, const MazePlan& plan) {
     QPdfWriter writer(&device);

@@ -122,10 +122,10 @@ PlanArrow ArrowDownFrom(WorldPoint tail) {
             {tip, WorldPoint{tip.x - HeadHalfWidth, headBase}, {tip.x + HeadHalfWidth, headBase}}};
 }
 
-std::string FooterOf(RoomStyle style, PlanCounts counts, const DigitCounter& counter) {
+std::string FooterOf(RoomStyle style, PlanCounts counts, const std::string& code) {
     const std::int32_t rooms = MazeRulesOf(style).SizeOf(counts.Columns, counts.Rows).NumRooms;
-    return FormatMazeCode({style, counts.Columns, counts.Rows, counter}) + "    " + std::to_string(counts.Columns) +
-           " columns, " + std::to_string(counts.Rows) + " rows, " + std::to_string(rooms) + " rooms";
+    return code + "    " + std::to_string(counts.Columns) + " columns, " + std::to_string(counts.Rows) + " rows, " +
+           std::to_string(rooms) + " rooms";
 }
 
 }  // namespace
@@ -139,6 +139,7 @@ MazePlan PlanMaze(const MazeGrid& maze, RoomStyle style, const DigitCounter& cou
     const double entranceX = plan.PointOf({rules.StartRoom.x, 0}).x;
     const double exitX = plan.PointOf({maze.MaxX - rules.StartRoom.x, maze.MaxY}).x;
     const double reach = ArrowGap + ArrowLength;
+    const std::string code = FormatMazeCode({style, counts.Columns, counts.Rows, counter});
     MazePlan result{width,
                     height,
                     {0.0, -reach, width, height + reach},
@@ -146,7 +147,8 @@ MazePlan PlanMaze(const MazeGrid& maze, RoomStyle style, const DigitCounter& cou
                     ArrowDownFrom({entranceX, -reach}),
                     ArrowDownFrom({exitX, height + ArrowGap}),
                     {},
-                    FooterOf(style, counts, counter)};
+                    code,
+                    FooterOf(style, counts, code)};
     if (withSolution) result.Solution = SolutionPath(maze, rules, plan);
     return result;
 }

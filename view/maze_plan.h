@@ -41,7 +41,8 @@ struct MazePlan {
     PlanArrow Entrance, Exit;
     // Empty, or the solution from the entrance through the room centres to the exit.
     std::vector<WorldPoint> Solution;
-    // The maze code, which builds the maze again, and the room counts.
+    // The maze code, which builds the maze again; the footer line shows it with the room counts.
+    std::string Code;
     std::string Footer;
 };
 

@@ -149,7 +149,7 @@ TEST_F(PlanFileTest, SvgPlansAreXmlHoldingTheWallsAndTheSolution) {
             const MazePlan plan = PlanMaze(maze.Grid, c.Style, maze.Counter, withSolution);
             ASSERT_EQ(WritePlanFile(PathOf("plan.svg"), PlanFormat::Svg, plan, {}), std::nullopt);
             const SvgContent svg = ReadSvg(PathOf("plan.svg"));
-            EXPECT_TRUE(svg.Title.contains(QString::fromStdString(plan.Footer))) << svg.Title.toStdString();
+            EXPECT_EQ(svg.Title, "Vexmere maze " + QString::fromStdString(plan.Code));
             // The walls in one path, one move per wall; then the two arrows' shafts.
             ASSERT_GE(svg.PathMoves.size(), 2u);
             EXPECT_EQ(svg.PathMoves[0], static_cast<int>(plan.Walls.size()));

@@ -170,7 +170,9 @@ TEST(MazePlan, FooterNamesTheMazeByItsCodeAndCountsItsRooms) {
                           Case{RoomStyle::Hex, 9, 4, 36470322, "H9x4-36470322    9 columns, 4 rows, 32 rooms"},
                           Case{RoomStyle::Hex, 51, 23, 0, "H51x23-00000000    51 columns, 23 rows, 1148 rooms"}}) {
         const BuiltMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
-        EXPECT_EQ(PlanMaze(maze.Grid, c.Style, maze.Counter, false).Footer, c.Footer);
+        const MazePlan plan = PlanMaze(maze.Grid, c.Style, maze.Counter, false);
+        EXPECT_EQ(plan.Footer, c.Footer);
+        EXPECT_EQ(plan.Code, c.Footer.substr(0, c.Footer.find(' ')));
     }
 }
 
