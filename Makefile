@@ -3,9 +3,10 @@
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
 # licence and mail links; appstream, desktop-file-utils and man-db check the desktop files and manual pages;
 # dpkg-dev and file let CPack find the package's dependencies; locales holds the source from which the tests
-# build a locale that writes numbers with a decimal comma.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils \
-  appstream desktop-file-utils man-db dpkg-dev file locales
+# build a locale that writes numbers with a decimal comma. qt6-svg-dev writes plans and pictures as SVG;
+# poppler-utils renders PDF plans in the tests.
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils \
+  appstream desktop-file-utils man-db dpkg-dev file locales poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.

@@ -20,6 +20,11 @@ public:
     // their apparent width.
     void SetPixelRatio(double ratio);
     const QImage& Image() const { return image_; }
+    // What another surface needs to draw as this one does: the background, the lines' width, and the colour that
+    // a canvas colour stands for under the palette now selected.
+    QColor Background() const { return background_; }
+    int PenWidth() const { return lineWidth_; }
+    QColor ResolveColour(Colour colour) const;
 
     std::int32_t PixelWidth() const override { return image_.width(); }
     std::int32_t PixelHeight() const override { return image_.height(); }
@@ -36,8 +41,6 @@ public:
     void RealizePalette() override {}
 
 private:
-    QColor ResolveColour(Colour colour) const;
-
     QColor background_;
     QImage image_;
     int lineWidth_ = 2;

@@ -24,6 +24,8 @@
 #include "game_extras.h"
 #include "key_mapping.h"
 #include "keyboard.h"
+#include "maze_export.h"
+#include "maze_print.h"
 #include "params_dialog.h"
 #include "parameters.h"
 #include "picture_widget.h"
@@ -83,6 +85,7 @@ MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, doubl
     CreateControls();
     ConnectControls();
     extras_ = new GameExtras(*this);
+    AddPrintItems();
     timer1_.setSingleShot(true);
     timer1_.setInterval(Timer1Interval);
     gameTimer_.setInterval(GameTimerInterval);
@@ -188,6 +191,13 @@ void MainWindow::ConnectControls() {
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
     connect(&gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_); });
     picture1_->onImageLost = [this] { RequestRepaint(); };
+}
+
+// Paper and files, a group of their own after the items of play.
+void MainWindow::AddPrintItems() {
+    fileMenu_->insertSeparator(exitSeparator_);
+    connect(AddFileItem("&Print…", QKeySequence("Ctrl+P")), &QAction::triggered, this, &MainWindow::mnuPrint_Click);
+    connect(AddFileItem("&Export…"), &QAction::triggered, this, &MainWindow::mnuExport_Click);
 }
 
 QAction* MainWindow::AddFileItem(const QString& caption, const QKeySequence& shortcut) {
@@ -479,6 +489,21 @@ void MainWindow::mnuHelpChellenge_Click() {
 void MainWindow::mnuHelpItem_Click() {
     AboutWindow about(this);
     about.exec();
+}
+
+// Both need a maze, which the first layout of a window large enough builds.
+void MainWindow::mnuPrint_Click() {
+    if (view_.Maze.Cells.empty()) return ShowNoMazeYet();
+    PrintMazePlan(view_, this);
+}
+
+void MainWindow::mnuExport_Click() {
+    if (view_.Maze.Cells.empty()) return ShowNoMazeYet();
+    ExportMaze(view_, picture1_->Canvas(), PictureTwips(), this);
+}
+
+void MainWindow::ShowNoMazeYet() {
+    QMessageBox::information(this, "Vexmere", "There is no maze yet: make the window larger to build one.");
 }
 
 void MainWindow::mnuParameters_Click() {

@@ -115,6 +115,10 @@ private:
     void mnuParameters_Click();
     void mnuDrawAtOnce_Toggled(bool checked);
     void mnuTrackColours_Click();
+    void AddPrintItems();
+    void mnuPrint_Click();
+    void mnuExport_Click();
+    void ShowNoMazeYet();
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "build_info.h"
+#include "maze_tool.h"
+#include "plan_mode.h"
 #include "render_mode.h"
 #include "room_style.h"
 #include "score_line.h"
@@ -28,7 +30,8 @@ constexpr const char* Usage =
     "letter, the columns, the rows and the counter, in the place of the four options.\n"
     "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
 
-// The maze of the request, solved, and what chose it.
+}  // namespace
+
 SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<RoomRecord> stack) {
     const MazeRules& rules = MazeRulesOf(request.Style);
     const MazeSource& source = request.Source;
@@ -38,6 +41,8 @@ SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<Roo
     rules.Generate(maze, stack, request.Size, digits);
     return SearchResult{digits, rules.Solve(stack, maze), 1};
 }
+
+namespace {
 
 void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult& result, const MazeGrid* grid) {
     out << ScoreLine(request.Size, result) << '\n';
@@ -55,7 +60,7 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
                      {"--grid", "--help", "--version"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
-        out << Usage << '\n' << RenderUsage;
+        out << Usage << '\n' << RenderUsage << '\n' << PlanUsage;
         return FinishOutput(out, err);
     }
     if (options.Value->Flags.contains("--version")) {
@@ -82,5 +87,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (std::find(args.begin(), args.end(), "--picture") != args.end())
         return vexmere::RunRenderMode(args, std::cout, std::cerr);
+    if (std::find(args.begin(), args.end(), "--plan") != args.end())
+        return vexmere::RunPlanMode(args, std::cout, std::cerr);
     return vexmere::RunMazeTool(args, std::cout, std::cerr);
 }

@@ -186,7 +186,7 @@ TEST_F(GameExtrasTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
     QStringList captions;
     for (const QAction* item : items) captions << (item->isSeparator() ? "-" : Plain(item->text()));
     EXPECT_EQ(captions, (QStringList{"New", "Solve", "Clear", "-", "Copy Maze Code", "Open Maze Code…", "Best Times…",
-                                     "Pause", "-", "Exit"}));
+                                     "Pause", "-", "Print…", "Export…", "-", "Exit"}));
     // The fixed items keep their places in the File items.
     EXPECT_EQ(items[0], window->ActionItem(0));
     EXPECT_EQ(items[3], window->ActionItem(3));

@@ -1,0 +1,112 @@
+// Exporting the plan or the picture: a choice, a file dialog, and a file written through QSaveFile.
+#include "maze_export.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "maze_plan.h"
+#include "plan_file.h"
+#include "plan_painter.h"
+#include "vector_canvas.h"
+
+namespace vexmere {
+
+namespace {
+
+constexpr int SolutionIndent = 20;  // pixels, to show that the solution belongs to the plan
+
+struct FileKind {
+    QString Title;
+    QStringList Filters;
+    QStringList Suffixes;  // one per filter, the first the default
+};
+
+const FileKind PlanFiles{"Export the Plan", {"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)"}, {"pdf", "svg", "png"}};
+const FileKind PictureFiles{"Export the Picture", {"PNG (*.png)", "SVG (*.svg)"}, {"png", "svg"}};
+
+// A name in the documents folder after the maze's code; a name typed without an extension gets the chosen filter's.
+QString AskFileName(const FileKind& kind, const QString& code, QWidget* parent) {
+    QFileDialog dialog(parent, kind.Title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(kind.Filters);
+    dialog.setDefaultSuffix(kind.Suffixes.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(kind.Suffixes.value(static_cast<int>(kind.Filters.indexOf(filter))));
+    });
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(code + "." + kind.Suffixes.front());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// An A4 page at 300 dots per inch, turned to the plan's shape.
+std::optional<QString> WritePlan(const QString& fileName, const MazePlan& plan) {
+    const std::optional<PlanFormat> format = PlanFormatOf(fileName);
+    if (!format) return QString("a plan is written as .pdf, .svg or .png");
+    QSize pixels = DefaultPlanPixels;
+    if (PlanOrientation(plan) == QPageLayout::Landscape) pixels.transpose();
+    return WritePlanFile(fileName, *format, plan, pixels);
+}
+
+// PNG: the picture's own image, at its device pixels. SVG: the same drawing operations as vectors.
+std::optional<QString> WritePicture(const QString& fileName, const MazeView& view, ImageCanvas& picture,
+                                    TwipsSize twips) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == "png")
+        return WriteWholeFile(fileName, [&](QIODevice& device) { return picture.Image().save(&device, "PNG"); });
+    if (suffix == "svg")
+        return WriteWholeFile(fileName,
+                              [&](QIODevice& device) { return WritePictureSvg(device, view, picture, twips); });
+    return QString("the picture is written as .png or .svg");
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(bool pictureFinished, QWidget* parent)
+    : QDialog(parent), planChoice_(new QRadioButton("The &plan of the maze, for printing (PDF, SVG or PNG)", this)),
+      solutionChoice_(new QCheckBox("With the &solution", this)),
+      pictureChoice_(new QRadioButton("The p&icture as shown (PNG or SVG)", this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setWindowTitle("Export");
+    planChoice_->setChecked(true);
+    pictureChoice_->setEnabled(pictureFinished);
+    connect(planChoice_, &QRadioButton::toggled, solutionChoice_, &QCheckBox::setEnabled);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* solutionRow = new QHBoxLayout;
+    solutionRow->addSpacing(SolutionIndent);
+    solutionRow->addWidget(solutionChoice_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(planChoice_);
+    layout->addLayout(solutionRow);
+    layout->addWidget(pictureChoice_);
+    layout->addWidget(buttons_);
+}
+
+void ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent) {
+    ExportDialog choice(view.DrawPhase == PhaseDone && !picture.Image().isNull(), parent);
+    if (choice.exec() != QDialog::Accepted) return;
+    const bool planChosen = choice.PlanChoice()->isChecked();
+    const MazePlan plan =
+        PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, planChosen && choice.SolutionChoice()->isChecked());
+    const QString fileName =
+        AskFileName(planChosen ? PlanFiles : PictureFiles, QString::fromStdString(plan.Code), parent);
+    if (fileName.isEmpty()) return;
+    const std::optional<QString> why =
+        planChosen ? WritePlan(fileName, plan) : WritePicture(fileName, view, picture, twips);
+    if (why)
+        QMessageBox::warning(
+            parent, "Export",
+            "Vexmere could not write \u201C" + QDir::toNativeSeparators(fileName) + "\u201D: " + *why + ".");
+}
+
+}  // namespace vexmere

@@ -1,0 +1,37 @@
+// Printing the plan through QPrintPreviewDialog, with the choice of a solution page in its tool bar.
+#include "maze_print.h"
+
+#include <QComboBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QToolBar>
+#include <array>
+#include <span>
+
+#include "maze_plan.h"
+#include "plan_painter.h"
+
+namespace vexmere {
+
+void PrintMazePlan(const MazeView& view, QWidget* parent) {
+    const std::array<MazePlan, 2> pages{PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, false),
+                                        PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, true)};
+    QPrinter printer(QPrinter::HighResolution);
+    // Also the name the print dialog suggests for a PDF file.
+    printer.setDocName("Vexmere maze " + QString::fromStdString(pages[0].Code));
+    printer.setPageOrientation(PlanOrientation(pages[0]));
+    QPrintPreviewDialog preview(&printer, parent);
+    auto* pagesChoice = new QComboBox(&preview);
+    pagesChoice->setObjectName("pagesChoice");
+    pagesChoice->addItems({"The maze alone", "The maze, then its solution"});
+    preview.findChild<QToolBar*>()->addWidget(pagesChoice);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        PaintPlanPages(*target, std::span(pages).first(static_cast<std::size_t>(pagesChoice->currentIndex()) + 1));
+    });
+    QObject::connect(pagesChoice, &QComboBox::currentIndexChanged, preview.findChild<QPrintPreviewWidget*>(),
+                     &QPrintPreviewWidget::updatePreview);
+    preview.exec();
+}
+
+}  // namespace vexmere
