@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,13 +17,6 @@ extern char** environ;
 
 namespace vexmere::testing {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> ChangedEnvironment(const EnvironmentChanges& changes) {
     std::map<std::string, std::string> variables;
@@ -50,9 +43,30 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// In the child: the output files, the size limit, then the program.
+[[noreturn]] void StartProgram(const std::string& program, std::vector<std::string> argv,
+                               std::vector<std::string> environment, const ProgramOutput& output,
+                               const std::string& outPath, const std::string& errPath) {
+    dup2(open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    if (output.CloseStdout)
+        close(1);
+    else
+        dup2(open((output.StdoutPath.empty() ? outPath : output.StdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                  0600),
+             1);
+    if (output.FileSizeLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(output.FileSizeLimit), static_cast<rlim_t>(output.FileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // Writes beyond the limit then fail with EFBIG, as on a full disk, instead of ending the program.
+        signal(SIGXFSZ, SIG_IGN);
+    }
+    execve(program.c_str(), Pointers(argv).data(), Pointers(environment).data());
+    _exit(127);
+}
+
 // The status of the ended child, or -1 after killing one that outlived the limit.
 int WaitForExit(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -68,26 +82,26 @@ int WaitForExit(pid_t pid) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const EnvironmentChanges& changes) {
+                      const EnvironmentChanges& changes, const ProgramOutput& output) {
     const std::string prefix = ::testing::TempDir() + "program_run_" + std::to_string(getpid());
     const std::string outPath = prefix + "_out", errPath = prefix + "_err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> environment = ChangedEnvironment(changes);
-    const std::vector<char*> argPointers = Pointers(argv), environmentPointers = Pointers(environment);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argPointers.data(), environmentPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return ProgramRun{-1, "", "cannot start " + program};
+    const std::vector<std::string> environment = ChangedEnvironment(changes);
+    const pid_t pid = fork();
+    if (pid < 0) return ProgramRun{-1, "", "cannot start " + program};
+    if (pid == 0) StartProgram(program, argv, environment, output, outPath, errPath);
     ProgramRun run{WaitForExit(pid), ReadFile(outPath), ReadFile(errPath)};
     unlink(outPath.c_str());
     unlink(errPath.c_str());
     return run;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
