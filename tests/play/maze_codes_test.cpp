@@ -110,12 +110,7 @@ TEST_P(MazeCodesTest, TheCodeOfASearchedMazeBuildsItAgainInAnotherPicture) {
     searching.clockStep = 0.002f;
     searching.searchBudget = 0.05;
     MazeView searched;
-    BeginShadeTable(searched, searching.canvas);
-    FinishShadeTable(searched, searching.canvas);
-    searched.Seed = " 45296.52";
-    searched.Resize = true;
-    ScheduleDrawing(searched, searching);
-    RunTimer(searched, searching);
+    DrawNewMaze(searched, searching);
     ASSERT_GT(searched.LastSearch.Candidates, 1);
 
     host.SetPictureSize(640, 400);

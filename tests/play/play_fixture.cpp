@@ -95,15 +95,19 @@ int RunTimer(MazeView& view, FakeHost& host) {
     return ticks;
 }
 
-void LaidOutMaze::LayOut(bool hexRooms) {
-    hex = hexRooms;
-    host.style = StyleOf(hexRooms);
+int DrawNewMaze(MazeView& view, FakeHost& host) {
     BeginShadeTable(view, host.canvas);
     FinishShadeTable(view, host.canvas);
     view.Seed = " 45296.52";
     view.Resize = true;
     ScheduleDrawing(view, host);
-    cycleSteps = RunTimer(view, host);
+    return RunTimer(view, host);
+}
+
+void LaidOutMaze::LayOut(bool hexRooms) {
+    hex = hexRooms;
+    host.style = StyleOf(hexRooms);
+    cycleSteps = DrawNewMaze(view, host);
     ASSERT_EQ(view.DrawPhase, PhaseDone);
     ASSERT_TRUE(view.UsePalette);
     host.canvas.ops.clear();

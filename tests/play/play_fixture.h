@@ -64,6 +64,9 @@ PlayState Snapshot(const MazeView& view, const FakeHost& host);
 
 // Runs Timer1 ticks while the timer is armed; returns how many ran.
 int RunTimer(MazeView& view, FakeHost& host);
+// The shades of the host's canvas, then a new maze of the host's style from the worked example's seed, laid out,
+// searched and drawn to the end; returns the ticks the cycle took.
+int DrawNewMaze(MazeView& view, FakeHost& host);
 
 // A fresh maze of one style, drawn to the end on the worked-example picture, in palette mode.
 class LaidOutMaze : public ::testing::Test {

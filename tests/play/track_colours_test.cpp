@@ -145,12 +145,7 @@ TEST(TrackColoursDirect, TheTrackIsDrawnInTheNewDirectColourWithoutAPalette) {
     MazeView view;
     FakeHost host;
     host.canvas = RecordingCanvas(380, 232, 32, -1);
-    BeginShadeTable(view, host.canvas);
-    FinishShadeTable(view, host.canvas);
-    view.Seed = " 45296.52";
-    view.Resize = true;
-    ScheduleDrawing(view, host);
-    RunTimer(view, host);
+    DrawNewMaze(view, host);
     ASSERT_FALSE(view.UsePalette);
 
     ChangeTrackColours(view, host, Chosen);

@@ -19,12 +19,7 @@ MazeView SearchedMaze(RoomStyle style) {
     host.clockStep = 0.002f;
     host.searchBudget = 0.05;
     MazeView view;
-    BeginShadeTable(view, host.canvas);
-    FinishShadeTable(view, host.canvas);
-    view.Seed = " 45296.52";
-    view.Resize = true;
-    ScheduleDrawing(view, host);
-    RunTimer(view, host);
+    DrawNewMaze(view, host);
     EXPECT_GT(view.LastSearch.Candidates, 1);
     return view;
 }
