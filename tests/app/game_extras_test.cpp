@@ -41,6 +41,7 @@
 #include "records.h"
 #include "settings.h"
 #include "track_check.h"
+#include "window_drive.h"
 
 namespace vexmere {
 namespace {
@@ -98,16 +99,7 @@ protected:
         ASSERT_EQ(View().DrawPhase, PhaseDone);
     }
 
-    // Lets queued events run, then ticks the drawing timer for as long as it is armed.
-    void DrawToEnd() {
-        for (int ticks = 0; ticks < 100000; ++ticks) {
-            QCoreApplication::processEvents();
-            if (!window->Timer1().isActive()) return;
-            window->Timer1().stop();
-            window->TickTimer1();
-        }
-        ADD_FAILURE() << "the drawing never comes to an end";
-    }
+    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
 
     // Sends a key past the key preview to the focused widget; true when it reached that widget.
     bool Press(int key) {

@@ -41,6 +41,7 @@
 #include "track_check.h"
 #include "track_colours.h"
 #include "track_colours_dialog.h"
+#include "window_drive.h"
 
 namespace vexmere {
 namespace {
@@ -320,22 +321,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Lets queued events run, then ticks Timer1 for as long as it is armed; returns the number of ticks.
-    int DrawToEnd() {
-        int ticks = 0;
-        for (;;) {
-            QCoreApplication::processEvents();
-            if (!window->Timer1().isActive()) break;
-            if (ticks == 100000) {
-                ADD_FAILURE() << "the drawing never comes to an end";
-                break;
-            }
-            window->Timer1().stop();
-            window->TickTimer1();
-            ++ticks;
-        }
-        return ticks;
-    }
+    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
 
     void Tick(int ticks) {
         for (int i = 0; i < ticks && window->Timer1().isActive(); ++i) {

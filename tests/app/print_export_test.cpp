@@ -41,6 +41,7 @@
 #include "plan_raster.h"
 #include "recording_canvas.h"
 #include "settings.h"
+#include "window_drive.h"
 
 namespace vexmere {
 namespace {
@@ -70,15 +71,7 @@ protected:
 
     bool Hex() const { return GetParam(); }
 
-    void DrawToEnd() {
-        for (int ticks = 0; ticks < 100000; ++ticks) {
-            QCoreApplication::processEvents();
-            if (!window->Timer1().isActive()) return;
-            window->Timer1().stop();
-            window->TickTimer1();
-        }
-        ADD_FAILURE() << "the drawing never comes to an end";
-    }
+    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
 
     QList<QAction*> FileItems() const { return window->menuBar()->actions().front()->menu()->actions(); }
 
