@@ -113,4 +113,57 @@ std::int16_t NextRandom(RandomRegister& reg, std::int16_t m) {
     return s;
 }
 
+void SuccessiveDraws::Seed(std::vector<std::int16_t>& values, const std::array<std::int16_t, 8>& reg) const {
+    if (values.size() < 2 * Batch) values.resize(2 * Batch);
+    std::int16_t* window = values.data() + Batch - Lag;
+    std::copy(reg.begin(), reg.end(), window + 1);
+    // The value that would have left the register just before, so that the recurrence gives the first result too.
+    int before = reg[7];
+    for (std::size_t i = 0; i + 1 < reg.size(); ++i) before -= reg[i];
+    window[0] = static_cast<std::int16_t>((before % m_ + m_) % m_);
+}
+
+void SuccessiveDraws::Start(const DigitCounter& digits, std::int16_t m) {
+    if (m != m_) {
+        m_ = m;
+        Seed(unitStep_, {1, 0, 0, 0, 0, 0, 0, 0});
+        unitValid_ = 0;
+    }
+    Seed(draws_, SeedRegister(digits).W);
+    valid_ = 0;
+}
+
+void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
+    if (digits[0] == 9) {
+        DigitCounter next = digits;
+        IncrementDigits(next);
+        Start(next, m_);
+        return;
+    }
+    if (unitValid_ < valid_) Extend(unitStep_, unitValid_, valid_);
+    // A whole batch at a time, and through a copy that nothing else can point to, so that the additions go
+    // into vector registers.
+    const int m = m_;
+    for (std::size_t batch = 0; batch <= valid_; batch += Batch) {
+        std::array<std::int16_t, Batch> step;
+        std::copy_n(unitStep_.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
+        std::int16_t* values = draws_.data() + batch;
+        for (std::size_t i = 0; i < Batch; ++i) {
+            const int value = values[i] + step[i];
+            values[i] = static_cast<std::int16_t>(value >= m ? value - m : value);
+        }
+    }
+}
+
+void SuccessiveDraws::Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const {
+    if (values.size() < Batch + count) values.resize(Batch + count);
+    for (std::size_t i = Batch + valid; i < Batch + count; ++i) {
+        const int value = 2 * values[i - 1] - values[i - Lag];
+        // value lies in (-m, 2m).
+        const int reduced = value + (value < 0 ? m_ : 0);
+        values[i] = static_cast<std::int16_t>(reduced >= m_ ? reduced - m_ : reduced);
+    }
+    valid = count;
+}
+
 }  // namespace vexmere
