@@ -8,7 +8,7 @@ JOBS := $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMERE_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-plain test-sanitize bench install
+.PHONY: deps build run test test-plain test-sanitize test-thread bench install
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -25,7 +25,7 @@ build: deps
 run: build
 	./build/vexmere
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-thread
 
 test-plain: build
 	ctest --test-dir build --output-on-failure -j$(JOBS)
@@ -34,6 +34,12 @@ test-sanitize: deps
 	cmake -S . -B build-sanitize $(CONFIGURE) -DVEXMERE_SANITIZE=ON
 	cmake --build build-sanitize -j$(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+
+# The maze core's tests, whose search runs on several threads, under ThreadSanitizer.
+test-thread: deps
+	cmake -S . -B build-thread $(CONFIGURE) -DVEXMERE_TSAN=ON
+	cmake --build build-thread -j$(JOBS)
+	ctest --test-dir build-thread --output-on-failure -j$(JOBS)
 
 bench: build
 	./build/bench/vexmere-bench
