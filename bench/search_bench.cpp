@@ -1,8 +1,11 @@
 // Candidates per search of the game's budget (0.25 s on the real clock): the literal yardstick against the
-// program's search, at five sizes from the example picture to a maximised 3840 x 2160 window.
+// program's search on 1, 2, 4, 8 and all hardware threads, at five sizes from the example picture to a
+// maximised 3840 x 2160 window.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hex_maze.h"
@@ -34,7 +37,33 @@ void ReportCandidates(benchmark::State& state, const SearchSize& s, double candi
     state.counters["candidates_per_0.25s"] = benchmark::Counter(candidates, benchmark::Counter::kAvgIterations);
 }
 
+// A clock that lets the literal search score exactly count candidates.
+TimeOfDayClock ClockForCandidates(int count) {
+    auto readings = std::make_shared<int>(0);
+    return [readings, count] { return ++*readings <= count ? 100.0f : 200.0f; };
+}
+
+// The yardstick is only fair if it does the same work: both searches choose the same maze from 200 candidates.
+bool ChooseAlike(const SearchSize& s) {
+    constexpr int Count = 200;
+    const MazeSize size = SizeOf(s);
+    MazeGrid maze(size.MaxX, size.MaxY);
+    std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
+    const SearchLimits limits{SearchBudgetSeconds, Count, 0};
+    const SearchResult ours = s.Hex ? SearchHexMaze(Seed, maze, stack, size, limits, LocalSecondsSinceMidnight)
+                                    : SearchSquareMaze(Seed, maze, stack, size, limits, LocalSecondsSinceMidnight);
+    const literal::LiteralResult theirs =
+        s.Hex ? literal::SearchHexMaze(Seed, s.Columns, s.Rows, 1.0, ClockForCandidates(Count))
+              : literal::SearchSquareMaze(Seed, s.Columns, s.Rows, 1.0, ClockForCandidates(Count));
+    return ours.Counter == theirs.Counter && ours.Candidates == theirs.Candidates &&
+           ours.Score.PathLength == theirs.PathLength && ours.Score.PathTouches == theirs.PathTouches;
+}
+
 void LiteralSearch(benchmark::State& state, SearchSize s) {
+    if (!ChooseAlike(s)) {
+        state.SkipWithError("the literal search chooses another maze than ours");
+        return;
+    }
     const TimeOfDayClock clock = LocalSecondsSinceMidnight;
     double candidates = 0;
     for (auto _ : state) {
@@ -46,18 +75,35 @@ void LiteralSearch(benchmark::State& state, SearchSize s) {
     ReportCandidates(state, s, candidates);
 }
 
+// The argument is the number of threads.
 void OurSearch(benchmark::State& state, SearchSize s) {
     const MazeSize size = SizeOf(s);
     MazeGrid maze(size.MaxX, size.MaxY);
     std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
     const TimeOfDayClock clock = LocalSecondsSinceMidnight;
+    const SearchLimits limits{SearchBudgetSeconds, std::nullopt, static_cast<unsigned>(state.range(0))};
+    // The first search starts the threads.
+    s.Hex ? SearchHexMaze(Seed, maze, stack, size, limits, clock) : SearchSquareMaze(Seed, maze, stack, size, limits, clock);
     double candidates = 0;
     for (auto _ : state) {
-        const SearchResult result = s.Hex ? SearchHexMaze(Seed, maze, stack, size, SearchBudgetSeconds, clock)
-                                          : SearchSquareMaze(Seed, maze, stack, size, SearchBudgetSeconds, clock);
+        const SearchResult result = s.Hex ? SearchHexMaze(Seed, maze, stack, size, limits, clock)
+                                          : SearchSquareMaze(Seed, maze, stack, size, limits, clock);
         candidates += static_cast<double>(result.Candidates);
     }
     ReportCandidates(state, s, candidates);
+    state.counters["cores"] = std::thread::hardware_concurrency();
+}
+
+void ThreadCounts(benchmark::internal::Benchmark* b) {
+    const auto all = static_cast<std::int64_t>(std::thread::hardware_concurrency());
+    for (const std::int64_t threads : {1, 2, 4, 8})
+        if (threads < all) b->Arg(threads);
+    b->Arg(all)->ArgName("threads");
+}
+
+// Each iteration is one search, a quarter of a second of the wall clock.
+void TimedSearches(benchmark::internal::Benchmark* b) {
+    b->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 constexpr SearchSize Square15x9{false, 15, 9};
@@ -66,16 +112,16 @@ constexpr SearchSize Square159x89{false, 159, 89};
 constexpr SearchSize Hex9x4{true, 9, 4};
 constexpr SearchSize Hex51x28{true, 51, 28};
 
-BENCHMARK_CAPTURE(LiteralSearch, Square15x9, Square15x9)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurSearch, Square15x9, Square15x9)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LiteralSearch, Square79x44, Square79x44)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurSearch, Square79x44, Square79x44)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LiteralSearch, Square159x89, Square159x89)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurSearch, Square159x89, Square159x89)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LiteralSearch, Hex9x4, Hex9x4)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurSearch, Hex9x4, Hex9x4)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LiteralSearch, Hex51x28, Hex51x28)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OurSearch, Hex51x28, Hex51x28)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LiteralSearch, Square15x9, Square15x9)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(OurSearch, Square15x9, Square15x9)->Apply(ThreadCounts)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(LiteralSearch, Square79x44, Square79x44)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(OurSearch, Square79x44, Square79x44)->Apply(ThreadCounts)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(LiteralSearch, Square159x89, Square159x89)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(OurSearch, Square159x89, Square159x89)->Apply(ThreadCounts)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(LiteralSearch, Hex9x4, Hex9x4)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(OurSearch, Hex9x4, Hex9x4)->Apply(ThreadCounts)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(LiteralSearch, Hex51x28, Hex51x28)->Apply(TimedSearches);
+BENCHMARK_CAPTURE(OurSearch, Hex51x28, Hex51x28)->Apply(ThreadCounts)->Apply(TimedSearches);
 
 }  // namespace
 }  // namespace vexmere
