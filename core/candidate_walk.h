@@ -6,18 +6,16 @@
 //   Directions, Orders, Modulus: its base directions, direction orders and register modulus;
 //   HalfStepX, HalfStepY, CellWidth: its base half steps and the grid columns of a lattice column;
 //   StartDraws, StartRoom(draws, size): the results that place the start room, and where they place it;
-//   OpenPositions(order, sides): the positions of order whose direction is among sides (bits 0..Directions-1;
-//   bit Directions, the end bit, is ignored).
+//   StepTable(lattice) and OpenStep(table, order, sides): the offset of the first step of order into one of
+//   sides (bits 0..Directions-1; bit Directions, the end bit, is ignored), 0 for none.
 #pragma once
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "digit_counter.h"
@@ -31,8 +29,8 @@ struct StackEntry {
     std::int16_t Order;
 };
 
-// A worker's buffers for the walk, grown to the largest maze it has walked.
-struct WalkScratch {
+// One walk's buffers, grown to the largest maze walked.
+struct WalkBuffers {
     // Per lattice cell: bit d set while the room beyond base direction d is not reached, the end bit, and
     // bit 7 marking the path while it is scored.
     std::vector<std::uint8_t> Unreached;
@@ -58,6 +56,16 @@ struct WalkScratch {
     }
 };
 
+// A worker's buffers: it walks two candidates side by side, so that the steps of one fill the time the
+// other waits for its memory.
+struct WalkScratch {
+    std::array<WalkBuffers, 2> Walks;
+
+    void Fit(const RoomLattice& lattice) {
+        for (WalkBuffers& walk : Walks) walk.Fit(lattice);
+    }
+};
+
 // The path from one end room to the other: up the first branch from its end to where the two meet, then
 // down the second branch from there to its end.
 struct EndToEndPath {
@@ -69,15 +77,6 @@ struct EndToEndPath {
         return static_cast<std::int32_t>(FirstBranch.size() + SecondBranch.size()) - 2 * Meeting - 1;
     }
 };
-
-// Calls f(d) for each base direction d, written out and with d a constant: the walk's steps are too short
-// for a loop.
-template <std::size_t N, typename F>
-void ForEachDirection(F&& f) {
-    [&]<std::size_t... d>(std::index_sequence<d...>) {
-        (f(std::integral_constant<std::size_t, d>{}), ...);
-    }(std::make_index_sequence<N>{});
-}
 
 // The base steps on the lattice, whose columns are height cells: a step in base direction d crosses
 // Columns[d] lattice columns and Rows[d] lattice rows. Clear[d] clears the step back, the opposite step.
@@ -99,7 +98,7 @@ struct LatticeSteps {
         return clear;
     }();
 
-    static std::int32_t Offset(std::size_t d, std::int32_t height) { return Columns[d] * height + Style::HalfStepY[d]; }
+    static std::ptrdiff_t Offset(std::size_t d, std::ptrdiff_t height) { return Columns[d] * height + Style::HalfStepY[d]; }
 };
 
 // Keeps the results that name a direction order; returns how many.
@@ -113,92 +112,129 @@ std::size_t KeepOrders(const std::int16_t* results, std::size_t count, std::int1
     return kept;
 }
 
-// The walk of CarveMaze, with the room's order scanned at once: Style::OpenPositions gives the positions of
-// the order whose step leads to a room not yet reached, so the first of them is the step CarveMaze takes.
-// A room the walk comes back to is scanned afresh, which gives the position CarveMaze resumes at, since the
-// positions before it stay closed. The stack keeps rooms, not steps. Stops on reaching the second end room.
-// The draws are scratch.Draws' current results.
+// The walk of CarveMaze, with the room's order scanned at once: Style::OpenStep gives the first step of the
+// order that leads to a room not yet reached, which is the step CarveMaze takes. A room the walk comes back
+// to is scanned afresh, which gives the position CarveMaze resumes at, since the positions before it stay
+// closed. The stack keeps rooms, not steps. It ends on reaching the second end room.
+//
+// Kept as a local of the caller and handed to nothing out of line, and its member functions always inlined
+// (the compiler would not inline them into two walks side by side), so that its state stays in registers.
 template <typename Style>
-EndToEndPath WalkToBothEnds(const RoomLattice& lattice, const MazeSize& size, WalkScratch& scratch) {
-    constexpr std::size_t N = Style::Directions;
-    constexpr std::size_t Batch = SuccessiveDraws::Batch;
-    constexpr std::uint8_t EndBit = 1u << N;
-    using Steps = LatticeSteps<Style>;
-    const std::ptrdiff_t height = lattice.Height;
-    const std::int32_t* const orderSteps = lattice.OrderSteps.data();
-    std::uint8_t* const unreached = scratch.Unreached.data();
-    StackEntry* const stack = scratch.Stack.data();
-    // Reaching a room: no neighbour may step into it any more.
-    auto markReached = [&](std::ptrdiff_t room) {
-        ForEachDirection<N>([&](auto d) { unreached[room + Steps::Offset(d, height)] &= Steps::Clear[d]; });
-    };
-    const std::int16_t* results = scratch.Draws.Results(Batch);
-    const std::int16_t* nextOrder = scratch.KeptOrders.data();
-    std::int16_t* keptEnd = scratch.KeptOrders.data();
-    keptEnd += KeepOrders<Style>(results + Style::StartDraws, Batch - Style::StartDraws, keptEnd);
-    std::size_t made = Batch;  // results looked at
-    auto takeOrder = [&] {
-        while (nextOrder == keptEnd) {
-            keptEnd += KeepOrders<Style>(scratch.Draws.Results(made + Batch) + made, Batch, keptEnd);
-            made += Batch;
-        }
-        return *nextOrder++;
-    };
+class CandidateWalk {
+public:
+    CandidateWalk(const RoomLattice& lattice, const MazeSize& size, WalkBuffers& buffers)
+        : lattice_(lattice), size_(size), buffers_(buffers), height_(lattice.Height), steps_(Style::StepTable(lattice)),
+          unreached_(buffers.Unreached.data()), stack_(buffers.Stack.data()) {}
 
-    std::copy(lattice.RoomSides.begin(), lattice.RoomSides.end(), unreached);
-    std::array<std::int16_t, Style::StartDraws> startDraws;
-    std::copy_n(results, Style::StartDraws, startDraws.begin());
-    const GridPosition start = Style::StartRoom(startDraws, size);
-    std::ptrdiff_t room = lattice.IndexOf(start.X, start.Y);
-    std::int16_t order = takeOrder();
-    markReached(room);
-    std::ptrdiff_t top = 0;
-    stack[0] = StackEntry{static_cast<std::int32_t>(room), order};
-    // The depth of the first end room reached, and the shallowest the stack has been since.
-    std::ptrdiff_t firstEnd = -1;
-    std::ptrdiff_t meeting = 0;
-    for (;;) {
-        const std::uint8_t sides = unreached[room];
-        if (sides & EndBit) {
-            if (firstEnd >= 0) break;
-            firstEnd = meeting = top;
-            std::copy_n(stack, top + 1, scratch.FirstEndStack.data());
-        }
-        std::uint32_t open = Style::OpenPositions(order, sides);
-        while (open == 0) {
-            --top;
-            meeting = std::min(meeting, top);
-            room = stack[top].Room;
-            order = stack[top].Order;
-            open = Style::OpenPositions(order, unreached[room]);
-        }
-        room += orderSteps[static_cast<std::size_t>(order) * N + static_cast<std::size_t>(std::countr_zero(open))];
-        markReached(room);
-        order = takeOrder();
-        ++top;
-        stack[top] = StackEntry{static_cast<std::int32_t>(room), order};
+    // Starts the walk of the counter whose results buffers.Draws holds.
+    [[gnu::always_inline]] void Begin() {
+        const std::int16_t* results = buffers_.Draws.Results(Batch);
+        nextOrder_ = buffers_.KeptOrders.data();
+        keptEnd_ = buffers_.KeptOrders.data();
+        keptEnd_ += KeepOrders<Style>(results + Style::StartDraws, Batch - Style::StartDraws, keptEnd_);
+        made_ = Batch;
+        std::copy(lattice_.RoomSides.begin(), lattice_.RoomSides.end(), unreached_);
+        std::array<std::int16_t, Style::StartDraws> startDraws;
+        std::copy_n(results, Style::StartDraws, startDraws.begin());
+        const GridPosition start = Style::StartRoom(startDraws, size_);
+        room_ = lattice_.IndexOf(start.X, start.Y);
+        order_ = TakeOrder();
+        MarkReached();
+        top_ = 0;
+        stack_[0] = StackEntry{static_cast<std::int32_t>(room_), order_};
+        firstEnd_ = -1;
+        meeting_ = 0;
+        if (unreached_[room_] & EndBit) ReachEnd();
     }
-    return EndToEndPath{std::span<const StackEntry>(scratch.FirstEndStack.data(), static_cast<std::size_t>(firstEnd) + 1),
-                        std::span<const StackEntry>(stack, static_cast<std::size_t>(top) + 1),
-                        static_cast<std::int32_t>(meeting)};
-}
+
+    // Back along the stack while no neighbour is left to reach (that needs no look at the order), then on
+    // into the first room of the order not reached yet. False once that is the second end room.
+    [[gnu::always_inline]] bool Step() {
+        std::uint8_t sides = unreached_[room_];
+        while ((sides & DirectionBits) == 0) {
+            --top_;
+            meeting_ = std::min(meeting_, top_);
+            room_ = stack_[top_].Room;
+            order_ = stack_[top_].Order;
+            sides = unreached_[room_];
+        }
+        room_ += Style::OpenStep(steps_, order_, sides);
+        MarkReached();
+        order_ = TakeOrder();
+        ++top_;
+        stack_[top_] = StackEntry{static_cast<std::int32_t>(room_), order_};
+        return (unreached_[room_] & EndBit) == 0 || ReachEnd();
+    }
+
+    [[gnu::always_inline]] EndToEndPath Path() const {
+        return EndToEndPath{std::span<const StackEntry>(buffers_.FirstEndStack.data(), static_cast<std::size_t>(firstEnd_) + 1),
+                            std::span<const StackEntry>(stack_, static_cast<std::size_t>(top_) + 1),
+                            static_cast<std::int32_t>(meeting_)};
+    }
+
+private:
+    static constexpr std::size_t N = Style::Directions;
+    static constexpr std::size_t Batch = SuccessiveDraws::Batch;
+    static constexpr std::uint8_t EndBit = 1u << N;
+    static constexpr std::uint8_t DirectionBits = EndBit - 1;
+    using Steps = LatticeSteps<Style>;
+
+    // No neighbour may step into the current room any more. Unrolled, the offsets and masks are constants.
+    [[gnu::always_inline]] void MarkReached() {
+#pragma GCC unroll 6
+        for (std::size_t d = 0; d < N; ++d) unreached_[room_ + Steps::Offset(d, height_)] &= Steps::Clear[d];
+    }
+
+    [[gnu::always_inline]] std::int16_t TakeOrder() {
+        while (nextOrder_ == keptEnd_) {
+            keptEnd_ += KeepOrders<Style>(buffers_.Draws.Results(made_ + Batch) + made_, Batch, keptEnd_);
+            made_ += Batch;
+        }
+        return *nextOrder_++;
+    }
+
+    // The current room is an end room: keeps the stack if it is the first; false if it is the second.
+    [[gnu::always_inline]] bool ReachEnd() {
+        if (firstEnd_ >= 0) return false;
+        firstEnd_ = meeting_ = top_;
+        std::copy_n(stack_, top_ + 1, buffers_.FirstEndStack.data());
+        return true;
+    }
+
+    const RoomLattice& lattice_;
+    const MazeSize& size_;
+    WalkBuffers& buffers_;
+    const std::ptrdiff_t height_;
+    const std::int32_t* const steps_;
+    std::uint8_t* const unreached_;
+    StackEntry* const stack_;
+    const std::int16_t* nextOrder_ = nullptr;
+    std::int16_t* keptEnd_ = nullptr;
+    std::size_t made_ = 0;  // results looked at
+    std::ptrdiff_t room_ = 0;
+    std::int16_t order_ = 0;
+    std::ptrdiff_t top_ = 0;
+    // The depth of the first end room reached, and the shallowest the stack has been since.
+    std::ptrdiff_t firstEnd_ = -1;
+    std::ptrdiff_t meeting_ = 0;
+};
 
 // The path's touches, or more than limit once they pass it. A standing wall of a path room counts when a
 // path room or the outside lies beyond it: the outside is in the lattice's edge touches, and in a perfect
 // maze every wall between two path rooms stands but for the passages joining neighbours along the path.
 // The rooms are marked in path order, so each finds its predecessor's passage among its marked neighbours.
 template <typename Style>
-std::int32_t CountPathTouches(const RoomLattice& lattice, WalkScratch& scratch, const EndToEndPath& path,
+std::int32_t CountPathTouches(const RoomLattice& lattice, WalkBuffers& buffers, const EndToEndPath& path,
                               std::int32_t limit) {
     constexpr std::uint8_t OnPath = 0x80;
     const std::int32_t height = lattice.Height;
-    std::uint8_t* const cells = scratch.Unreached.data();
+    std::uint8_t* const cells = buffers.Unreached.data();
     std::int32_t touches = 0;
     std::int32_t passageBack = 0;  // none before the first room
     auto mark = [&](std::int32_t room) {
         std::int32_t marked = 0;
-        ForEachDirection<Style::Directions>(
-            [&](auto d) { marked += cells[room + LatticeSteps<Style>::Offset(d, height)] >> 7; });
+#pragma GCC unroll 6
+        for (std::size_t d = 0; d < Style::Directions; ++d) marked += cells[room + LatticeSteps<Style>::Offset(d, height)] >> 7;
         touches += lattice.EdgeTouches[room] + 2 * (marked - passageBack);
         cells[room] |= OnPath;
         passageBack = 1;
@@ -224,23 +260,88 @@ struct BestCandidate {
     MazeScore Score{};
 };
 
-// Scores run into best, which holds only earlier candidates. Touches are counted only for a path long enough
-// to be eligible, and only as far as they can still beat best.
+// Whether a comes before b in the search's choice: eligible (an index) first, then fewest touches, then
+// longest path, then earliest.
+inline bool Precedes(const BestCandidate& a, const BestCandidate& b) {
+    if (a.Index < 0 || b.Index < 0) return b.Index < 0 && a.Index >= 0;
+    if (a.Score.PathTouches != b.Score.PathTouches) return a.Score.PathTouches < b.Score.PathTouches;
+    if (a.Score.PathLength != b.Score.PathLength) return a.Score.PathLength > b.Score.PathLength;
+    return a.Index < b.Index;
+}
+
+// One walk's share of a run: the candidates Next to End, whose counter is Digits, and the best of those
+// scored and of what came before.
+struct WalkSeries {
+    DigitCounter Digits;
+    std::int64_t Next;
+    std::int64_t End;
+    BestCandidate Best;
+};
+
+// Scores the path of candidate index into best, which holds only earlier candidates. Touches are counted
+// only for a path long enough to be eligible, and only as far as they can still beat best.
+template <typename Style>
+void ScorePath(const RoomLattice& lattice, const MazeSize& size, WalkBuffers& buffers, const EndToEndPath& path,
+               std::int64_t index, BestCandidate& best) {
+    const std::int32_t length = path.Length();
+    if (std::int64_t{3} * length < size.NumRooms) return;
+    std::int32_t limit = std::numeric_limits<std::int32_t>::max();
+    if (best.Index >= 0) limit = best.Score.PathTouches - (length > best.Score.PathLength ? 0 : 1);
+    if (limit < 0) return;
+    const std::int32_t touches = CountPathTouches<Style>(lattice, buffers, path, limit);
+    if (touches <= limit) best = BestCandidate{index, MazeScore{length, touches}};
+}
+
+// Scores the walked candidate of series and moves the draws on to its next one; false once there is none.
+template <typename Style>
+bool ScoreAndMoveOn(const RoomLattice& lattice, const MazeSize& size, WalkBuffers& buffers, WalkSeries& series,
+                    const EndToEndPath& path) {
+    ScorePath<Style>(lattice, size, buffers, path, series.Next, series.Best);
+    buffers.Draws.StepFrom(series.Digits);
+    IncrementDigits(series.Digits);
+    return ++series.Next < series.End;
+}
+
+// Steps walk on; once it has reached both ends, scores it and begins the next candidate of series. False
+// once series is done. Always inlined, like the walk's own steps.
+template <typename Style>
+[[gnu::always_inline]] inline bool StepOn(const RoomLattice& lattice, const MazeSize& size, WalkBuffers& buffers,
+                                          WalkSeries& series, CandidateWalk<Style>& walk) {
+    if (walk.Step()) return true;
+    if (!ScoreAndMoveOn<Style>(lattice, size, buffers, series, walk.Path())) return false;
+    walk.Begin();
+    return true;
+}
+
+// Scores run into best, which holds only earlier candidates. The run's halves are walked side by side, each
+// with its own buffers, and their bests folded in at the end.
 template <typename Style>
 void ScoreCandidates(const RoomLattice& lattice, const MazeSize& size, WalkScratch& scratch, const CandidateRun& run,
                      BestCandidate& best) {
-    DigitCounter digits = run.First;
-    scratch.Draws.Start(digits, Style::Modulus);
-    for (std::int64_t i = 0; i < run.Count; ++i, scratch.Draws.StepFrom(digits), IncrementDigits(digits)) {
-        const EndToEndPath path = WalkToBothEnds<Style>(lattice, size, scratch);
-        const std::int32_t length = path.Length();
-        if (std::int64_t{3} * length < size.NumRooms) continue;
-        std::int32_t limit = std::numeric_limits<std::int32_t>::max();
-        if (best.Index >= 0) limit = best.Score.PathTouches - (length > best.Score.PathLength ? 0 : 1);
-        if (limit < 0) continue;
-        const std::int32_t touches = CountPathTouches<Style>(lattice, scratch, path, limit);
-        if (touches <= limit) best = BestCandidate{run.Index + i, MazeScore{length, touches}};
+    const std::int64_t half = (run.Count + 1) / 2;
+    WalkSeries first{run.First, run.Index, run.Index + half, best};
+    WalkSeries second{AdvanceDigits(run.First, half), run.Index + half, run.Index + run.Count, best};
+    WalkBuffers& firstBuffers = scratch.Walks[0];
+    WalkBuffers& secondBuffers = scratch.Walks[1];
+    CandidateWalk<Style> firstWalk(lattice, size, firstBuffers);
+    CandidateWalk<Style> secondWalk(lattice, size, secondBuffers);
+    bool firstWalking = first.Next < first.End;
+    bool secondWalking = second.Next < second.End;
+    if (firstWalking) {
+        firstBuffers.Draws.Start(first.Digits, Style::Modulus);
+        firstWalk.Begin();
     }
+    if (secondWalking) {
+        secondBuffers.Draws.Start(second.Digits, Style::Modulus);
+        secondWalk.Begin();
+    }
+    while (firstWalking && secondWalking) {
+        firstWalking = StepOn(lattice, size, firstBuffers, first, firstWalk);
+        secondWalking = StepOn(lattice, size, secondBuffers, second, secondWalk);
+    }
+    while (firstWalking) firstWalking = StepOn(lattice, size, firstBuffers, first, firstWalk);
+    while (secondWalking) secondWalking = StepOn(lattice, size, secondBuffers, second, secondWalk);
+    best = Precedes(second.Best, first.Best) ? second.Best : first.Best;
 }
 
 }  // namespace vexmere

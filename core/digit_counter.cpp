@@ -72,6 +72,11 @@ void IncrementDigits(DigitCounter& digits) {
     }
 }
 
+DigitCounter AdvanceDigits(const DigitCounter& digits, std::int64_t steps) {
+    constexpr std::int64_t Counters = 100000000;
+    return DigitsFromValue(static_cast<std::int32_t>((CounterValue(digits) + steps % Counters) % Counters));
+}
+
 std::int32_t CounterValue(const DigitCounter& digits) {
     std::int32_t value = 0;
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) value = value * 10 + *digit;
@@ -141,16 +146,16 @@ void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
         return;
     }
     if (unitValid_ < valid_) Extend(unitStep_, unitValid_, valid_);
-    // A whole batch at a time, and through a copy that nothing else can point to, so that the additions go
-    // into vector registers.
-    const int m = m_;
+    // A whole batch at a time, through a copy that nothing else can point to, and in 16 bits (the sum stays
+    // below 2m), so that the additions go into vector registers.
+    const std::int16_t m = m_;
     for (std::size_t batch = 0; batch <= valid_; batch += Batch) {
         std::array<std::int16_t, Batch> step;
         std::copy_n(unitStep_.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
         std::int16_t* values = draws_.data() + batch;
         for (std::size_t i = 0; i < Batch; ++i) {
-            const int value = values[i] + step[i];
-            values[i] = static_cast<std::int16_t>(value >= m ? value - m : value);
+            const auto value = static_cast<std::int16_t>(values[i] + step[i]);
+            values[i] = value >= m ? static_cast<std::int16_t>(value - m) : value;
         }
     }
 }

@@ -20,6 +20,8 @@ extern const std::array<std::uint8_t, 100> PairSubstSecond;
 DigitCounter DigitsFromSeed(std::string_view seed);
 void HashDigits(DigitCounter& digits);
 void IncrementDigits(DigitCounter& digits);
+// The counter steps increments after digits (steps >= 0), wrapping around as IncrementDigits does.
+DigitCounter AdvanceDigits(const DigitCounter& digits, std::int64_t steps);
 
 // The counter as a number 0..99999999, and back; value must lie in that range.
 std::int32_t CounterValue(const DigitCounter& digits);

@@ -2,6 +2,7 @@
 #include "hex_maze.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "candidate_walk.h"
 #include "direction_orders.h"
@@ -100,10 +101,14 @@ struct HexWalk {
     static GridPosition StartRoom(const std::array<std::int16_t, StartDraws>& draws, const MazeSize& size) {
         return HexStartRoom(draws[0], draws[1], size);
     }
-    // The positions of order whose direction is in sides: the position bits of the chosen
-    // directions' bytes, summed into the top byte by one multiplication (no two bytes share a bit).
-    static std::uint32_t OpenPositions(std::int16_t order, std::uint8_t sides) {
-        return static_cast<std::uint32_t>(((PositionBits[order] & SpreadMasks[sides]) * 0x0101010101010101u) >> 56);
+    static const std::int32_t* StepTable(const RoomLattice& lattice) { return lattice.OrderSteps.data(); }
+    // The positions of the order whose direction is among sides are the position bits of those directions'
+    // bytes, summed into the top byte by one multiplication (no two bytes share a bit); the first of them
+    // is the lowest, or with none the position after the last, which holds no step.
+    static std::int32_t OpenStep(const std::int32_t* orderSteps, std::int16_t order, std::uint8_t sides) {
+        const auto open = static_cast<std::uint32_t>(((PositionBits[order] & SpreadMasks[sides]) * 0x0101010101010101u) >> 56);
+        const auto first = static_cast<std::size_t>(std::countr_zero(open | 1u << HexDirections));
+        return orderSteps[static_cast<std::size_t>(order) * RoomLattice::OrderStride + first];
     }
 };
 

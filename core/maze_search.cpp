@@ -108,20 +108,6 @@ struct SearchWorkers {
     }
 };
 
-// Whether a comes before b in the search's choice: eligible (an index) first, then fewest touches, then
-// longest path, then earliest.
-bool Precedes(const BestCandidate& a, const BestCandidate& b) {
-    if (a.Index < 0 || b.Index < 0) return b.Index < 0 && a.Index >= 0;
-    if (a.Score.PathTouches != b.Score.PathTouches) return a.Score.PathTouches < b.Score.PathTouches;
-    if (a.Score.PathLength != b.Score.PathLength) return a.Score.PathLength > b.Score.PathLength;
-    return a.Index < b.Index;
-}
-
-DigitCounter CounterAt(const DigitCounter& first, std::int64_t index) {
-    constexpr std::int64_t Counters = 100000000;
-    return DigitsFromValue(static_cast<std::int32_t>((CounterValue(first) + index % Counters) % Counters));
-}
-
 bool IsWithinBudget(double elapsed, double budgetSeconds) { return elapsed < budgetSeconds && elapsed >= 0; }
 
 // The candidates after the first, scored in blocks on the workers: a count of them, or as many blocks as
@@ -163,7 +149,7 @@ private:
         while (const std::optional<std::int64_t> block = queue_.Take()) {
             const std::int64_t index = 1 + *block * perBlock_;
             const std::int64_t count = limits_.Candidates ? std::min(perBlock_, *limits_.Candidates - index) : perBlock_;
-            style_.ScoreCandidates(shared_.Lattice, size_, me.Scratch, CandidateRun{CounterAt(first_, index), index, count},
+            style_.ScoreCandidates(shared_.Lattice, size_, me.Scratch, CandidateRun{AdvanceDigits(first_, index), index, count},
                                    me.Best);
             queue_.Finish();
         }
@@ -221,7 +207,7 @@ SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::spa
         std::lock_guard<std::mutex> oneSearch(shared.OneSearch);
         candidates += WorkerSearch(shared, first, size, limits, style).Run(clock, start, best);
     }
-    const DigitCounter chosen = CounterAt(first, std::max<std::int64_t>(best.Index, 0));
+    const DigitCounter chosen = AdvanceDigits(first, std::max<std::int64_t>(best.Index, 0));
     style.Generate(maze, stack, size, chosen);
     return SearchResult{chosen, style.Solve(stack, maze), candidates};
 }

@@ -30,16 +30,22 @@ void DescribeRoom(RoomLattice& lattice, const LatticeShape& shape, std::int32_t 
 }  // namespace
 
 void BuildRoomLattice(RoomLattice& lattice, const LatticeShape& shape) {
-    // A cell's byte holds a bit per direction, the end bit and, for the walk, the path mark.
+    // A cell's byte holds a bit per direction, the end bit and, for the walk, the path mark; an order's steps
+    // and the step after the last fit its stride.
     assert(shape.HalfStepX.size() <= 6);
+    static_assert(RoomLattice::OrderStride > 6);
     lattice.CellWidth = shape.CellWidth;
     lattice.Height = shape.MaxY / 2 + 3;
     lattice.Directions = shape.HalfStepX.size();
     // A full step crosses 2 dx / CellWidth lattice columns and dy lattice rows.
     auto offset = [&](std::int32_t dx, std::int32_t dy) { return 2 * dx / shape.CellWidth * lattice.Height + dy; };
-    lattice.OrderSteps.resize(shape.OrderHalfStepX.size());
-    for (std::size_t i = 0; i < lattice.OrderSteps.size(); ++i)
-        lattice.OrderSteps[i] = offset(shape.OrderHalfStepX[i], shape.OrderHalfStepY[i]);
+    const std::size_t orders = shape.OrderHalfStepX.size() / lattice.Directions;
+    lattice.OrderSteps.assign(orders * RoomLattice::OrderStride, 0);
+    for (std::size_t o = 0; o < orders; ++o)
+        for (std::size_t p = 0; p < lattice.Directions; ++p) {
+            const std::size_t i = o * lattice.Directions + p;
+            lattice.OrderSteps[o * RoomLattice::OrderStride + p] = offset(shape.OrderHalfStepX[i], shape.OrderHalfStepY[i]);
+        }
     const std::size_t cells = static_cast<std::size_t>(shape.MaxX / shape.CellWidth + 2) * lattice.Height;
     lattice.RoomSides.assign(cells, 0);
     lattice.EdgeTouches.assign(cells, 0);

@@ -37,20 +37,16 @@ constexpr SquareDeltaTable SquareDeltaY = BuildDirectionOrders(SquareBaseY);
 
 namespace {
 
-// For the fast walk: [o][sides], the positions of order o whose direction is in sides (bit 4, the
-// lattice's end bit, is ignored).
-constexpr std::array<std::array<std::uint8_t, 32>, SquareOrders> BuildOpenPositions() {
-    std::array<std::array<std::uint8_t, 32>, SquareOrders> open{};
-    for (std::size_t o = 0; o < SquareOrders; ++o)
-        for (std::size_t sides = 0; sides < 32; ++sides)
-            for (std::size_t p = 0; p < SquareDirections; ++p)
-                for (std::size_t d = 0; d < SquareDirections; ++d)
-                    if ((sides >> d & 1) && SquareDeltaX[o][p] == SquareBaseX[d] && SquareDeltaY[o][p] == SquareBaseY[d])
-                        open[o][sides] |= static_cast<std::uint8_t>(1u << p);
-    return open;
-}
+// For the fast walk, the side masks of a lattice cell: four direction bits and the end bit.
+constexpr std::size_t SideMasks = 32;
 
-constexpr std::array<std::array<std::uint8_t, 32>, SquareOrders> OpenPositionTable = BuildOpenPositions();
+// The first position of order o whose direction is among sides, or the one after the last for none.
+constexpr std::size_t FirstOpenPosition(std::size_t o, std::size_t sides) {
+    for (std::size_t p = 0; p < SquareDirections; ++p)
+        for (std::size_t d = 0; d < SquareDirections; ++d)
+            if ((sides >> d & 1) && SquareDeltaX[o][p] == SquareBaseX[d] && SquareDeltaY[o][p] == SquareBaseY[d]) return p;
+    return SquareDirections;
+}
 
 struct SquareWalk {
     static constexpr std::size_t Directions = SquareDirections;
@@ -64,7 +60,11 @@ struct SquareWalk {
     static GridPosition StartRoom(const std::array<std::int16_t, StartDraws>& draws, const MazeSize& size) {
         return SquareStartRoom(draws, size);
     }
-    static std::uint32_t OpenPositions(std::int16_t order, std::uint8_t sides) { return OpenPositionTable[order][sides]; }
+    // With only 24 orders, the lattice holds the step for every order and side mask.
+    static const std::int32_t* StepTable(const RoomLattice& lattice) { return lattice.OpenSteps.data(); }
+    static std::int32_t OpenStep(const std::int32_t* openSteps, std::int16_t order, std::uint8_t sides) {
+        return openSteps[static_cast<std::size_t>(order) * SideMasks + sides];
+    }
 };
 
 void BuildSquareLattice(RoomLattice& lattice, const MazeSize& size) {
@@ -74,6 +74,12 @@ void BuildSquareLattice(RoomLattice& lattice, const MazeSize& size) {
                                   std::span(SquareDeltaY.front().data(), SquareOrders * SquareDirections), IsSquareRoom,
                                   GridPosition{1, 1}, GridPosition{size.MaxX - 1, size.MaxY - 1}, GridPosition{1, 0},
                                   GridPosition{size.MaxX - 1, size.MaxY}});
+    lattice.OpenSteps.resize(SquareOrders * SideMasks);
+    for (std::size_t o = 0; o < SquareOrders; ++o)
+        for (std::size_t sides = 0; sides < SideMasks; ++sides) {
+            const std::size_t p = FirstOpenPosition(o, sides);
+            lattice.OpenSteps[o * SideMasks + sides] = lattice.OrderSteps[o * RoomLattice::OrderStride + p];
+        }
 }
 
 void ScoreSquareCandidates(const RoomLattice& lattice, const MazeSize& size, WalkScratch& scratch,
