@@ -3,6 +3,7 @@
 // maximised 3840 x 2160 window.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,9 +33,12 @@ std::string SizeLabel(const SearchSize& s) {
            std::to_string(SizeOf(s).NumRooms) + " rooms)";
 }
 
-void ReportCandidates(benchmark::State& state, const SearchSize& s, double candidates) {
+// Per 0.25 s of the wall clock, so that a search running past its budget gains nothing.
+void ReportCandidates(benchmark::State& state, const SearchSize& s, double candidates,
+                      std::chrono::steady_clock::time_point start) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetLabel(SizeLabel(s));
-    state.counters["candidates_per_0.25s"] = benchmark::Counter(candidates, benchmark::Counter::kAvgIterations);
+    state.counters["candidates_per_0.25s"] = SearchBudgetSeconds * candidates / seconds;
 }
 
 // A clock that lets the literal search score exactly count candidates.
@@ -66,13 +70,14 @@ void LiteralSearch(benchmark::State& state, SearchSize s) {
     }
     const TimeOfDayClock clock = LocalSecondsSinceMidnight;
     double candidates = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const literal::LiteralResult result =
             s.Hex ? literal::SearchHexMaze(Seed, s.Columns, s.Rows, SearchBudgetSeconds, clock)
                   : literal::SearchSquareMaze(Seed, s.Columns, s.Rows, SearchBudgetSeconds, clock);
         candidates += static_cast<double>(result.Candidates);
     }
-    ReportCandidates(state, s, candidates);
+    ReportCandidates(state, s, candidates, start);
 }
 
 // The argument is the number of threads.
@@ -85,12 +90,13 @@ void OurSearch(benchmark::State& state, SearchSize s) {
     // The first search starts the threads.
     s.Hex ? SearchHexMaze(Seed, maze, stack, size, limits, clock) : SearchSquareMaze(Seed, maze, stack, size, limits, clock);
     double candidates = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const SearchResult result = s.Hex ? SearchHexMaze(Seed, maze, stack, size, limits, clock)
                                           : SearchSquareMaze(Seed, maze, stack, size, limits, clock);
         candidates += static_cast<double>(result.Candidates);
     }
-    ReportCandidates(state, s, candidates);
+    ReportCandidates(state, s, candidates, start);
     state.counters["cores"] = std::thread::hardware_concurrency();
 }
 

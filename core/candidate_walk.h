@@ -39,8 +39,8 @@ struct WalkBuffers {
     // The stack when the first of the two end rooms was reached.
     std::vector<StackEntry> FirstEndStack;
     SuccessiveDraws Draws;
-    // The direction orders among the results, kept a batch at a time as the walk needs them: at most one
-    // per room.
+    // The direction orders among the results, kept a batch at a time as the walk needs them (at most one
+    // per room), and a mark after the last.
     std::vector<std::int16_t> KeptOrders;
 
     void Fit(const RoomLattice& lattice) {
@@ -49,7 +49,7 @@ struct WalkBuffers {
         if (Stack.size() < cells) {
             Stack.resize(cells);
             FirstEndStack.resize(cells);
-            KeptOrders.resize(cells + SuccessiveDraws::Batch);
+            KeptOrders.resize(cells + SuccessiveDraws::Batch + 1);
             // Far more results than a walk takes: an order for each room, and a value now and then discarded.
             Draws.Reserve(2 * cells);
         }
@@ -101,16 +101,11 @@ struct LatticeSteps {
     static std::ptrdiff_t Offset(std::size_t d, std::ptrdiff_t height) { return Columns[d] * height + Style::HalfStepY[d]; }
 };
 
-// Keeps the results that name a direction order; returns how many.
-template <typename Style>
-std::size_t KeepOrders(const std::int16_t* results, std::size_t count, std::int16_t* orders) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        orders[kept] = results[i];
-        kept += results[i] < Style::Orders;
-    }
-    return kept;
-}
+// What every walk on one lattice shares: the height of its columns and the style's table of steps.
+struct LatticeWalkShape {
+    std::ptrdiff_t Height;
+    const std::int32_t* Steps;
+};
 
 // The walk of CarveMaze, with the room's order scanned at once: Style::OpenStep gives the first step of the
 // order that leads to a room not yet reached, which is the step CarveMaze takes. A room the walk comes back
@@ -118,58 +113,58 @@ std::size_t KeepOrders(const std::int16_t* results, std::size_t count, std::int1
 // closed. The stack keeps rooms, not steps. It ends on reaching the second end room.
 //
 // Kept as a local of the caller and handed to nothing out of line, and its member functions always inlined
-// (the compiler would not inline them into two walks side by side), so that its state stays in registers.
+// (the compiler would not inline them into two walks side by side), so that its state stays in registers;
+// for two walks to fit, it keeps little: the room, the stack's top and the next order.
 template <typename Style>
 class CandidateWalk {
 public:
     CandidateWalk(const RoomLattice& lattice, const MazeSize& size, WalkBuffers& buffers)
-        : lattice_(lattice), size_(size), buffers_(buffers), height_(lattice.Height), steps_(Style::StepTable(lattice)),
-          unreached_(buffers.Unreached.data()), stack_(buffers.Stack.data()) {}
+        : lattice_(lattice), size_(size), buffers_(buffers), unreached_(buffers.Unreached.data()),
+          stack_(buffers.Stack.data()) {}
 
     // Starts the walk of the counter whose results buffers.Draws holds.
-    [[gnu::always_inline]] void Begin() {
+    [[gnu::always_inline]] void Begin(LatticeWalkShape shape) {
         const std::int16_t* results = buffers_.Draws.Results(Batch);
-        nextOrder_ = buffers_.KeptOrders.data();
-        keptEnd_ = buffers_.KeptOrders.data();
-        keptEnd_ += KeepOrders<Style>(results + Style::StartDraws, Batch - Style::StartDraws, keptEnd_);
-        made_ = Batch;
+        nextOrder_ = keptEnd_ = buffers_.KeptOrders.data();
+        made_ = 0;
+        KeepOrders(results + Style::StartDraws, Batch - Style::StartDraws);
         std::copy(lattice_.RoomSides.begin(), lattice_.RoomSides.end(), unreached_);
         std::array<std::int16_t, Style::StartDraws> startDraws;
         std::copy_n(results, Style::StartDraws, startDraws.begin());
         const GridPosition start = Style::StartRoom(startDraws, size_);
         room_ = lattice_.IndexOf(start.X, start.Y);
         order_ = TakeOrder();
-        MarkReached();
-        top_ = 0;
-        stack_[0] = StackEntry{static_cast<std::int32_t>(room_), order_};
+        MarkReached(shape);
+        top_ = stack_;
+        *top_ = StackEntry{static_cast<std::int32_t>(room_), order_};
         firstEnd_ = -1;
-        meeting_ = 0;
         if (unreached_[room_] & EndBit) ReachEnd();
     }
 
     // Back along the stack while no neighbour is left to reach (that needs no look at the order), then on
     // into the first room of the order not reached yet. False once that is the second end room.
-    [[gnu::always_inline]] bool Step() {
+    [[gnu::always_inline]] bool Step(LatticeWalkShape shape) {
         std::uint8_t sides = unreached_[room_];
         while ((sides & DirectionBits) == 0) {
             --top_;
-            meeting_ = std::min(meeting_, top_);
-            room_ = stack_[top_].Room;
-            order_ = stack_[top_].Order;
+            room_ = top_->Room;
+            order_ = top_->Order;
             sides = unreached_[room_];
         }
-        room_ += Style::OpenStep(steps_, order_, sides);
-        MarkReached();
+        room_ += Style::OpenStep(shape.Steps, order_, sides);
+        MarkReached(shape);
         order_ = TakeOrder();
-        ++top_;
-        stack_[top_] = StackEntry{static_cast<std::int32_t>(room_), order_};
+        *++top_ = StackEntry{static_cast<std::int32_t>(room_), order_};
         return (unreached_[room_] & EndBit) == 0 || ReachEnd();
     }
 
+    // The two branches meet at the last room they share from the start room on.
     [[gnu::always_inline]] EndToEndPath Path() const {
-        return EndToEndPath{std::span<const StackEntry>(buffers_.FirstEndStack.data(), static_cast<std::size_t>(firstEnd_) + 1),
-                            std::span<const StackEntry>(stack_, static_cast<std::size_t>(top_) + 1),
-                            static_cast<std::int32_t>(meeting_)};
+        const std::span<const StackEntry> first(buffers_.FirstEndStack.data(), static_cast<std::size_t>(firstEnd_) + 1);
+        const std::span<const StackEntry> second(stack_, static_cast<std::size_t>(top_ - stack_) + 1);
+        const auto shared = std::mismatch(first.begin(), first.end(), second.begin(), second.end(),
+                                          [](const StackEntry& a, const StackEntry& b) { return a.Room == b.Room; });
+        return EndToEndPath{first, second, static_cast<std::int32_t>(shared.first - first.begin()) - 1};
     }
 
 private:
@@ -177,46 +172,57 @@ private:
     static constexpr std::size_t Batch = SuccessiveDraws::Batch;
     static constexpr std::uint8_t EndBit = 1u << N;
     static constexpr std::uint8_t DirectionBits = EndBit - 1;
+    // Ends the kept orders, so that taking one needs no comparison with their end.
+    static constexpr std::int16_t NoOrder = -1;
     using Steps = LatticeSteps<Style>;
 
     // No neighbour may step into the current room any more. Unrolled, the offsets and masks are constants.
-    [[gnu::always_inline]] void MarkReached() {
+    [[gnu::always_inline]] void MarkReached(LatticeWalkShape shape) {
 #pragma GCC unroll 6
-        for (std::size_t d = 0; d < N; ++d) unreached_[room_ + Steps::Offset(d, height_)] &= Steps::Clear[d];
+        for (std::size_t d = 0; d < N; ++d) unreached_[room_ + Steps::Offset(d, shape.Height)] &= Steps::Clear[d];
     }
 
     [[gnu::always_inline]] std::int16_t TakeOrder() {
-        while (nextOrder_ == keptEnd_) {
-            keptEnd_ += KeepOrders<Style>(buffers_.Draws.Results(made_ + Batch) + made_, Batch, keptEnd_);
-            made_ += Batch;
-        }
+        if (*nextOrder_ == NoOrder) KeepMoreOrders();
         return *nextOrder_++;
+    }
+
+    // Keeps the orders of the next batches, at least one.
+    [[gnu::always_inline]] void KeepMoreOrders() {
+        do KeepOrders(buffers_.Draws.Results(made_ + Batch) + made_, Batch);
+        while (keptEnd_ == nextOrder_);
+    }
+
+    // Keeps the results that name a direction order, and moves on past the batch.
+    [[gnu::always_inline]] void KeepOrders(const std::int16_t* results, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            *keptEnd_ = results[i];
+            keptEnd_ += results[i] < Style::Orders;
+        }
+        *keptEnd_ = NoOrder;
+        made_ += Batch;
     }
 
     // The current room is an end room: keeps the stack if it is the first; false if it is the second.
     [[gnu::always_inline]] bool ReachEnd() {
         if (firstEnd_ >= 0) return false;
-        firstEnd_ = meeting_ = top_;
-        std::copy_n(stack_, top_ + 1, buffers_.FirstEndStack.data());
+        firstEnd_ = top_ - stack_;
+        std::copy(stack_, top_ + 1, buffers_.FirstEndStack.data());
         return true;
     }
 
     const RoomLattice& lattice_;
     const MazeSize& size_;
     WalkBuffers& buffers_;
-    const std::ptrdiff_t height_;
-    const std::int32_t* const steps_;
     std::uint8_t* const unreached_;
     StackEntry* const stack_;
+    std::ptrdiff_t room_ = 0;
+    std::int16_t order_ = 0;
+    StackEntry* top_ = nullptr;
     const std::int16_t* nextOrder_ = nullptr;
     std::int16_t* keptEnd_ = nullptr;
     std::size_t made_ = 0;  // results looked at
-    std::ptrdiff_t room_ = 0;
-    std::int16_t order_ = 0;
-    std::ptrdiff_t top_ = 0;
-    // The depth of the first end room reached, and the shallowest the stack has been since.
-    std::ptrdiff_t firstEnd_ = -1;
-    std::ptrdiff_t meeting_ = 0;
+    std::ptrdiff_t firstEnd_ = -1;  // the depth of the first end room reached
 };
 
 // The path's touches, or more than limit once they pass it. A standing wall of a path room counts when a
@@ -305,11 +311,11 @@ bool ScoreAndMoveOn(const RoomLattice& lattice, const MazeSize& size, WalkBuffer
 // Steps walk on; once it has reached both ends, scores it and begins the next candidate of series. False
 // once series is done. Always inlined, like the walk's own steps.
 template <typename Style>
-[[gnu::always_inline]] inline bool StepOn(const RoomLattice& lattice, const MazeSize& size, WalkBuffers& buffers,
-                                          WalkSeries& series, CandidateWalk<Style>& walk) {
-    if (walk.Step()) return true;
+[[gnu::always_inline]] inline bool StepOn(const RoomLattice& lattice, const MazeSize& size, LatticeWalkShape shape,
+                                          WalkBuffers& buffers, WalkSeries& series, CandidateWalk<Style>& walk) {
+    if (walk.Step(shape)) return true;
     if (!ScoreAndMoveOn<Style>(lattice, size, buffers, series, walk.Path())) return false;
-    walk.Begin();
+    walk.Begin(shape);
     return true;
 }
 
@@ -325,22 +331,23 @@ void ScoreCandidates(const RoomLattice& lattice, const MazeSize& size, WalkScrat
     WalkBuffers& secondBuffers = scratch.Walks[1];
     CandidateWalk<Style> firstWalk(lattice, size, firstBuffers);
     CandidateWalk<Style> secondWalk(lattice, size, secondBuffers);
+    const LatticeWalkShape shape{lattice.Height, Style::StepTable(lattice)};
     bool firstWalking = first.Next < first.End;
     bool secondWalking = second.Next < second.End;
     if (firstWalking) {
         firstBuffers.Draws.Start(first.Digits, Style::Modulus);
-        firstWalk.Begin();
+        firstWalk.Begin(shape);
     }
     if (secondWalking) {
         secondBuffers.Draws.Start(second.Digits, Style::Modulus);
-        secondWalk.Begin();
+        secondWalk.Begin(shape);
     }
     while (firstWalking && secondWalking) {
-        firstWalking = StepOn(lattice, size, firstBuffers, first, firstWalk);
-        secondWalking = StepOn(lattice, size, secondBuffers, second, secondWalk);
+        firstWalking = StepOn(lattice, size, shape, firstBuffers, first, firstWalk);
+        secondWalking = StepOn(lattice, size, shape, secondBuffers, second, secondWalk);
     }
-    while (firstWalking) firstWalking = StepOn(lattice, size, firstBuffers, first, firstWalk);
-    while (secondWalking) secondWalking = StepOn(lattice, size, secondBuffers, second, secondWalk);
+    while (firstWalking) firstWalking = StepOn(lattice, size, shape, firstBuffers, first, firstWalk);
+    while (secondWalking) secondWalking = StepOn(lattice, size, shape, secondBuffers, second, secondWalk);
     best = Precedes(second.Best, first.Best) ? second.Best : first.Best;
 }
 

@@ -188,8 +188,9 @@ BestCandidate ScoreFirst(MazeGrid& maze, std::span<RoomRecord> stack, const Maze
 }  // namespace
 
 std::int64_t CandidatesPerBlock(const MazeSize& size) {
-    // A candidate costs some ten nanoseconds a room, and about as much again as sixty-four rooms besides.
-    return std::max<std::int64_t>(1, 100000 / (std::int64_t{size.NumRooms} + 64));
+    // A candidate costs about seven nanoseconds a room, and as much again as ten rooms besides. Fewer than
+    // 16 would load a thread's two walks unevenly and start them over too often.
+    return std::max<std::int64_t>(16, 140000 / (std::int64_t{size.NumRooms} + 10));
 }
 
 SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,

@@ -39,8 +39,8 @@ struct SearchLimits {
     unsigned Threads = 0;
 };
 
-// Candidates per block of a search bounded by time: about a millisecond's work, so that the clock is seldom
-// read and the budget is overrun by little.
+// Candidates per block of a search bounded by time: about a millisecond's work (more for the largest mazes),
+// so that the clock is seldom read and the budget is overrun by little.
 std::int64_t CandidatesPerBlock(const MazeSize& size);
 
 struct RoomLattice;
