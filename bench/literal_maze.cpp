@@ -14,7 +14,8 @@ DigitCounter DigitsFromSeedText(std::string_view seed) {
     const int n = static_cast<int>(std::min<std::size_t>(seed.size(), 8));
     std::array<std::uint8_t, 8> places;
     places.fill(8);
-    for (int i = 1; i <= n; ++i) places[8 - n + i - 1] = static_cast<std::uint8_t>(static_cast<unsigned char>(seed[i - 1]) % 10);
+    for (int i = 1; i <= n; ++i)
+        places[8 - n + i - 1] = static_cast<std::uint8_t>(static_cast<unsigned char>(seed[i - 1]) % 10);
     return places;
 }
 

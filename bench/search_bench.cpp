@@ -88,7 +88,10 @@ void OurSearch(benchmark::State& state, SearchSize s) {
     const TimeOfDayClock clock = LocalSecondsSinceMidnight;
     const SearchLimits limits{SearchBudgetSeconds, std::nullopt, static_cast<unsigned>(state.range(0))};
     // The first search starts the threads.
-    s.Hex ? SearchHexMaze(Seed, maze, stack, size, limits, clock) : SearchSquareMaze(Seed, maze, stack, size, limits, clock);
+    if (s.Hex)
+        SearchHexMaze(Seed, maze, stack, size, limits, clock);
+    else
+        SearchSquareMaze(Seed, maze, stack, size, limits, clock);
     double candidates = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

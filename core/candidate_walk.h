@@ -7,7 +7,7 @@
 //   HalfStepX, HalfStepY, CellWidth: its base half steps and the grid columns of a lattice column;
 //   StartDraws, StartRoom(draws, size): the results that place the start room, and where they place it;
 //   StepTable(lattice) and OpenStep(table, order, sides): the offset of the first step of order into one of
-//   sides (bits 0..Directions-1; bit Directions, the end bit, is ignored), 0 for none.
+//   sides (bits 0..Directions-1, at least one set; bit Directions, the end bit, is ignored).
 #pragma once
 
 #include <algorithm>
@@ -57,7 +57,7 @@ struct WalkBuffers {
 };
 
 // A worker's buffers: it walks two candidates side by side, so that the steps of one fill the time the
-// other waits for its memory.
+// other waits on its chain of dependent loads.
 struct WalkScratch {
     std::array<WalkBuffers, 2> Walks;
 
@@ -79,7 +79,7 @@ struct EndToEndPath {
 };
 
 // The base steps on the lattice, whose columns are height cells: a step in base direction d crosses
-// Columns[d] lattice columns and Rows[d] lattice rows. Clear[d] clears the step back, the opposite step.
+// Columns[d] lattice columns and HalfStepY[d] lattice rows. Clear[d] clears the step back, the opposite step.
 template <typename Style>
 struct LatticeSteps {
     static constexpr std::size_t N = Style::Directions;
@@ -98,7 +98,9 @@ struct LatticeSteps {
         return clear;
     }();
 
-    static std::ptrdiff_t Offset(std::size_t d, std::ptrdiff_t height) { return Columns[d] * height + Style::HalfStepY[d]; }
+    static std::ptrdiff_t Offset(std::size_t d, std::ptrdiff_t height) {
+        return Columns[d] * height + Style::HalfStepY[d];
+    }
 };
 
 // What every walk on one lattice shares: the height of its columns and the style's table of steps.
@@ -160,7 +162,8 @@ public:
 
     // The two branches meet at the last room they share from the start room on.
     [[gnu::always_inline]] EndToEndPath Path() const {
-        const std::span<const StackEntry> first(buffers_.FirstEndStack.data(), static_cast<std::size_t>(firstEnd_) + 1);
+        const std::span<const StackEntry> first(buffers_.FirstEndStack.data(),
+                                                static_cast<std::size_t>(firstEnd_) + 1);
         const std::span<const StackEntry> second(stack_, static_cast<std::size_t>(top_ - stack_) + 1);
         const auto shared = std::mismatch(first.begin(), first.end(), second.begin(), second.end(),
                                           [](const StackEntry& a, const StackEntry& b) { return a.Room == b.Room; });
@@ -240,7 +243,8 @@ std::int32_t CountPathTouches(const RoomLattice& lattice, WalkBuffers& buffers, 
     auto mark = [&](std::int32_t room) {
         std::int32_t marked = 0;
 #pragma GCC unroll 6
-        for (std::size_t d = 0; d < Style::Directions; ++d) marked += cells[room + LatticeSteps<Style>::Offset(d, height)] >> 7;
+        for (std::size_t d = 0; d < Style::Directions; ++d)
+            marked += cells[room + LatticeSteps<Style>::Offset(d, height)] >> 7;
         touches += lattice.EdgeTouches[room] + 2 * (marked - passageBack);
         cells[room] |= OnPath;
         passageBack = 1;

@@ -163,10 +163,11 @@ void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
 void SuccessiveDraws::Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const {
     if (values.size() < Batch + count) values.resize(Batch + count);
     for (std::size_t i = Batch + valid; i < Batch + count; ++i) {
-        const int value = 2 * values[i - 1] - values[i - Lag];
-        // value lies in (-m, 2m).
-        const int reduced = value + (value < 0 ? m_ : 0);
-        values[i] = static_cast<std::int16_t>(reduced >= m_ ? reduced - m_ : reduced);
+        // The value lies in (-m, 2m); masks bring it into [0, m) without branches, which would mispredict.
+        int value = 2 * values[i - 1] - values[i - Lag];
+        value += m_ & -static_cast<int>(value < 0);
+        value -= m_ & -static_cast<int>(value >= m_);
+        values[i] = static_cast<std::int16_t>(value);
     }
     valid = count;
 }

@@ -73,7 +73,8 @@ constexpr std::array<std::uint64_t, HexOrders> BuildPositionBits() {
     for (std::size_t o = 0; o < HexOrders; ++o)
         for (std::size_t p = 0; p < HexDirections; ++p)
             for (std::size_t d = 0; d < HexDirections; ++d)
-                if (HexDeltaX[o][p] == HexBaseX[d] && HexDeltaY[o][p] == HexBaseY[d]) bits[o] |= std::uint64_t{1} << p << 8 * d;
+                if (HexDeltaX[o][p] == HexBaseX[d] && HexDeltaY[o][p] == HexBaseY[d])
+                    bits[o] |= std::uint64_t{1} << p << 8 * d;
     return bits;
 }
 
@@ -104,10 +105,11 @@ struct HexWalk {
     static const std::int32_t* StepTable(const RoomLattice& lattice) { return lattice.OrderSteps.data(); }
     // The positions of the order whose direction is among sides are the position bits of those directions'
     // bytes, summed into the top byte by one multiplication (no two bytes share a bit); the first of them
-    // is the lowest, or with none the position after the last, which holds no step.
+    // is the lowest.
     static std::int32_t OpenStep(const std::int32_t* orderSteps, std::int16_t order, std::uint8_t sides) {
-        const auto open = static_cast<std::uint32_t>(((PositionBits[order] & SpreadMasks[sides]) * 0x0101010101010101u) >> 56);
-        const auto first = static_cast<std::size_t>(std::countr_zero(open | 1u << HexDirections));
+        const std::uint64_t bits = (PositionBits[order] & SpreadMasks[sides]) * 0x0101010101010101u;
+        const auto open = static_cast<std::uint32_t>(bits >> 56);
+        const auto first = static_cast<std::size_t>(std::countr_zero(open));
         return orderSteps[static_cast<std::size_t>(order) * RoomLattice::OrderStride + first];
     }
 };
@@ -116,8 +118,8 @@ void BuildHexLattice(RoomLattice& lattice, const MazeSize& size) {
     BuildRoomLattice(lattice, LatticeShape{size.MaxX, size.MaxY, HexWalk::CellWidth, HexBaseX, HexBaseY,
                                            std::span(HexDeltaX.front().data(), HexOrders * HexDirections),
                                            std::span(HexDeltaY.front().data(), HexOrders * HexDirections), IsHexRoom,
-                                           GridPosition{3, 2}, GridPosition{size.MaxX - 3, size.MaxY - 2}, GridPosition{3, 0},
-                                           GridPosition{size.MaxX - 3, size.MaxY}});
+                                           GridPosition{3, 2}, GridPosition{size.MaxX - 3, size.MaxY - 2},
+                                           GridPosition{3, 0}, GridPosition{size.MaxX - 3, size.MaxY}});
 }
 
 void ScoreHexCandidates(const RoomLattice& lattice, const MazeSize& size, WalkScratch& scratch, const CandidateRun& run,

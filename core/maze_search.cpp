@@ -35,6 +35,7 @@ namespace {
 class BlockQueue {
 public:
     void Grant(std::int64_t blocks) {
+        if (blocks == 0) return;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             granted_ += blocks;
@@ -110,6 +111,13 @@ struct SearchWorkers {
 
 bool IsWithinBudget(double elapsed, double budgetSeconds) { return elapsed < budgetSeconds && elapsed >= 0; }
 
+// A counted search spreads its candidates over every worker, a few blocks each.
+std::int64_t BlockSize(const MazeSize& size, const SearchLimits& limits, unsigned workers) {
+    if (!limits.Candidates) return CandidatesPerBlock(size);
+    const std::int64_t afterFirst = *limits.Candidates - 1;
+    return std::clamp<std::int64_t>(afterFirst / (4 * std::int64_t{workers}), 1, CandidatesPerBlock(size));
+}
+
 // The candidates after the first, scored in blocks on the workers: a count of them, or as many blocks as
 // the budget grants, the first granted by the reading that started the workers.
 class WorkerSearch {
@@ -118,10 +126,7 @@ public:
                  const MazeStyleSteps& style)
         : shared_(shared), first_(first), size_(size), limits_(limits), style_(style),
           workers_(limits.Threads > 0 ? limits.Threads : std::max(1u, std::thread::hardware_concurrency())),
-          // A counted search spreads its candidates over every worker, a few blocks each.
-          perBlock_(limits.Candidates ? std::clamp<std::int64_t>((*limits.Candidates - 1) / (4 * std::int64_t{workers_}),
-                                                                  1, CandidatesPerBlock(size))
-                                      : CandidatesPerBlock(size)) {
+          perBlock_(BlockSize(size, limits, workers_)) {
         shared_.Ensure(workers_);
         style_.BuildLattice(shared_.Lattice, size_);
         if (!limits_.Candidates) {
@@ -148,20 +153,24 @@ private:
         me.Scratch.Fit(shared_.Lattice);
         while (const std::optional<std::int64_t> block = queue_.Take()) {
             const std::int64_t index = 1 + *block * perBlock_;
-            const std::int64_t count = limits_.Candidates ? std::min(perBlock_, *limits_.Candidates - index) : perBlock_;
-            style_.ScoreCandidates(shared_.Lattice, size_, me.Scratch, CandidateRun{AdvanceDigits(first_, index), index, count},
-                                   me.Best);
+            const std::int64_t end = std::min(index + perBlock_, limits_.Candidates.value_or(index + perBlock_));
+            const CandidateRun run{AdvanceDigits(first_, index), index, end - index};
+            style_.ScoreCandidates(shared_.Lattice, size_, me.Scratch, run, me.Best);
             queue_.Finish();
         }
     }
 
-    // One reading for each further block, granted ahead far enough that no worker waits for the clock.
+    // One reading for each further block. Blocks are granted ahead, one or two for each worker, so that no
+    // worker waits for the clock; the lead wakes only when half of them are taken, and then reads the clock
+    // for each block it grants.
     void Lead(const TimeOfDayClock& clock, double start) {
         if (limits_.Candidates) return;
-        for (;;) {
-            queue_.WaitForFewerUnfinished(2 * std::int64_t{workers_});
-            if (!IsWithinBudget(clock() - start, limits_.BudgetSeconds)) break;
-            queue_.Grant(1);
+        const std::int64_t ahead = workers_;
+        for (std::int64_t granted = ahead; granted == ahead;) {
+            queue_.WaitForFewerUnfinished(ahead + 1);
+            granted = 0;
+            while (granted < ahead && IsWithinBudget(clock() - start, limits_.BudgetSeconds)) ++granted;
+            queue_.Grant(granted);
         }
         queue_.Close();
     }

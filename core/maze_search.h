@@ -29,9 +29,9 @@ inline constexpr double SearchBudgetSeconds = 0.25;
 // How far a search goes, and on how many threads. Whatever the thread count, a search chooses from the same
 // candidates the same maze.
 struct SearchLimits {
-    // Candidates are tried while this much time has passed on the clock, read once at the start and once
-    // before each block of candidates (see CandidatesPerBlock), the first candidate always. A reading that
-    // falls back past midnight ends the search too.
+    // The first candidate is always scored; then a block of candidates (see CandidatesPerBlock) for each
+    // reading of the clock that finds less than this much time passed since the reading at the start. The
+    // first reading that does not, or that falls back past midnight, ends the search.
     double BudgetSeconds = SearchBudgetSeconds;
     // In place of the budget: exactly this many candidates (at least 1), and the clock is not read.
     std::optional<std::int64_t> Candidates;

@@ -1,7 +1,6 @@
 // The room lattice of a maze size, worked out from where its grid has rooms.
 #include "room_lattice.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace vexmere {
@@ -17,7 +16,7 @@ bool IsSameCell(std::int32_t x, std::int32_t y, GridPosition cell) { return x ==
 // The base directions of the room (x, y) that lead to rooms, and its standing walls with the outside beyond.
 void DescribeRoom(RoomLattice& lattice, const LatticeShape& shape, std::int32_t x, std::int32_t y) {
     const std::int32_t cell = lattice.IndexOf(x, y);
-    for (std::size_t d = 0; d < lattice.Directions; ++d) {
+    for (std::size_t d = 0; d < shape.HalfStepX.size(); ++d) {
         const std::int32_t wx = x + shape.HalfStepX[d], wy = y + shape.HalfStepY[d];
         const std::int32_t bx = wx + shape.HalfStepX[d], by = wy + shape.HalfStepY[d];
         if (shape.IsRoom(bx, by, shape.MaxX, shape.MaxY))
@@ -30,21 +29,21 @@ void DescribeRoom(RoomLattice& lattice, const LatticeShape& shape, std::int32_t 
 }  // namespace
 
 void BuildRoomLattice(RoomLattice& lattice, const LatticeShape& shape) {
-    // A cell's byte holds a bit per direction, the end bit and, for the walk, the path mark; an order's steps
-    // and the step after the last fit its stride.
-    assert(shape.HalfStepX.size() <= 6);
+    const std::size_t directions = shape.HalfStepX.size();
+    // A cell's byte holds a bit per direction, the end bit and, for the walk, the path mark.
+    assert(directions <= 6);
     static_assert(RoomLattice::OrderStride > 6);
     lattice.CellWidth = shape.CellWidth;
     lattice.Height = shape.MaxY / 2 + 3;
-    lattice.Directions = shape.HalfStepX.size();
     // A full step crosses 2 dx / CellWidth lattice columns and dy lattice rows.
     auto offset = [&](std::int32_t dx, std::int32_t dy) { return 2 * dx / shape.CellWidth * lattice.Height + dy; };
-    const std::size_t orders = shape.OrderHalfStepX.size() / lattice.Directions;
+    const std::size_t orders = shape.OrderHalfStepX.size() / directions;
     lattice.OrderSteps.assign(orders * RoomLattice::OrderStride, 0);
     for (std::size_t o = 0; o < orders; ++o)
-        for (std::size_t p = 0; p < lattice.Directions; ++p) {
-            const std::size_t i = o * lattice.Directions + p;
-            lattice.OrderSteps[o * RoomLattice::OrderStride + p] = offset(shape.OrderHalfStepX[i], shape.OrderHalfStepY[i]);
+        for (std::size_t p = 0; p < directions; ++p) {
+            const std::size_t i = o * directions + p;
+            lattice.OrderSteps[o * RoomLattice::OrderStride + p] =
+                offset(shape.OrderHalfStepX[i], shape.OrderHalfStepY[i]);
         }
     const std::size_t cells = static_cast<std::size_t>(shape.MaxX / shape.CellWidth + 2) * lattice.Height;
     lattice.RoomSides.assign(cells, 0);
@@ -52,11 +51,9 @@ void BuildRoomLattice(RoomLattice& lattice, const LatticeShape& shape) {
     for (std::int32_t x = 0; x <= shape.MaxX; ++x)
         for (std::int32_t y = 0; y <= shape.MaxY; ++y)
             if (shape.IsRoom(x, y, shape.MaxX, shape.MaxY)) DescribeRoom(lattice, shape, x, y);
-    lattice.Start = lattice.IndexOf(shape.Start.X, shape.Start.Y);
-    lattice.Last = lattice.IndexOf(shape.Last.X, shape.Last.Y);
-    const auto endBit = static_cast<std::uint8_t>(1u << lattice.Directions);
-    lattice.RoomSides[lattice.Start] |= endBit;
-    lattice.RoomSides[lattice.Last] |= endBit;
+    const auto endBit = static_cast<std::uint8_t>(1u << directions);
+    lattice.RoomSides[lattice.IndexOf(shape.Start.X, shape.Start.Y)] |= endBit;
+    lattice.RoomSides[lattice.IndexOf(shape.Last.X, shape.Last.Y)] |= endBit;
 }
 
 }  // namespace vexmere

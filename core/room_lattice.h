@@ -43,15 +43,11 @@ struct LatticeShape {
 struct RoomLattice {
     std::int32_t Height = 0;  // cells per lattice column, border included
     std::int32_t CellWidth = 0;
-    std::int32_t Start = 0;
-    std::int32_t Last = 0;
-    std::size_t Directions = 0;
-    // [o * OrderStride + p]: index offset of the step at position p of direction order o; 0 (no step) after
-    // the last position.
+    // [o * OrderStride + p]: index offset of the step at position p of direction order o (0 past the last).
     static constexpr std::size_t OrderStride = 8;
     std::vector<std::int32_t> OrderSteps;
     // Where a style's orders are few (square rooms), [o << (Directions + 1) | sides]: the offset of the first
-    // step of order o into one of the sides, 0 for none. Left empty by BuildRoomLattice.
+    // step of order o into one of the sides (0 for none). Left to the style by BuildRoomLattice.
     std::vector<std::int32_t> OpenSteps;
     // Per cell: bit d set when a room lies beyond base direction d (0 for the border), and the end bit
     // (1 << Directions) set for the start and last rooms.

@@ -23,7 +23,7 @@ std::int32_t CombineTriple(std::span<const std::int16_t, 3> draws) {
 // The start room from two triple draws, the column's first.
 GridPosition SquareStartRoom(std::span<const std::int16_t, 6> draws, const MazeSize& size) {
     return GridPosition{2 * (CombineTriple(draws.first<3>()) % size.NumColumns) + 1,
-                    2 * (CombineTriple(draws.last<3>()) % size.NumRows) + 1};
+                        2 * (CombineTriple(draws.last<3>()) % size.NumRows) + 1};
 }
 
 bool IsSquareRoom(std::int32_t x, std::int32_t y, std::int32_t maxX, std::int32_t maxY) {
@@ -44,7 +44,8 @@ constexpr std::size_t SideMasks = 32;
 constexpr std::size_t FirstOpenPosition(std::size_t o, std::size_t sides) {
     for (std::size_t p = 0; p < SquareDirections; ++p)
         for (std::size_t d = 0; d < SquareDirections; ++d)
-            if ((sides >> d & 1) && SquareDeltaX[o][p] == SquareBaseX[d] && SquareDeltaY[o][p] == SquareBaseY[d]) return p;
+            if ((sides >> d & 1) && SquareDeltaX[o][p] == SquareBaseX[d] && SquareDeltaY[o][p] == SquareBaseY[d])
+                return p;
     return SquareDirections;
 }
 

@@ -30,7 +30,7 @@ class CandidateWalkTest : public ::testing::TestWithParam<SizeCase> {
 protected:
     CandidateWalkTest()
         : hex_(std::string(GetParam().Style) == "hex"),
-          size_(hex_ ? HexMazeSize(GetParam().Columns, GetParam().Rows) : SquareMazeSize(GetParam().Columns, GetParam().Rows)),
+          size_((hex_ ? HexMazeSize : SquareMazeSize)(GetParam().Columns, GetParam().Rows)),
           steps_(hex_ ? HexSearchSteps : SquareSearchSteps),
           grid_(size_.MaxX, size_.MaxY),
           stack_(static_cast<std::size_t>(size_.NumRooms) + 1) {
@@ -84,7 +84,9 @@ protected:
 };
 
 // Spread over the whole counter range, every digit changing.
-std::int32_t SpreadCounter(int i) { return static_cast<std::int32_t>((std::int64_t{i} * 7919 * 7919 + 12345) % 100000000); }
+std::int32_t SpreadCounter(int i) {
+    return static_cast<std::int32_t>((std::int64_t{i} * 7919 * 7919 + 12345) % 100000000);
+}
 
 TEST_P(CandidateWalkTest, ScoresEachCounterAsGeneratingAndSolvingItDoes) {
     for (int i = 0; i < GetParam().Counters; ++i) {
@@ -118,8 +120,11 @@ TEST_P(CandidateWalkTest, ScoresEligibleCountersFoundAmongManyAsTheirMazesDo) {
 
 TEST_P(CandidateWalkTest, PicksFromARunOfCountersWhatTheRulePicksFromTheirMazes) {
     // Runs long and short, across carries of one digit and of all eight.
-    const std::pair<std::int32_t, std::int64_t> runs[] = {
-        {SpreadCounter(1), 1}, {SpreadCounter(2), 7}, {95, 30}, {99999985, 30}, {SpreadCounter(3), GetParam().Counters / 10}};
+    const std::pair<std::int32_t, std::int64_t> runs[] = {{SpreadCounter(1), 1},
+                                                          {SpreadCounter(2), 7},
+                                                          {95, 30},
+                                                          {99999985, 30},
+                                                          {SpreadCounter(3), GetParam().Counters / 10}};
     for (const auto& [first, count] : runs) ExpectSameBest(first, count);
 }
 

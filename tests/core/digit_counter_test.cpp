@@ -175,7 +175,8 @@ TEST(SuccessiveDraws, GiveNextRandomsResultsForAnyCounterAndModulus) {
             const DigitCounter digits = DigitsFromValue(value);
             draws.Start(digits, modulus);
             // A batch first, then more of them, as a walk asks for them.
-            EXPECT_EQ(DrawnAhead(draws, SuccessiveDraws::Batch), DrawnOneByOne(digits, modulus, SuccessiveDraws::Batch));
+            const std::size_t batch = SuccessiveDraws::Batch;
+            EXPECT_EQ(DrawnAhead(draws, batch), DrawnOneByOne(digits, modulus, batch));
             const std::size_t many = 20 * SuccessiveDraws::Batch;
             EXPECT_EQ(DrawnAhead(draws, many), DrawnOneByOne(digits, modulus, many))
                 << "modulus " << modulus << ", counter " << value;
@@ -186,7 +187,8 @@ TEST(SuccessiveDraws, GiveNextRandomsResultsForAnyCounterAndModulus) {
 TEST(SuccessiveDraws, StepFromCounterToCounterAcrossEveryCarry) {
     // Each run crosses carries out of one digit up to all eight; the number of results asked for rises and
     // falls, so stepping meets results made for an earlier counter and results never made before.
-    const std::pair<std::int32_t, std::int16_t> runs[] = {{0, 29}, {985, 727}, {99999985, 29}, {1234567, 727}, {9999985, 11}};
+    const std::pair<std::int32_t, std::int16_t> runs[] = {
+        {0, 29}, {985, 727}, {99999985, 29}, {1234567, 727}, {9999985, 11}};
     for (const auto& [first, modulus] : runs) {
         SuccessiveDraws draws;
         DigitCounter digits = DigitsFromValue(first);

@@ -78,7 +78,8 @@ TEST(SearchAllocation, TheRealClockAllocatesNothingEither) {
     MazeGrid grid(size.MaxX, size.MaxY);
     std::vector<RoomRecord> stack(size.NumRooms + 1);
     const TimeOfDayClock clock = LocalSecondsSinceMidnight;
-    SearchSquareMaze("real", grid, stack, size, 0.01, clock);  // starts the threads; the first reading may load the time zone
+    // Starts the threads; the first reading may load the time zone.
+    SearchSquareMaze("real", grid, stack, size, 0.01, clock);
     SearchResult result{};
     EXPECT_EQ(AllocationsDuring([&] { result = SearchSquareMaze("real", grid, stack, size, 0.01, clock); }), 0);
     EXPECT_GT(result.Candidates, 1);

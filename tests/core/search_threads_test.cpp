@@ -35,7 +35,7 @@ class SearchThreadsTest : public ::testing::TestWithParam<CountCase> {
 protected:
     SearchThreadsTest()
         : hex_(std::string(GetParam().Style) == "hex"),
-          size_(hex_ ? HexMazeSize(GetParam().Columns, GetParam().Rows) : SquareMazeSize(GetParam().Columns, GetParam().Rows)),
+          size_((hex_ ? HexMazeSize : SquareMazeSize)(GetParam().Columns, GetParam().Rows)),
           steps_(hex_ ? HexSearchSteps : SquareSearchSteps) {}
 
     // Every counter generated and solved in turn: among the eligible the fewest touches, then the longest
