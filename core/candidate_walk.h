@@ -116,7 +116,8 @@ struct LatticeWalkShape {
 //
 // Kept as a local of the caller and handed to nothing out of line, and its member functions always inlined
 // (the compiler would not inline them into two walks side by side), so that its state stays in registers;
-// for two walks to fit, it keeps little: the room, the stack's top and the next order.
+// for two walks to fit, it keeps little: the room, the stack's top (which holds the room's order) and the
+// next order.
 template <typename Style>
 class CandidateWalk {
 public:
@@ -135,10 +136,9 @@ public:
         std::copy_n(results, Style::StartDraws, startDraws.begin());
         const GridPosition start = Style::StartRoom(startDraws, size_);
         room_ = lattice_.IndexOf(start.X, start.Y);
-        order_ = TakeOrder();
         MarkReached(shape);
         top_ = stack_;
-        *top_ = StackEntry{static_cast<std::int32_t>(room_), order_};
+        *top_ = StackEntry{static_cast<std::int32_t>(room_), TakeOrder()};
         firstEnd_ = -1;
         if (unreached_[room_] & EndBit) ReachEnd();
     }
@@ -150,13 +150,11 @@ public:
         while ((sides & DirectionBits) == 0) {
             --top_;
             room_ = top_->Room;
-            order_ = top_->Order;
             sides = unreached_[room_];
         }
-        room_ += Style::OpenStep(shape.Steps, order_, sides);
+        room_ += Style::OpenStep(shape.Steps, top_->Order, sides);
         MarkReached(shape);
-        order_ = TakeOrder();
-        *++top_ = StackEntry{static_cast<std::int32_t>(room_), order_};
+        *++top_ = StackEntry{static_cast<std::int32_t>(room_), TakeOrder()};
         return (unreached_[room_] & EndBit) == 0 || ReachEnd();
     }
 
@@ -220,7 +218,6 @@ private:
     std::uint8_t* const unreached_;
     StackEntry* const stack_;
     std::ptrdiff_t room_ = 0;
-    std::int16_t order_ = 0;
     StackEntry* top_ = nullptr;
     const std::int16_t* nextOrder_ = nullptr;
     std::int16_t* keptEnd_ = nullptr;
