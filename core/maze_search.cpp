@@ -85,6 +85,11 @@ private:
     bool closed_ = false;
 };
 
+struct CloseOnExit {
+    BlockQueue& Queue;
+    ~CloseOnExit() { Queue.Close(); }
+};
+
 // A worker's own buffers and best candidate, on cache lines of their own.
 struct alignas(64) SearchWorker {
     WalkScratch Scratch;
@@ -165,6 +170,8 @@ private:
     // for each block it grants.
     void Lead(const TimeOfDayClock& clock, double start) {
         if (limits_.Candidates) return;
+        // Closed however the lead ends, so that the workers return even if the clock throws.
+        const CloseOnExit close{queue_};
         const std::int64_t ahead = workers_;
         for (std::int64_t granted = ahead; granted == ahead;) {
             queue_.WaitForFewerUnfinished(ahead + 1);
@@ -172,7 +179,6 @@ private:
             while (granted < ahead && IsWithinBudget(clock() - start, limits_.BudgetSeconds)) ++granted;
             queue_.Grant(granted);
         }
-        queue_.Close();
     }
 
     SearchWorkers& shared_;

@@ -20,16 +20,20 @@ public:
 
     // Calls work(worker) for worker = 0 .. workers - 1, each on a thread of the pool (started the first
     // time so many are asked for), and meanwhile lead() on the calling thread; returns once all have
-    // returned. One job runs at a time.
+    // returned, also when lead throws. One job runs at a time.
     template <typename Work, typename Lead>
     void Run(unsigned workers, Work& work, Lead& lead) {
         std::lock_guard<std::mutex> oneJob(jobMutex_);
         Start(workers, [](void* context, unsigned worker) { (*static_cast<Work*>(context))(worker); }, &work);
+        const WaitOnExit wait{*this};
         lead();
-        WaitForWorkers();
     }
 
 private:
+    struct WaitOnExit {
+        WorkerPool& Pool;
+        ~WaitOnExit() { Pool.WaitForWorkers(); }
+    };
     struct Job {
         void (*Call)(void* context, unsigned worker);
         void* Context;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "hex_maze.h"
@@ -142,6 +143,17 @@ TEST_P(SearchTest, RunsWhileTheElapsedTimeIsBelowTheBudget) {
                 << readings.front() << " then " << readings[1] << " on " << threads << " threads";
         }
     }
+}
+
+TEST_P(SearchTest, AClockThatFailsWhileTheThreadsSearchStopsThemAndLeavesTheSearchUsable) {
+    Workspace w = MakeDefault();
+    int readings = 0;
+    const TimeOfDayClock failing = [&readings] {
+        if (++readings == 4) throw std::runtime_error("no clock");
+        return 10.0f;
+    };
+    EXPECT_THROW(style().Search("seed", w.Grid, w.Stack, w.Size, 0.25, failing), std::runtime_error);
+    EXPECT_EQ(style().Search("seed", w.Grid, w.Stack, w.Size, 0.0, ScriptedClock({10.0f})).Candidates, 1);
 }
 
 TEST_P(SearchTest, TheGamesBudgetSearchesOnEveryThreadAsTheTimeAllows) {
