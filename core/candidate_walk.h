@@ -196,6 +196,7 @@ private:
 
     // Keeps the results that name a direction order, and moves on past the batch.
     [[gnu::always_inline]] void KeepOrders(const std::int16_t* results, std::size_t count) {
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < count; ++i) {
             *keptEnd_ = results[i];
             keptEnd_ += results[i] < Style::Orders;
