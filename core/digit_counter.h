@@ -47,7 +47,7 @@ std::int16_t NextRandom(RandomRegister& reg, std::int16_t m);
 class SuccessiveDraws {
 public:
     // Results are made in batches of Batch.
-    static constexpr std::size_t Batch = 64;
+    static constexpr std::size_t Batch = 32;
 
     // Starts over from digits with modulus m; the storage grows only when a counter needs more results than
     // any before.
