@@ -13,7 +13,7 @@ JOBS := $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMERE_WERROR=$(WERROR)
 
-.PHONY: deps configure build run test test-plain test-sanitize bench package install uninstall
+.PHONY: deps configure build run test test-plain test-sanitize test-thread bench package install uninstall
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -34,7 +34,7 @@ run: configure
 	cmake --build build -j$(JOBS) --target vexmere
 	./build/vexmere
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-thread
 
 test-plain: build
 	ctest --test-dir build --output-on-failure -j$(JOBS)
@@ -43,6 +43,12 @@ test-sanitize: deps
 	cmake -S . -B build-sanitize $(CONFIGURE) -DVEXMERE_SANITIZE=ON
 	cmake --build build-sanitize -j$(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+
+# The maze core's tests, whose search runs on several threads, under ThreadSanitizer.
+test-thread: deps
+	cmake -S . -B build-thread $(CONFIGURE) -DVEXMERE_TSAN=ON
+	cmake --build build-thread -j$(JOBS)
+	ctest --test-dir build-thread --output-on-failure -j$(JOBS)
 
 bench: build
 	./build/bench/vexmere-bench

@@ -52,7 +52,7 @@ public:
     void ClearPicture() override;
     void LayOutWindow() override { Form_Resize(); }
     float TimeOfDay() override { return clock_(); }
-    double SearchBudget() const override { return searchBudget_; }
+    SearchLimits MazeSearchLimits() const override { return LimitToBudget(searchBudget_); }
     double SteadySeconds() override { return steadyClock(); }
     void RecordBestTime(const MazeCode& code, double seconds) override;
 

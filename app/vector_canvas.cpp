@@ -54,7 +54,7 @@ bool WritePictureSvg(QIODevice& device, const MazeView& view, ImageCanvas& pictu
     MazeView copy = view;
     copy.Resize = false;
     copy.DrawPending = false;
-    OffscreenHost host(canvas, twips, view.Style, 0.0, [] { return 0.0f; });
+    OffscreenHost host(canvas, twips, view.Style, LimitToBudget(0), [] { return 0.0f; });
     BeginDrawingCycle(copy, host);
     RunDrawingToEnd(copy, host);
     return painter.end();

@@ -46,12 +46,10 @@ struct StyleSteps {
     MazeSize (*SizeFor)(const Picture&);
     void (*Generate)(MazeGrid&, std::span<RoomRecord>, const MazeSize&, const DigitCounter&);
     MazeScore (*Solve)(std::span<RoomRecord>, MazeGrid&);
-    SearchResult (*Search)(std::string_view, MazeGrid&, std::span<RoomRecord>, const MazeSize&, double,
-                           const TimeOfDayClock&);
 };
 
-constexpr StyleSteps Hex{HexSizeFor, GenerateHexMaze, SolveHexMaze, SearchHexMaze};
-constexpr StyleSteps Square{SquareSizeFor, GenerateSquareMaze, SolveSquareMaze, SearchSquareMaze};
+constexpr StyleSteps Hex{HexSizeFor, GenerateHexMaze, SolveHexMaze};
+constexpr StyleSteps Square{SquareSizeFor, GenerateSquareMaze, SolveSquareMaze};
 
 std::string SizeLabel(const MazeSize& size) {
     return std::to_string(size.NumColumns) + "x" + std::to_string(size.NumRows) + " (" +
@@ -79,19 +77,6 @@ void Candidate(benchmark::State& state, StyleSteps style, Picture picture) {
     state.counters["candidates_per_0.25s"] = SearchBudgetSeconds * candidates / seconds;
 }
 
-// The whole search with the game's budget on the real clock; reports the candidates it got through.
-void Search(benchmark::State& state, StyleSteps style, Picture picture) {
-    const MazeSize size = style.SizeFor(picture);
-    MazeGrid maze(size.MaxX, size.MaxY);
-    std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
-    const TimeOfDayClock clock = LocalSecondsSinceMidnight;
-    double candidates = 0;
-    for (auto _ : state)
-        candidates += style.Search(" 45296.52", maze, stack, size, SearchBudgetSeconds, clock).Candidates;
-    state.SetLabel(SizeLabel(size));
-    state.counters["candidates"] = benchmark::Counter(candidates, benchmark::Counter::kAvgIterations);
-}
-
 const Picture Window1080 = MaximisedWindow(1920, 1080);
 const Picture Window2160 = MaximisedWindow(3840, 2160);
 
@@ -101,11 +86,6 @@ BENCHMARK_CAPTURE(Candidate, Hex3840x2160, Hex, Window2160);
 BENCHMARK_CAPTURE(Candidate, SquareExamplePicture, Square, ExamplePicture);
 BENCHMARK_CAPTURE(Candidate, Square1920x1080, Square, Window1080);
 BENCHMARK_CAPTURE(Candidate, Square3840x2160, Square, Window2160);
-
-BENCHMARK_CAPTURE(Search, Hex1920x1080, Hex, Window1080)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, Hex3840x2160, Hex, Window2160)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, Square1920x1080, Square, Window1080)->Iterations(4)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, Square3840x2160, Square, Window2160)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vexmere

@@ -102,7 +102,7 @@ struct DrawnMaze {
 
     ImageCanvas image{Qt::white};
     // No events, and no budget for the search: the layout builds one candidate.
-    OffscreenHost host{image, {PictureWidthTwips, PictureHeightTwips}, RoomStyle::Hex, 0, [] { return 0.0f; }};
+    OffscreenHost host{image, {PictureWidthTwips, PictureHeightTwips}, RoomStyle::Hex, LimitToBudget(0), [] { return 0.0f; }};
     MazeView view;
     StepStart widestRow{};
     int widestFaces = -1;
@@ -137,7 +137,7 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
 class AtOnceWindow : public OffscreenHost {
 public:
     AtOnceWindow(ImageCanvas& image, RoomStyle style, MazeView& view)
-        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, 0, [] { return 45296.52f; }), view_(view) {
+        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, LimitToBudget(0), [] { return 45296.52f; }), view_(view) {
         timer1_.setSingleShot(true);
         timer1_.setInterval(0);
         QObject::connect(&timer1_, &QTimer::timeout, [this] { TickTimer1(); });

@@ -72,6 +72,11 @@ void IncrementDigits(DigitCounter& digits) {
     }
 }
 
+DigitCounter AdvanceDigits(const DigitCounter& digits, std::int64_t steps) {
+    constexpr std::int64_t Counters = 100000000;
+    return DigitsFromValue(static_cast<std::int32_t>((CounterValue(digits) + steps % Counters) % Counters));
+}
+
 std::int32_t CounterValue(const DigitCounter& digits) {
     std::int32_t value = 0;
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) value = value * 10 + *digit;
@@ -111,6 +116,60 @@ std::int16_t NextRandom(RandomRegister& reg, std::int16_t m) {
     }
     reg.W[7] = s;
     return s;
+}
+
+void SuccessiveDraws::Seed(std::vector<std::int16_t>& values, const std::array<std::int16_t, 8>& reg) const {
+    if (values.size() < 2 * Batch) values.resize(2 * Batch);
+    std::int16_t* window = values.data() + Batch - Lag;
+    std::copy(reg.begin(), reg.end(), window + 1);
+    // The value that would have left the register just before, so that the recurrence gives the first result too.
+    int before = reg[7];
+    for (std::size_t i = 0; i + 1 < reg.size(); ++i) before -= reg[i];
+    window[0] = static_cast<std::int16_t>((before % m_ + m_) % m_);
+}
+
+void SuccessiveDraws::Start(const DigitCounter& digits, std::int16_t m) {
+    if (m != m_) {
+        m_ = m;
+        Seed(unitStep_, {1, 0, 0, 0, 0, 0, 0, 0});
+        unitValid_ = 0;
+    }
+    Seed(draws_, SeedRegister(digits).W);
+    valid_ = 0;
+}
+
+void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
+    if (digits[0] == 9) {
+        DigitCounter next = digits;
+        IncrementDigits(next);
+        Start(next, m_);
+        return;
+    }
+    if (unitValid_ < valid_) Extend(unitStep_, unitValid_, valid_);
+    // A whole batch at a time, through a copy that nothing else can point to, and in 16 bits (the sum stays
+    // below 2m), so that the additions go into vector registers.
+    const std::int16_t m = m_;
+    for (std::size_t batch = 0; batch <= valid_; batch += Batch) {
+        std::array<std::int16_t, Batch> step;
+        std::copy_n(unitStep_.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
+        std::int16_t* values = draws_.data() + batch;
+        for (std::size_t i = 0; i < Batch; ++i) {
+            const auto value = static_cast<std::int16_t>(values[i] + step[i]);
+            values[i] = value >= m ? static_cast<std::int16_t>(value - m) : value;
+        }
+    }
+}
+
+void SuccessiveDraws::Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const {
+    if (values.size() < Batch + count) values.resize(Batch + count);
+    for (std::size_t i = Batch + valid; i < Batch + count; ++i) {
+        // The value lies in (-m, 2m); masks bring it into [0, m) without branches, which would mispredict.
+        int value = 2 * values[i - 1] - values[i - Lag];
+        value += m_ & -static_cast<int>(value < 0);
+        value -= m_ & -static_cast<int>(value >= m_);
+        values[i] = static_cast<std::int16_t>(value);
+    }
+    valid = count;
 }
 
 }  // namespace vexmere

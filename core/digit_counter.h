@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexmere {
 
@@ -18,6 +20,8 @@ extern const std::array<std::uint8_t, 100> PairSubstSecond;
 DigitCounter DigitsFromSeed(std::string_view seed);
 void HashDigits(DigitCounter& digits);
 void IncrementDigits(DigitCounter& digits);
+// The counter steps increments after digits (steps >= 0), wrapping around as IncrementDigits does.
+DigitCounter AdvanceDigits(const DigitCounter& digits, std::int64_t steps);
 
 // The counter as a number 0..99999999, and back; value must lie in that range.
 std::int32_t CounterValue(const DigitCounter& digits);
@@ -34,5 +38,47 @@ struct RandomRegister {
 RandomRegister SeedRegister(const DigitCounter& digits);
 // The sum of the register modulo m (m > 10); the register moves down one place.
 std::int16_t NextRandom(RandomRegister& reg, std::int16_t m);
+
+// NextRandom's results for a register seeded from digits, made ahead, and for each next counter in turn.
+// Each result is the sum of the eight values before it, so it is also twice the one before less the one
+// nine places back: a result costs one subtraction instead of a pass over the register. And the results are
+// sums of the register's first values modulo m, so stepping the units digit without a carry adds the same
+// sequence (the results of a register holding 1, 0, ..., 0) to them: one vector addition per counter.
+class SuccessiveDraws {
+public:
+    // Results are made in batches of Batch.
+    static constexpr std::size_t Batch = 32;
+
+    // Starts over from digits with modulus m; the storage grows only when a counter needs more results than
+    // any before.
+    void Start(const DigitCounter& digits, std::int16_t m);
+    // Makes room for count results, so that asking for them allocates nothing.
+    void Reserve(std::size_t count) {
+        draws_.reserve(Batch + count);
+        unitStep_.reserve(Batch + count);
+    }
+    // Moves on to the next counter; digits is the counter before the step.
+    void StepFrom(const DigitCounter& digits);
+    // The first count results (a multiple of Batch) of the current counter, as NextRandom gives them.
+    const std::int16_t* Results(std::size_t count) {
+        if (count > valid_) Extend(draws_, valid_, count);
+        return draws_.data() + Batch;
+    }
+
+private:
+    static constexpr std::size_t Lag = 9;
+
+    // A sequence holds a batch whose last Lag values come before the first result (the register, and the
+    // value before it), then the results; whole batches are stepped at a time. Extend makes it valid up to
+    // count results by the recurrence.
+    void Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const;
+    void Seed(std::vector<std::int16_t>& values, const std::array<std::int16_t, 8>& reg) const;
+
+    std::int16_t m_ = 0;
+    std::vector<std::int16_t> draws_;
+    std::size_t valid_ = 0;  // results of draws_ worked out
+    std::vector<std::int16_t> unitStep_;
+    std::size_t unitValid_ = 0;
+};
 
 }  // namespace vexmere

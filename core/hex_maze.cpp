@@ -2,7 +2,9 @@
 #include "hex_maze.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "candidate_walk.h"
 #include "direction_orders.h"
 #include "maze_walk.h"
 
@@ -44,10 +46,88 @@ void FillHexPattern(MazeGrid& maze) {
     FillHexRow(maze, maze.MaxY);
 }
 
+// Odd columns sit half a room lower and hold one room less.
+GridPosition HexStartRoom(std::int16_t columnDraw, std::int16_t rowDraw, const MazeSize& size) {
+    const std::int32_t column = columnDraw % size.NumColumns;
+    const std::int32_t x = 4 * column + 3;
+    if (column % 2 == 1) return GridPosition{x, 4 * (rowDraw % (size.NumRows - 1)) + 4};
+    return GridPosition{x, 4 * (rowDraw % size.NumRows) + 2};
+}
+
+bool IsHexRoom(std::int32_t x, std::int32_t y, std::int32_t maxX, std::int32_t maxY) {
+    if (x < 3 || x > maxX - 3 || x % 4 != 3) return false;
+    if (x % 8 == 3) return y >= 2 && y <= maxY - 2 && y % 4 == 2;
+    return y >= 4 && y <= maxY - 4 && y % 4 == 0;
+}
+
 }  // namespace
 
 constexpr HexDeltaTable HexDeltaX = BuildDirectionOrders(HexBaseX);
 constexpr HexDeltaTable HexDeltaY = BuildDirectionOrders(HexBaseY);
+
+namespace {
+
+// For the fast walk, an order's positions by base direction: byte d holds the bit of the position of d.
+constexpr std::array<std::uint64_t, HexOrders> BuildPositionBits() {
+    std::array<std::uint64_t, HexOrders> bits{};
+    for (std::size_t o = 0; o < HexOrders; ++o)
+        for (std::size_t p = 0; p < HexDirections; ++p)
+            for (std::size_t d = 0; d < HexDirections; ++d)
+                if (HexDeltaX[o][p] == HexBaseX[d] && HexDeltaY[o][p] == HexBaseY[d])
+                    bits[o] |= std::uint64_t{1} << p << 8 * d;
+    return bits;
+}
+
+// Byte d all ones when bit d of the mask is set; bit 6, the lattice's end bit, is ignored.
+constexpr std::array<std::uint64_t, 128> BuildSpreadMasks() {
+    std::array<std::uint64_t, 128> spread{};
+    for (std::size_t mask = 0; mask < spread.size(); ++mask)
+        for (std::size_t d = 0; d < HexDirections; ++d)
+            if (mask >> d & 1) spread[mask] |= std::uint64_t{0xff} << 8 * d;
+    return spread;
+}
+
+constexpr std::array<std::uint64_t, HexOrders> PositionBits = BuildPositionBits();
+constexpr std::array<std::uint64_t, 128> SpreadMasks = BuildSpreadMasks();
+
+struct HexWalk {
+    static constexpr std::size_t Directions = HexDirections;
+    static constexpr std::int16_t Orders = HexOrders;
+    static constexpr std::int16_t Modulus = HexModulus;
+    static constexpr std::array<std::int16_t, Directions> HalfStepX = HexBaseX;
+    static constexpr std::array<std::int16_t, Directions> HalfStepY = HexBaseY;
+    static constexpr std::int32_t CellWidth = 4;
+    static constexpr std::size_t StartDraws = 2;
+
+    static GridPosition StartRoom(const std::array<std::int16_t, StartDraws>& draws, const MazeSize& size) {
+        return HexStartRoom(draws[0], draws[1], size);
+    }
+    static const std::int32_t* StepTable(const RoomLattice& lattice) { return lattice.OrderSteps.data(); }
+    // The positions of the order whose direction is among sides are the position bits of those directions'
+    // bytes, summed into the top byte by one multiplication (no two bytes share a bit); the first of them
+    // is the lowest.
+    static std::int32_t OpenStep(const std::int32_t* orderSteps, std::int16_t order, std::uint8_t sides) {
+        const std::uint64_t bits = (PositionBits[order] & SpreadMasks[sides]) * 0x0101010101010101u;
+        const auto open = static_cast<std::uint32_t>(bits >> 56);
+        const auto first = static_cast<std::size_t>(std::countr_zero(open));
+        return orderSteps[static_cast<std::size_t>(order) * RoomLattice::OrderStride + first];
+    }
+};
+
+void BuildHexLattice(RoomLattice& lattice, const MazeSize& size) {
+    BuildRoomLattice(lattice, LatticeShape{size.MaxX, size.MaxY, HexWalk::CellWidth, HexBaseX, HexBaseY,
+                                           std::span(HexDeltaX.front().data(), HexOrders * HexDirections),
+                                           std::span(HexDeltaY.front().data(), HexOrders * HexDirections), IsHexRoom,
+                                           GridPosition{3, 2}, GridPosition{size.MaxX - 3, size.MaxY - 2},
+                                           GridPosition{3, 0}, GridPosition{size.MaxX - 3, size.MaxY}});
+}
+
+void ScoreHexCandidates(const RoomLattice& lattice, const MazeSize& size, WalkScratch& scratch, const CandidateRun& run,
+                        BestCandidate& best) {
+    ScoreCandidates<HexWalk>(lattice, size, scratch, run, best);
+}
+
+}  // namespace
 
 MazeSize HexMazeSize(std::int32_t numColumns, std::int32_t numRows) {
     return MazeSize{numColumns, numRows, numColumns * numRows - numColumns / 2, 8 * (numColumns / 2) + 6,
@@ -58,13 +138,10 @@ void GenerateHexMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize
                      const DigitCounter& digits) {
     FillHexPattern(maze);
     RandomRegister reg = SeedRegister(digits);
-    const std::int32_t column = NextRandom(reg, HexModulus) % size.NumColumns;
-    const std::int32_t row = NextRandom(reg, HexModulus);
-    // Odd columns sit half a room lower and hold one room less.
-    const std::int32_t x = 4 * column + 3;
-    const std::int32_t y = column % 2 == 1 ? 4 * (row % (size.NumRows - 1)) + 4 : 4 * (row % size.NumRows) + 2;
-    maze(x, y) = CellOpen;
-    CarveMaze(maze, stack, x, y, HexDeltaX, HexDeltaY, reg, HexModulus);
+    const std::int16_t columnDraw = NextRandom(reg, HexModulus);
+    const GridPosition start = HexStartRoom(columnDraw, NextRandom(reg, HexModulus), size);
+    maze(start.X, start.Y) = CellOpen;
+    CarveMaze(maze, stack, start.X, start.Y, HexDeltaX, HexDeltaY, reg, HexModulus);
     maze(3, 0) = CellOnPath;
     maze(size.MaxX - 3, size.MaxY) = CellOpen;
 }
@@ -73,12 +150,16 @@ MazeScore SolveHexMaze(std::span<RoomRecord> stack, MazeGrid& maze) {
     return SolveMaze(stack, maze, 3, 2, HexDeltaX[0], HexDeltaY[0]);
 }
 
+const MazeStyleSteps HexSearchSteps{GenerateHexMaze, SolveHexMaze, BuildHexLattice, ScoreHexCandidates};
+
+SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
+                           const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock) {
+    return RunDifficultySearch(seed, maze, stack, size, limits, clock, HexSearchSteps);
+}
+
 SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
                            const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock) {
-    // At most four walls of a path room can count, so no maze reaches this.
-    const std::int32_t untouchable = 4 * size.NumRooms + 1;
-    return RunDifficultySearch(seed, maze, stack, size, budgetSeconds, clock,
-                               MazeStyleSteps{GenerateHexMaze, SolveHexMaze, untouchable});
+    return RunDifficultySearch(seed, maze, stack, size, budgetSeconds, clock, HexSearchSteps);
 }
 
 }  // namespace vexmere

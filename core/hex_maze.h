@@ -29,7 +29,12 @@ void GenerateHexMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize
                      const DigitCounter& digits);
 // maze freshly generated; marks the solution with CellOnPath and scores it.
 MazeScore SolveHexMaze(std::span<RoomRecord> stack, MazeGrid& maze);
-// Leaves the chosen maze, solved, in maze. Allocates nothing.
+// The search's steps for hexagonal rooms.
+extern const MazeStyleSteps HexSearchSteps;
+// The difficulty search (RunDifficultySearch) for this style; the second form searches within a budget on
+// every hardware thread.
+SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
+                           const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock);
 SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
                            const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock);
 

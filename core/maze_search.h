@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,18 +26,50 @@ struct SearchResult {
 // The search budget the game passes.
 inline constexpr double SearchBudgetSeconds = 0.25;
 
-// What a room style brings to the search: its generator, its solver and a PathTouches
-// start value that no maze of the size reaches.
+// How far a search goes, and on how many threads. Whatever the thread count, a search chooses from the same
+// candidates the same maze.
+struct SearchLimits {
+    // The first candidate is always scored; then a block of candidates (see CandidatesPerBlock) for each
+    // reading of the clock that finds less than this much time passed since the reading at the start. The
+    // first reading that does not, or that falls back past midnight, ends the search.
+    double BudgetSeconds = SearchBudgetSeconds;
+    // In place of the budget: exactly this many candidates (at least 1), and the clock is not read.
+    std::optional<std::int64_t> Candidates;
+    // 0: as many as the machine has hardware threads.
+    unsigned Threads = 0;
+};
+
+// A search within budgetSeconds on every hardware thread.
+inline SearchLimits LimitToBudget(double budgetSeconds) { return {budgetSeconds, std::nullopt, 0}; }
+
+// Candidates per block of a search bounded by time: about a millisecond's work (more for the largest mazes),
+// so that the clock is seldom read and the budget is overrun by little.
+std::int64_t CandidatesPerBlock(const MazeSize& size);
+
+struct RoomLattice;
+struct WalkScratch;
+struct CandidateRun;
+struct BestCandidate;
+
+// What a room style brings to the search: its generator and its solver, and their fast form, which scores
+// runs of candidates on a room lattice.
 struct MazeStyleSteps {
     void (*Generate)(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits);
     MazeScore (*Solve)(std::span<RoomRecord> stack, MazeGrid& maze);
-    std::int32_t UntouchableTouches;
+    void (*BuildLattice)(RoomLattice& lattice, const MazeSize& size);
+    void (*ScoreCandidates)(const RoomLattice& lattice, const MazeSize& size, WalkScratch& scratch,
+                            const CandidateRun& run, BestCandidate& best);
 };
 
-// One candidate per counter value from the hashed seed on, until budgetSeconds have passed on
-// clock (or it runs back past midnight); keeps the eligible candidate (a path over at least a
-// third of the rooms) with the fewest touches, then the longest path, then the earliest. Leaves
-// the chosen maze, solved, in maze. Allocates nothing.
+// One candidate per counter value from the hashed seed on, as far as limits allow; keeps the eligible
+// candidate (a path over at least a third of the rooms) with the fewest touches, then the longest path,
+// then the earliest, and the first candidate if none is eligible. Leaves the chosen maze, solved, in maze.
+// The clock is read on the calling thread only. Allocates nothing once the threads are started and their
+// buffers have grown to the size.
+SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
+                                 const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock,
+                                 const MazeStyleSteps& style);
+// The same within budgetSeconds on every hardware thread.
 SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
                                  const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock,
                                  const MazeStyleSteps& style);

@@ -31,7 +31,7 @@ struct MazeRules {
     void (*Generate)(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits);
     MazeScore (*Solve)(std::span<RoomRecord> stack, MazeGrid& maze);
     SearchResult (*Search)(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
-                           double budgetSeconds, const TimeOfDayClock& clock);
+                           const SearchLimits& limits, const TimeOfDayClock& clock);
     // Where the entrance leads: the room every walk and every track starts from.
     GridCell StartRoom;
     // The base steps from a room to its walls (direction order 0); the next room lies twice as far.

@@ -20,12 +20,15 @@ namespace {
 
 constexpr const char* Usage =
     "usage: vexmere-maze --style hex|square --columns C --rows R --counter N [--grid]\n"
-    "       vexmere-maze --style hex|square --columns C --rows R --seed TEXT [--budget SECONDS] [--grid]\n"
+    "       vexmere-maze --style hex|square --columns C --rows R --seed TEXT\n"
+    "                    [--budget SECONDS | --candidates N] [--threads N] [--grid]\n"
     "       vexmere-maze --code CODE [--grid]\n"
     "\n"
     "Builds one maze and prints its counter, size, room count, solution length, touches and the\n"
     "number of candidates evaluated. --counter N (0..99999999) builds the maze of that counter;\n"
-    "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25).\n"
+    "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25), or over\n"
+    "exactly N candidates, on N threads (default: all the machine has); candidates= then counts\n"
+    "the candidates scored.\n"
     "--code CODE builds the maze of a code the game shows, such as H51x23-36470322: the style\n"
     "letter, the columns, the rows and the counter, in the place of the four options.\n"
     "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
@@ -36,7 +39,7 @@ SearchResult BuildMaze(const MazeRequest& request, MazeGrid& maze, std::span<Roo
     const MazeRules& rules = MazeRulesOf(request.Style);
     const MazeSource& source = request.Source;
     if (!source.Counter)
-        return rules.Search(source.Seed, maze, stack, request.Size, source.Budget, LocalSecondsSinceMidnight);
+        return rules.Search(source.Seed, maze, stack, request.Size, source.Limits, LocalSecondsSinceMidnight);
     const DigitCounter digits = DigitsFromValue(*source.Counter);
     rules.Generate(maze, stack, request.Size, digits);
     return SearchResult{digits, rules.Solve(stack, maze), 1};
@@ -56,7 +59,8 @@ void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult
 
 int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Parsed<ToolOptions> options =
-        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--code"},
+        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads",
+                            "--code"},
                      {"--grid", "--help", "--version"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {

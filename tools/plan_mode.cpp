@@ -23,7 +23,8 @@ namespace vexmere {
 
 const char* const PlanUsage =
     "usage: vexmere-maze (--style hex|square --columns C --rows R\n"
-    "                     (--counter N | --seed TEXT [--budget SECONDS]) | --code CODE)\n"
+    "                     (--counter N | --seed TEXT [--budget SECONDS | --candidates N] [--threads N])\n"
+    "                     | --code CODE)\n"
     "                    --plan FILE [--plan-size WxH] [--solution]\n"
     "\n"
     "Writes the plan of the maze, seen from straight above for printing, to FILE: a PDF or SVG of\n"
@@ -100,7 +101,8 @@ int WritePlan(const PlanRequest& request, std::ostream& out, std::ostream& err) 
 
 int RunPlanMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Parsed<ToolOptions> options = ParseOptions(
-        args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--code", "--plan", "--plan-size"},
+        args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads", "--code",
+               "--plan", "--plan-size"},
         {"--solution", "--help"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {

@@ -34,7 +34,7 @@ namespace vexmere {
 
 const char* const RenderUsage =
     "usage: vexmere-maze --style hex|square --picture WxH --twips-per-pixel T\n"
-    "                    (--counter N | --seed TEXT [--budget SECONDS])\n"
+    "                    (--counter N | --seed TEXT [--budget SECONDS | --candidates N] [--threads N])\n"
     "                    [--tilt V] [--wall-length L] [--thickness W] [--height H]\n"
     "                    [--solution] [--ops] [--png FILE]\n"
     "\n"
@@ -58,7 +58,7 @@ struct RenderRequest {
     TwipsSize Twips;
     std::int32_t PixelWidth, PixelHeight;
     std::string Seed;
-    double Budget;
+    SearchLimits Limits;
     std::int16_t Tilt;
     double WallLength, Thickness, Height;
     bool Solution, Ops;
@@ -109,13 +109,12 @@ RoomCounts RoomCountsFor(const RenderRequest& request) {
     return SceneRulesOf(request.Style).RoomCountsFor(request.Twips, request.WallLength, request.Thickness);
 }
 
-// --counter N builds the maze of that counter: a seed that hashes to it, searched with no budget, gives
-// exactly one candidate.
+// --counter N builds the maze of that counter: a seed that hashes to it, searched over one candidate.
 Parsed<RenderRequest> ParseRenderSource(const ToolOptions& options, RenderRequest request) {
     const Parsed<MazeSource> source = ParseMazeSource(options);
     if (!source.Value) return Rejected<RenderRequest>(source.Error);
     request.Seed = source.Value->Counter ? SeedForCounter(DigitsFromValue(*source.Value->Counter)) : source.Value->Seed;
-    request.Budget = source.Value->Budget;
+    request.Limits = source.Value->Counter ? SearchLimits{0, 1, 1} : source.Value->Limits;
     return Parsed<RenderRequest>{std::move(request), {}};
 }
 
@@ -232,7 +231,7 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     MazeView view = ViewFor(request);
     BeginShadeTable(view, canvas);
     FinishShadeTable(view, canvas);
-    OffscreenHost host(canvas, request.Twips, request.Style, request.Budget, LocalSecondsSinceMidnight);
+    OffscreenHost host(canvas, request.Twips, request.Style, request.Limits, LocalSecondsSinceMidnight);
     // From the paint of a new layout to the end of the cycle, each step run as soon as the last one armed the timer.
     view.Resize = true;
     BeginDrawingCycle(view, host);
@@ -258,7 +257,7 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
 
 int RunRenderMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Parsed<ToolOptions> options = ParseOptions(
-        args, {"--style", "--picture", "--twips-per-pixel", "--counter", "--seed", "--budget", "--tilt",
+        args, {"--style", "--picture", "--twips-per-pixel", "--counter", "--seed", "--budget", "--candidates", "--threads", "--tilt",
                "--wall-length", "--thickness", "--height", "--png"},
         {"--solution", "--ops", "--help"});
     if (!options.Value) return ReportBadInput(err, options.Error);

@@ -19,14 +19,15 @@ bool Contains(std::initializer_list<std::string_view> names, std::string_view na
 
 // --code names the style, the size and the counter: a request of the code's maze.
 Parsed<MazeRequest> ParseCodeRequest(const ToolOptions& options, std::string_view text) {
-    for (std::string_view named : {"--style", "--columns", "--rows", "--counter", "--seed", "--budget"})
+    for (std::string_view named :
+         {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads"})
         if (options.Find(named))
             return Rejected<MazeRequest>("--code takes the place of --style, --columns, --rows and --counter; " +
                                          std::string(named) + " goes without it");
     const std::optional<MazeCode> code = ParseMazeCode(text);
     if (!code) return Rejected<MazeRequest>("--code " + Quoted(text) + " names no maze: " + WhyNoMaze(text));
     const MazeSize size = MazeRulesOf(code->Style).SizeOf(code->Columns, code->Rows);
-    return Parsed<MazeRequest>{MazeRequest{code->Style, size, MazeSource{CounterValue(code->Counter), {}, 0}}, {}};
+    return Parsed<MazeRequest>{MazeRequest{code->Style, size, MazeSource{CounterValue(code->Counter), {}, {}}}, {}};
 }
 
 std::string TooLarge(std::string_view count, std::string_view what, std::string_view extent) {
@@ -136,25 +137,65 @@ Parsed<MazeSize> ParseMazeSize(RoomStyle style, std::string_view columnsText, st
     return Parsed<MazeSize>{rules.SizeOf(static_cast<std::int32_t>(*columns), static_cast<std::int32_t>(*rows)), {}};
 }
 
+Parsed<std::int64_t> ParseCandidates(std::string_view text) {
+    const std::optional<std::int64_t> value = ParseWholeNumber(text);
+    if (!value || *value < 1)
+        return Rejected<std::int64_t>("--candidates must be a whole number, 1 or more, not " + Quoted(text));
+    return Parsed<std::int64_t>{*value, {}};
+}
+
+Parsed<unsigned> ParseThreads(std::string_view text) {
+    const std::optional<std::int64_t> value = ParseWholeNumber(text);
+    if (!value || *value < 1 || *value > MostSearchThreads)
+        return Rejected<unsigned>("--threads must be a whole number from 1 to " + std::to_string(MostSearchThreads) +
+                                  ", not " + Quoted(text));
+    return Parsed<unsigned>{static_cast<unsigned>(*value), {}};
+}
+
+namespace {
+
+// The limits of a search from a seed: a budget or a count of candidates, and the threads.
+Parsed<SearchLimits> ParseSearchLimits(const ToolOptions& options) {
+    const std::string* budget = options.Find("--budget");
+    const std::string* candidates = options.Find("--candidates");
+    const std::string* threads = options.Find("--threads");
+    if (budget && candidates) return Rejected<SearchLimits>("give --budget or --candidates, not both");
+    SearchLimits limits;
+    if (budget) {
+        const Parsed<double> value = ParseBudget(*budget);
+        if (!value.Value) return Rejected<SearchLimits>(value.Error);
+        limits.BudgetSeconds = *value.Value;
+    }
+    if (candidates) {
+        const Parsed<std::int64_t> value = ParseCandidates(*candidates);
+        if (!value.Value) return Rejected<SearchLimits>(value.Error);
+        limits.Candidates = *value.Value;
+    }
+    if (threads) {
+        const Parsed<unsigned> value = ParseThreads(*threads);
+        if (!value.Value) return Rejected<SearchLimits>(value.Error);
+        limits.Threads = *value.Value;
+    }
+    return Parsed<SearchLimits>{limits, {}};
+}
+
+}  // namespace
+
 Parsed<MazeSource> ParseMazeSource(const ToolOptions& options) {
     const std::string* counter = options.Find("--counter");
     const std::string* seed = options.Find("--seed");
-    const std::string* budget = options.Find("--budget");
     if (!counter == !seed)
         return Rejected<MazeSource>(counter ? "give --counter or --seed, not both" : "give --counter or --seed");
     if (counter) {
-        if (budget) return Rejected<MazeSource>("--budget goes with --seed only");
+        for (std::string_view limit : {"--budget", "--candidates", "--threads"})
+            if (options.Find(limit)) return Rejected<MazeSource>(std::string(limit) + " goes with --seed only");
         const Parsed<std::int32_t> value = ParseCounter(*counter);
         if (!value.Value) return Rejected<MazeSource>(value.Error);
-        return Parsed<MazeSource>{MazeSource{value.Value, {}, 0}, {}};
+        return Parsed<MazeSource>{MazeSource{value.Value, {}, {}}, {}};
     }
-    MazeSource source{std::nullopt, *seed, SearchBudgetSeconds};
-    if (budget) {
-        const Parsed<double> value = ParseBudget(*budget);
-        if (!value.Value) return Rejected<MazeSource>(value.Error);
-        source.Budget = *value.Value;
-    }
-    return Parsed<MazeSource>{std::move(source), {}};
+    const Parsed<SearchLimits> limits = ParseSearchLimits(options);
+    if (!limits.Value) return Rejected<MazeSource>(limits.Error);
+    return Parsed<MazeSource>{MazeSource{std::nullopt, *seed, *limits.Value}, {}};
 }
 
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "maze_grid.h"
+#include "maze_search.h"
 #include "room_style.h"
 
 namespace vexmere {
@@ -59,18 +60,24 @@ Parsed<RoomStyle> ParseStyle(std::string_view text);
 Parsed<std::int32_t> ParseCounter(std::string_view text);
 // A search budget: a finite number of seconds, 0 or more.
 Parsed<double> ParseBudget(std::string_view text);
+// A count of candidates for the search in place of a budget: a whole number, 1 or more.
+Parsed<std::int64_t> ParseCandidates(std::string_view text);
+// The threads the search runs on: 1 to MostSearchThreads.
+inline constexpr std::int64_t MostSearchThreads = 1024;
+Parsed<unsigned> ParseThreads(std::string_view text);
 // The size of a maze of style: hexagonal mazes need an odd column count of at least 3, square
 // mazes at least 2 columns, both at least 2 rows, and the grid must stay within MaxGridBound.
 Parsed<MazeSize> ParseMazeSize(RoomStyle style, std::string_view columns, std::string_view rows);
 
-// What the maze is built from: the maze of a counter, or the difficulty search from a seed for a budget.
+// What the maze is built from: the maze of a counter, or the difficulty search from a seed within limits.
 struct MazeSource {
     std::optional<std::int32_t> Counter;
     std::string Seed;
-    double Budget;
+    SearchLimits Limits;
 };
 
-// Exactly one of --counter or --seed; --budget only with --seed (0.25 seconds unless given).
+// Exactly one of --counter or --seed. With --seed, --budget (0.25 seconds unless given) or --candidates (a count in
+// place of the budget) and --threads (all the machine has unless given); none of them with --counter.
 Parsed<MazeSource> ParseMazeSource(const ToolOptions& options);
 
 // A maze of a style and size, and what it is built from.
@@ -81,7 +88,7 @@ struct MazeRequest {
 };
 
 // Reads --style, --columns, --rows and the maze source, or --code in the place of all four, which names the style,
-// the size and the counter (and goes without --seed and --budget).
+// the size and the counter (and goes without --seed and the search's limits).
 Parsed<MazeRequest> ParseMazeRequest(const ToolOptions& options);
 
 // Writes the line on err, prefixed with the program's name; returns 2, the status of every failure.

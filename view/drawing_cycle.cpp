@@ -44,7 +44,7 @@ void BuildNewMaze(MazeView& view, WindowHost& host) {
     view.Maze = MazeGrid(view.MaxX, view.MaxY);
     view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
     view.LastSearch = view.CodeToBuild ? GenerateCodedMaze(view, size, view.CodeToBuild->Counter)
-                                       : rules.Search(view.Seed, view.Maze, view.RoomStack, size, host.SearchBudget(),
+                                       : rules.Search(view.Seed, view.Maze, view.RoomStack, size, host.MazeSearchLimits(),
                                                       [&host] { return host.TimeOfDay(); });
     view.CodeToBuild.reset();
     ResetTrackGrid(view);

@@ -4,8 +4,8 @@
 
 namespace vexmere {
 
-OffscreenHost::OffscreenHost(Canvas& picture, TwipsSize twips, RoomStyle style, double searchBudget,
+OffscreenHost::OffscreenHost(Canvas& picture, TwipsSize twips, RoomStyle style, SearchLimits limits,
                              std::function<float()> clock)
-    : picture(&picture), twips(twips), style(style), searchBudget(searchBudget), clock(std::move(clock)) {}
+    : picture(&picture), twips(twips), style(style), limits(limits), clock(std::move(clock)) {}
 
 }  // namespace vexmere

@@ -11,7 +11,7 @@ namespace vexmere {
 
 class OffscreenHost : public WindowHost {
 public:
-    OffscreenHost(Canvas& picture, TwipsSize twips, RoomStyle style, double searchBudget, std::function<float()> clock);
+    OffscreenHost(Canvas& picture, TwipsSize twips, RoomStyle style, SearchLimits limits, std::function<float()> clock);
 
     Canvas& Picture() override { return *picture; }
     TwipsSize PictureTwips() const override { return twips; }
@@ -29,14 +29,14 @@ public:
     void ClearPicture() override { picture->Clear(); }
     void LayOutWindow() override {}
     float TimeOfDay() override { return clock(); }
-    double SearchBudget() const override { return searchBudget; }
+    SearchLimits MazeSearchLimits() const override { return limits; }
     double SteadySeconds() override { return SteadyClockSeconds(); }
     void RecordBestTime(const MazeCode&, double) override {}
 
     Canvas* picture;
     TwipsSize twips;
     RoomStyle style;
-    double searchBudget;
+    SearchLimits limits;
     std::function<float()> clock;
     std::string status;
     bool drawTimerArmed = false;

@@ -43,8 +43,8 @@ public:
     virtual void LayOutWindow() = 0;
     // Seconds since local midnight, single precision (the search budget and new seeds read it).
     virtual float TimeOfDay() = 0;
-    // Budget of the difficulty search in seconds.
-    virtual double SearchBudget() const { return SearchBudgetSeconds; }
+    // How far the difficulty search of a new maze goes: by default its budget, on every hardware thread.
+    virtual SearchLimits MazeSearchLimits() const { return {}; }
     // Seconds on a clock that never runs back, for the honest time of play.
     virtual double SteadySeconds() = 0;
     // A maze walked to the exit in honest play: its code and its time in seconds, for the best times.

@@ -249,7 +249,7 @@ TEST_P(PrintExportTest, ThePictureIsExportedAsSvgFromTheSameDrawingOperations) {
     MazeView copy = window->View();
     copy.Resize = false;
     copy.DrawPending = false;
-    OffscreenHost host(recording, window->PictureTwips(), copy.Style, 0.0, [] { return 0.0f; });
+    OffscreenHost host(recording, window->PictureTwips(), copy.Style, LimitToBudget(0), [] { return 0.0f; });
     BeginDrawingCycle(copy, host);
     RunDrawingToEnd(copy, host);
     int polygons = 0, lines = 0;

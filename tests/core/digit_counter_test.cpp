@@ -155,5 +155,53 @@ TEST(RandomRegister, GivesTheSumModuloAndShiftsDownOnePlace) {
     }
 }
 
+// NextRandom's first count results for digits.
+std::vector<std::int16_t> DrawnOneByOne(const DigitCounter& digits, std::int16_t modulus, std::size_t count) {
+    RandomRegister reg = SeedRegister(digits);
+    std::vector<std::int16_t> drawn(count);
+    for (std::int16_t& r : drawn) r = NextRandom(reg, modulus);
+    return drawn;
+}
+
+std::vector<std::int16_t> DrawnAhead(SuccessiveDraws& draws, std::size_t count) {
+    const std::int16_t* results = draws.Results(count);
+    return std::vector<std::int16_t>(results, results + count);
+}
+
+TEST(SuccessiveDraws, GiveNextRandomsResultsForAnyCounterAndModulus) {
+    SuccessiveDraws draws;
+    for (std::int16_t modulus : {11, 29, 727, 29}) {
+        for (std::int32_t value : {0, 99999999, 45454545, 19283746}) {
+            const DigitCounter digits = DigitsFromValue(value);
+            draws.Start(digits, modulus);
+            // A batch first, then more of them, as a walk asks for them.
+            const std::size_t batch = SuccessiveDraws::Batch;
+            EXPECT_EQ(DrawnAhead(draws, batch), DrawnOneByOne(digits, modulus, batch));
+            const std::size_t many = 20 * SuccessiveDraws::Batch;
+            EXPECT_EQ(DrawnAhead(draws, many), DrawnOneByOne(digits, modulus, many))
+                << "modulus " << modulus << ", counter " << value;
+        }
+    }
+}
+
+TEST(SuccessiveDraws, StepFromCounterToCounterAcrossEveryCarry) {
+    // Each run crosses carries out of one digit up to all eight; the number of results asked for rises and
+    // falls, so stepping meets results made for an earlier counter and results never made before.
+    const std::pair<std::int32_t, std::int16_t> runs[] = {
+        {0, 29}, {985, 727}, {99999985, 29}, {1234567, 727}, {9999985, 11}};
+    for (const auto& [first, modulus] : runs) {
+        SuccessiveDraws draws;
+        DigitCounter digits = DigitsFromValue(first);
+        draws.Start(digits, modulus);
+        for (int i = 0; i < 40; ++i) {
+            const std::size_t count = SuccessiveDraws::Batch * static_cast<std::size_t>(1 + (i * 7) % 5);
+            ASSERT_EQ(DrawnAhead(draws, count), DrawnOneByOne(digits, modulus, count))
+                << "counter " << CounterValue(digits) << ", modulus " << modulus;
+            draws.StepFrom(digits);
+            IncrementDigits(digits);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vexmere

@@ -203,11 +203,4 @@ TimeOfDayClock ScriptedClock(std::vector<float> readings) {
     };
 }
 
-TimeOfDayClock ClockForCandidates(int count) {
-    // The start reading, then one reading after each candidate: within the budget until the last.
-    std::vector<float> readings(static_cast<std::size_t>(count), 100.0f);
-    readings.push_back(101.5f);
-    return ScriptedClock(std::move(readings));
-}
-
 }  // namespace vexmere::testing

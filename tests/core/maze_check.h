@@ -72,7 +72,4 @@ MazeGrid GridFromRows(const std::vector<std::string>& rows);
 // Plays back readings one per call and then repeats the last one.
 TimeOfDayClock ScriptedClock(std::vector<float> readings);
 
-// Readings that let a search with a budget of 1 s evaluate exactly count candidates.
-TimeOfDayClock ClockForCandidates(int count);
-
 }  // namespace vexmere::testing

@@ -1,5 +1,6 @@
-// The search allocates nothing: the grid and the stack are the caller's. Counted by replacing the
-// global allocator for this program.
+// The search allocates nothing: the grid and the stack are the caller's, and the search's threads and
+// their buffers stay from one search to the next (the first search of a size starts them and grows the
+// buffers). Counted by replacing the global allocator for this program.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -49,23 +50,27 @@ TEST(SearchAllocation, TheCounterSeesAnAllocation) {
     EXPECT_GT(AllocationsDuring([] { grown.resize(1000); }), 0);
 }
 
-TEST(SearchAllocation, SearchesOfBothStylesAllocateNothing) {
+TEST(SearchAllocation, SearchesOfBothStylesAllocateNothingOnceTheirThreadsHaveStarted) {
     const MazeSize hex = HexMazeSize(21, 11);
     MazeGrid hexGrid(hex.MaxX, hex.MaxY);
     std::vector<RoomRecord> hexStack(hex.NumRooms + 1);
     const MazeSize square = SquareMazeSize(30, 17);
     MazeGrid squareGrid(square.MaxX, square.MaxY);
     std::vector<RoomRecord> squareStack(square.NumRooms + 1);
-    const TimeOfDayClock hexClock = testing::ClockForCandidates(50);
-    const TimeOfDayClock squareClock = testing::ClockForCandidates(50);
+    const TimeOfDayClock clock = LocalSecondsSinceMidnight;
     SearchResult hexResult{}, squareResult{};
-    EXPECT_EQ(AllocationsDuring([&] {
-                  hexResult = SearchHexMaze("alloc", hexGrid, hexStack, hex, 1.0, hexClock);
-                  squareResult = SearchSquareMaze("alloc", squareGrid, squareStack, square, 1.0, squareClock);
-              }),
-              0);
-    EXPECT_EQ(hexResult.Candidates, 50);
-    EXPECT_EQ(squareResult.Candidates, 50);
+    auto searchBoth = [&](std::int64_t candidates) {
+        const SearchLimits limits{SearchBudgetSeconds, candidates, 0};
+        hexResult = SearchHexMaze("alloc", hexGrid, hexStack, hex, limits, clock);
+        squareResult = SearchSquareMaze("alloc", squareGrid, squareStack, square, limits, clock);
+    };
+    searchBoth(50);
+    // Fifty candidates again, and forty times as many: nothing is allocated per candidate.
+    for (const std::int64_t candidates : {50, 2000}) {
+        EXPECT_EQ(AllocationsDuring([&] { searchBoth(candidates); }), 0) << candidates << " candidates";
+        EXPECT_EQ(hexResult.Candidates, candidates);
+        EXPECT_EQ(squareResult.Candidates, candidates);
+    }
 }
 
 TEST(SearchAllocation, TheRealClockAllocatesNothingEither) {
@@ -73,8 +78,11 @@ TEST(SearchAllocation, TheRealClockAllocatesNothingEither) {
     MazeGrid grid(size.MaxX, size.MaxY);
     std::vector<RoomRecord> stack(size.NumRooms + 1);
     const TimeOfDayClock clock = LocalSecondsSinceMidnight;
-    clock();  // the first reading may load the time zone
-    EXPECT_EQ(AllocationsDuring([&] { SearchSquareMaze("real", grid, stack, size, 0.01, clock); }), 0);
+    // Starts the threads; the first reading may load the time zone.
+    SearchSquareMaze("real", grid, stack, size, 0.01, clock);
+    SearchResult result{};
+    EXPECT_EQ(AllocationsDuring([&] { result = SearchSquareMaze("real", grid, stack, size, 0.01, clock); }), 0);
+    EXPECT_GT(result.Candidates, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "hex_maze.h"
@@ -13,7 +14,6 @@
 namespace vexmere {
 namespace {
 
-using testing::ClockForCandidates;
 using testing::ScriptedClock;
 
 struct Style {
@@ -23,6 +23,8 @@ struct Style {
     MazeScore (*Solve)(std::span<RoomRecord>, MazeGrid&);
     SearchResult (*Search)(std::string_view, MazeGrid&, std::span<RoomRecord>, const MazeSize&, double,
                            const TimeOfDayClock&);
+    SearchResult (*SearchWithin)(std::string_view, MazeGrid&, std::span<RoomRecord>, const MazeSize&,
+                                 const SearchLimits&, const TimeOfDayClock&);
     testing::RoomLayout (*Layout)(std::int32_t, std::int32_t);
     // A size whose candidates are now and then too short to be eligible.
     std::int32_t Columns;
@@ -34,10 +36,10 @@ struct Style {
 
 void PrintTo(const Style& style, std::ostream* out) { *out << style.Name; }
 
-const Style HexStyle{"Hex", HexMazeSize, GenerateHexMaze, SolveHexMaze, SearchHexMaze, testing::HexLayout,
-                     7, 9, 91, 91};
+const Style HexStyle{"Hex", HexMazeSize, GenerateHexMaze, SolveHexMaze, SearchHexMaze, SearchHexMaze,
+                     testing::HexLayout, 7, 9, 91, 91};
 const Style SquareStyle{"Square", SquareMazeSize, GenerateSquareMaze, SolveSquareMaze, SearchSquareMaze,
-                        testing::SquareLayout, 15, 9, 129, 128};
+                        SearchSquareMaze, testing::SquareLayout, 15, 9, 129, 128};
 
 struct Workspace {
     MazeSize Size;
@@ -81,10 +83,14 @@ protected:
         return std::nullopt;
     }
 
-    // Searches exactly count candidates from counter first.
+    // Searches exactly count candidates from counter first; the clock must not be read.
     SearchResult SearchFrom(Workspace& w, std::int32_t first, int count) const {
-        return style().Search(SeedForCounter(DigitsFromValue(first)), w.Grid, w.Stack, w.Size, 1.0,
-                              ClockForCandidates(count));
+        const TimeOfDayClock unread = [] {
+            ADD_FAILURE() << "a search of a count of candidates read the clock";
+            return 0.0f;
+        };
+        return style().SearchWithin(SeedForCounter(DigitsFromValue(first)), w.Grid, w.Stack, w.Size,
+                                    SearchLimits{SearchBudgetSeconds, count, 0}, unread);
     }
 
     // Written from the rule: among the eligible candidates the fewest touches, then the longest path,
@@ -117,19 +123,44 @@ TEST_P(SearchTest, BudgetZeroEvaluatesOnlyTheHashedSeed) {
     EXPECT_EQ(result.Score.PathTouches, score.PathTouches);
 }
 
+// The clock is read at the start, after the first candidate, and then before each block of candidates: a
+// reading within the budget lets one more block be scored, whatever the number of threads.
 TEST_P(SearchTest, RunsWhileTheElapsedTimeIsBelowTheBudget) {
     const std::pair<std::vector<float>, std::int32_t> scripts[] = {
-        {{10.0f, 10.1f, 10.2f, 10.25f, 10.3f}, 3},  // stops when the budget is reached exactly
-        {{10.0f, 10.5f}, 1},
-        // Midnight passes: the search ends after the current candidate (the last readings would end it anyway).
-        {{86399.9f, 86399.95f, 0.02f, 86400.5f}, 2},
-        {{86399.9f, 3.0f, 86401.0f}, 1},
+        {{10.0f, 10.1f, 10.2f, 10.25f, 10.3f}, 2},  // stops when the budget is reached exactly
+        {{10.0f, 10.5f}, 0},
+        // Midnight passes: the search ends after the current block (the last readings would end it anyway).
+        {{86399.9f, 86399.95f, 0.02f, 86400.5f}, 1},
+        {{86399.9f, 3.0f, 86401.0f}, 0},
     };
-    for (const auto& [readings, candidates] : scripts) {
-        Workspace w = MakeDefault();
-        const SearchResult result = style().Search("seed", w.Grid, w.Stack, w.Size, 0.25, ScriptedClock(readings));
-        EXPECT_EQ(result.Candidates, candidates) << readings.front() << " then " << readings[1];
+    for (const unsigned threads : {1u, 2u, 0u}) {
+        for (const auto& [readings, blocks] : scripts) {
+            Workspace w = MakeDefault();
+            const SearchResult result = style().SearchWithin("seed", w.Grid, w.Stack, w.Size,
+                                                             SearchLimits{0.25, std::nullopt, threads},
+                                                             ScriptedClock(readings));
+            EXPECT_EQ(result.Candidates, 1 + blocks * CandidatesPerBlock(w.Size))
+                << readings.front() << " then " << readings[1] << " on " << threads << " threads";
+        }
     }
+}
+
+TEST_P(SearchTest, AClockThatFailsWhileTheThreadsSearchStopsThemAndLeavesTheSearchUsable) {
+    Workspace w = MakeDefault();
+    int readings = 0;
+    const TimeOfDayClock failing = [&readings] {
+        if (++readings == 4) throw std::runtime_error("no clock");
+        return 10.0f;
+    };
+    EXPECT_THROW(style().Search("seed", w.Grid, w.Stack, w.Size, 0.25, failing), std::runtime_error);
+    EXPECT_EQ(style().Search("seed", w.Grid, w.Stack, w.Size, 0.0, ScriptedClock({10.0f})).Candidates, 1);
+}
+
+TEST_P(SearchTest, TheGamesBudgetSearchesOnEveryThreadAsTheTimeAllows) {
+    Workspace w = MakeDefault();
+    const std::vector<float> readings = {10.0f, 10.1f, 10.2f, 10.3f};
+    const SearchResult result = style().Search("seed", w.Grid, w.Stack, w.Size, 0.25, ScriptedClock(readings));
+    EXPECT_EQ(result.Candidates, 1 + 2 * CandidatesPerBlock(w.Size));
 }
 
 TEST_P(SearchTest, KeepsTheFewestTouchesThenTheLongestPathAndLeavesThatMazeSolved) {

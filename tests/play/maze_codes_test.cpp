@@ -108,7 +108,7 @@ TEST_P(MazeCodesTest, TheCodeOfASearchedMazeBuildsItAgainInAnotherPicture) {
     FakeHost searching;
     searching.style = StyleOf(hex);
     searching.clockStep = 0.002f;
-    searching.searchBudget = 0.05;
+    searching.limits.BudgetSeconds = 0.05;
     MazeView searched;
     DrawNewMaze(searched, searching);
     ASSERT_GT(searched.LastSearch.Candidates, 1);

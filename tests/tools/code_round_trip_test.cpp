@@ -17,7 +17,7 @@ MazeView SearchedMaze(RoomStyle style) {
     FakeHost host;
     host.style = style;
     host.clockStep = 0.002f;
-    host.searchBudget = 0.05;
+    host.limits.BudgetSeconds = 0.05;
     MazeView view;
     DrawNewMaze(view, host);
     EXPECT_GT(view.LastSearch.Candidates, 1);

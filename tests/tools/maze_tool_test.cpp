@@ -94,6 +94,22 @@ TEST(MazeTool, ASeedSearchesCandidatesForItsBudget) {
     EXPECT_EQ(scoreOnly(line), scoreOnly(direct.Out));
 }
 
+// The counted search chooses one maze whatever the threads, and reports the count it scored.
+TEST(MazeTool, ACountOfCandidatesChoosesTheSameMazeOnAnyNumberOfThreads) {
+    for (const char* style : {"hex", "square"}) {
+        std::vector<std::string> lines;
+        for (const char* threads : {"1", "3", "8"}) {
+            const ToolRun run = RunTool({"--style", style, "--columns", "15", "--rows", "9", "--seed", " 45296.52",
+                                         "--candidates", "2500", "--threads", threads, "--grid"});
+            ASSERT_EQ(run.Status, 0) << run.Err;
+            EXPECT_TRUE(Lines(run.Out).front().ends_with(" candidates=2500")) << run.Out.substr(0, 100);
+            lines.push_back(run.Out);
+        }
+        EXPECT_EQ(lines[0], lines[1]) << style;
+        EXPECT_EQ(lines[0], lines[2]) << style;
+    }
+}
+
 TEST(MazeTool, SizesUpToTheGridLimitAreAccepted) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--style", "square", "--columns", "16383", "--rows", "2", "--counter", "5"},
@@ -134,7 +150,8 @@ TEST(MazeTool, HelpPrintsTheUsage) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("--style hex|square --columns C --rows R --counter N [--grid]"), std::string::npos);
-    EXPECT_NE(run.Out.find("--seed TEXT [--budget SECONDS] [--grid]"), std::string::npos);
+    EXPECT_NE(run.Out.find("--seed TEXT\n                    [--budget SECONDS | --candidates N] [--threads N] [--grid]"),
+              std::string::npos);
     EXPECT_NE(run.Out.find("vexmere-maze --code CODE [--grid]"), std::string::npos);
 }
 

@@ -149,14 +149,21 @@ TEST(RenderMode, WorkedExamplePicturesAreLaidOutAsTheWindowDoes) {
 }
 
 TEST(RenderMode, SeedsRunTheSearchOfTheCoreMode) {
-    for (const Example& example : {HexExample, SquareExample}) {
-        SCOPED_TRACE(example.Style);
-        const ToolRun run = RunTool(With(ExamplePicture(example.Style), {"--seed", " 45296.52", "--budget", "0"}));
-        ASSERT_EQ(run.Status, 0) << run.Err;
-        const ToolRun core = RunTool({"--style", example.Style, "--columns", std::to_string(example.Columns), "--rows",
-                                      std::to_string(example.Rows), "--seed", " 45296.52", "--budget", "0"});
-        EXPECT_EQ(run.Out, core.Out);
-    }
+    for (const Example& example : {HexExample, SquareExample})
+        for (const std::vector<std::string>& limits :
+             {std::vector<std::string>{"--budget", "0"}, std::vector<std::string>{"--candidates", "300", "--threads", "2"}}) {
+            SCOPED_TRACE(std::string(example.Style) + " " + limits.front());
+            std::vector<std::string> render = ExamplePicture(example.Style);
+            std::vector<std::string> core = {"--style", example.Style, "--columns", std::to_string(example.Columns),
+                                             "--rows", std::to_string(example.Rows)};
+            for (std::vector<std::string>* args : {&render, &core}) {
+                args->insert(args->end(), {"--seed", " 45296.52"});
+                args->insert(args->end(), limits.begin(), limits.end());
+            }
+            const ToolRun run = RunTool(render);
+            ASSERT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(run.Out, RunTool(core).Out);
+        }
 }
 
 // ---- Canvas operations ----

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 namespace vexmere {
@@ -31,12 +32,12 @@ TEST(ToolArgs, AGoodRequestParsesToItsStyleSizeAndSource) {
     EXPECT_EQ(seed.Value->Size.MaxY, 18);
     EXPECT_FALSE(seed.Value->Source.Counter);
     EXPECT_EQ(seed.Value->Source.Seed, " 45296.52");
-    EXPECT_EQ(seed.Value->Source.Budget, SearchBudgetSeconds) << "the game's budget unless one is given";
+    EXPECT_EQ(seed.Value->Source.Limits.BudgetSeconds, SearchBudgetSeconds) << "the game's budget unless one is given";
 
     const Parsed<MazeRequest> budget =
         ParseRequest({"--style", "square", "--columns", "2", "--rows", "2", "--seed", "", "--budget", "0"});
     ASSERT_TRUE(budget.Value) << budget.Error;
-    EXPECT_EQ(budget.Value->Source.Budget, 0.0);
+    EXPECT_EQ(budget.Value->Source.Limits.BudgetSeconds, 0.0);
 }
 
 TEST(ToolArgs, TheLargestGridsOfEachStyleAreTheLastAccepted) {
@@ -124,6 +125,50 @@ TEST(ToolArgs, ACodeNamingNoMazeOrGivenWithWhatItReplacesIsRefused) {
         const Parsed<MazeRequest> request = ParseRequest(c.args);
         EXPECT_FALSE(request.Value) << c.named;
         EXPECT_NE(request.Error.find(c.named), std::string::npos) << request.Error;
+    }
+}
+
+TEST(ToolArgs, ASearchFromASeedTakesACountOfCandidatesAndAThreadCount) {
+    const std::vector<std::string> seed = {"--seed", "x"};
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::int64_t> candidates;
+        unsigned threads;
+        const char* refused;  // what the error names, or null
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, 0, nullptr},
+        {{"--candidates", "1"}, 1, 0, nullptr},
+        {{"--candidates", "5000", "--threads", "3"}, 5000, 3, nullptr},
+        {{"--threads", "1024"}, std::nullopt, 1024, nullptr},
+        {{"--candidates", "0"}, std::nullopt, 0, "--candidates must be"},
+        {{"--candidates", "-4"}, std::nullopt, 0, "--candidates must be"},
+        {{"--candidates", "many"}, std::nullopt, 0, "--candidates must be"},
+        {{"--threads", "0"}, std::nullopt, 0, "--threads must be"},
+        {{"--threads", "1025"}, std::nullopt, 0, "--threads must be"},
+        {{"--threads", "2.5"}, std::nullopt, 0, "--threads must be"},
+        {{"--budget", "1", "--candidates", "9"}, std::nullopt, 0, "--budget or --candidates, not both"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = seed;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Parsed<ToolOptions> options = ParseOptions(args, {"--seed", "--budget", "--candidates", "--threads"}, {});
+        ASSERT_TRUE(options.Value);
+        const Parsed<MazeSource> source = ParseMazeSource(*options.Value);
+        if (c.refused) {
+            EXPECT_FALSE(source.Value) << c.refused;
+            EXPECT_NE(source.Error.find(c.refused), std::string::npos) << source.Error;
+            continue;
+        }
+        ASSERT_TRUE(source.Value) << source.Error;
+        EXPECT_EQ(source.Value->Limits.Candidates, c.candidates);
+        EXPECT_EQ(source.Value->Limits.Threads, c.threads);
+    }
+    for (const char* limit : {"--candidates", "--threads"}) {
+        const Parsed<ToolOptions> options = ParseOptions({"--counter", "1", limit, "2"}, {"--counter", limit}, {});
+        ASSERT_TRUE(options.Value);
+        const Parsed<MazeSource> source = ParseMazeSource(*options.Value);
+        EXPECT_NE(source.Error.find(std::string(limit) + " goes with --seed only"), std::string::npos) << source.Error;
     }
 }
 

@@ -3,7 +3,7 @@
 namespace vexmere::testing {
 
 FakeHost::FakeHost()
-    : OffscreenHost(canvas, WorkedExampleTwips, RoomStyle::Hex, 0.0, {}),
+    : OffscreenHost(canvas, WorkedExampleTwips, RoomStyle::Hex, LimitToBudget(0), {}),
       canvas(WorkedExampleWidthPixels, WorkedExampleHeightPixels) {}
 
 void FakeHost::LetEventsRun() {
