@@ -72,17 +72,15 @@ PaletteId ImageCanvas::CreatePalette(const PaletteRecord& palette) {
     return static_cast<PaletteId>(palettes_.size());
 }
 
-PaletteId ImageCanvas::SelectPalette(PaletteId palette) {
-    return std::exchange(currentPalette_, palette);
-}
+PaletteId ImageCanvas::SelectPalette(PaletteId palette) { return std::exchange(currentPalette_, palette); }
 
 QColor ImageCanvas::ResolveColour(Colour colour) const {
     if (colour < FirstPaletteIndex) return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     const Colour index = colour - FirstPaletteIndex;
     if (currentPalette_ == 0 || currentPalette_ > palettes_.size()) return Qt::black;
     const PaletteRecord& palette = palettes_[currentPalette_ - 1];
-    const auto counted = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(palette.EntryCount, 0)),
-                                               palette.Entries.size());
+    const auto counted =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(palette.EntryCount, 0)), palette.Entries.size());
     if (index >= counted) return Qt::black;
     const PaletteEntry& entry = palette.Entries[index];
     return QColor(entry.Red, entry.Green, entry.Blue);

@@ -61,9 +61,12 @@ struct ToolButtonLook {
 };
 
 constexpr ToolButtonLook ToolButtonLooks[] = {
-    {ToolbarIconKind::New, "Generate new maze", 45},       {ToolbarIconKind::Solve, "Solve current maze", 345},
-    {ToolbarIconKind::Clear, "Clear current maze tracks", 645}, {ToolbarIconKind::Configure, "Configure maze", 945},
-    {ToolbarIconKind::Hexagon, "Hexagonal rooms", 1350},   {ToolbarIconKind::Square, "Square rooms", 1650},
+    {ToolbarIconKind::New, "Generate new maze", 45},
+    {ToolbarIconKind::Solve, "Solve current maze", 345},
+    {ToolbarIconKind::Clear, "Clear current maze tracks", 645},
+    {ToolbarIconKind::Configure, "Configure maze", 945},
+    {ToolbarIconKind::Hexagon, "Hexagonal rooms", 1350},
+    {ToolbarIconKind::Square, "Square rooms", 1650},
 };
 
 QFont LabelFont(bool bold) {
@@ -134,8 +137,7 @@ void MainWindow::CreateMenus() {
     connect(optionsMenu->addAction("&Track Colours…"), &QAction::triggered, this, &MainWindow::mnuTrackColours_Click);
 
     QMenu* helpMenu = menuBar()->addMenu("&Help");
-    connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this,
-            &MainWindow::mnuHelpChellenge_Click);
+    connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this, &MainWindow::mnuHelpChellenge_Click);
     connect(helpMenu->addAction("&About…"), &QAction::triggered, this, &MainWindow::mnuHelpItem_Click);
 }
 
@@ -259,9 +261,9 @@ void MainWindow::SaveAllSettings() {
     WriteWindowState(store_, view_.SavedWindowState);
     // The placement of the normal window, whatever the state now.
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    WriteWindowPlacement(store_, {normal.top() * TwipsPerPixelY(), normal.left() * TwipsPerPixelX(),
-                                  normal.height() * TwipsPerPixelY(), normal.width() * TwipsPerPixelX(),
-                                  view_.SavedWindowState});
+    WriteWindowPlacement(
+        store_, {normal.top() * TwipsPerPixelY(), normal.left() * TwipsPerPixelX(), normal.height() * TwipsPerPixelY(),
+                 normal.width() * TwipsPerPixelX(), view_.SavedWindowState});
     WriteColourSettings(store_, view_);
     WriteDrawAtOnce(store_, drawAtOnceItem_->isChecked());
     store_.Sync();
@@ -307,8 +309,8 @@ QRect MainWindow::FitOnScreen(QRect bounds) const {
         bounds.moveCenter(available.center());
         return bounds;
     }
-    const QPoint farthest = available.topLeft() + QPoint(available.width() - bounds.width(),
-                                                         available.height() - bounds.height());
+    const QPoint farthest =
+        available.topLeft() + QPoint(available.width() - bounds.width(), available.height() - bounds.height());
     bounds.moveTo(std::clamp(bounds.left(), available.left(), farthest.x()),
                   std::clamp(bounds.top(), available.top(), farthest.y()));
     return bounds;
@@ -440,11 +442,20 @@ void MainWindow::TickTimer1() {
 
 void MainWindow::mnuActionItem_Click(int index) {
     switch (index) {
-    case 0: NewMaze(view_, *this); break;
-    case 1: ShowSolution(view_, *this); break;
-    case 2: ClearTracks(view_, *this); break;
-    case 4: ExitProgram(); return;
-    default: return;
+    case 0:
+        NewMaze(view_, *this);
+        break;
+    case 1:
+        ShowSolution(view_, *this);
+        break;
+    case 2:
+        ClearTracks(view_, *this);
+        break;
+    case 4:
+        ExitProgram();
+        return;
+    default:
+        return;
     }
     picture1_->update();
 }

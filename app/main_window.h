@@ -144,7 +144,7 @@ private:
     std::array<QAction*, 5> actionItems_{};  // New, Solve, Clear, separator, Exit
     QMenu* fileMenu_ = nullptr;
     QAction* exitSeparator_ = nullptr;
-    std::array<QAction*, 2> styleItems_{};   // Hexagonal Rooms, Square Rooms
+    std::array<QAction*, 2> styleItems_{};  // Hexagonal Rooms, Square Rooms
     QAction* drawAtOnceItem_ = nullptr;
     QTimer gameTimer_;
     QTimer timer1_;

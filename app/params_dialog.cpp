@@ -53,8 +53,8 @@ ParamsDialog::ParamsDialog(const MazeView& view, QWidget* parent)
 }
 
 void ParamsDialog::CreateControls() {
-    static constexpr const char* Captions[] = {"Absolute wall length:", "Relative thickness of walls:",
-                                               "Relative height of Walls:"};
+    static constexpr const char* Captions[] = {
+        "Absolute wall length:", "Relative thickness of walls:", "Relative height of Walls:"};
     hsbAbsWallLength_ = MakeBar(WallLengthRange, this);
     hsbRelWallThickness_ = MakeBar(WallThicknessRange, this);
     hsbRelWallHeight_ = MakeBar(WallHeightRange, this);

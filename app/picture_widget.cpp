@@ -7,8 +7,7 @@
 
 namespace vexmere {
 
-PictureWidget::PictureWidget(QWidget* parent)
-    : QWidget(parent), canvas_(palette().color(QPalette::Window)) {
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), canvas_(palette().color(QPalette::Window)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -32,12 +32,18 @@ enum Edge { NorthEast = 0, East, SouthEast, SouthWest, West, NorthWest };
 Room Neighbour(Room room, int edge) {
     const int shift = room.row % 2;  // odd rows sit half a room further right
     switch (edge) {
-        case NorthEast: return {room.row - 1, room.column + shift};
-        case East: return {room.row, room.column + 1};
-        case SouthEast: return {room.row + 1, room.column + shift};
-        case SouthWest: return {room.row + 1, room.column - 1 + shift};
-        case West: return {room.row, room.column - 1};
-        default: return {room.row - 1, room.column - 1 + shift};
+    case NorthEast:
+        return {room.row - 1, room.column + shift};
+    case East:
+        return {room.row, room.column + 1};
+    case SouthEast:
+        return {room.row + 1, room.column + shift};
+    case SouthWest:
+        return {room.row + 1, room.column - 1 + shift};
+    case West:
+        return {room.row, room.column - 1};
+    default:
+        return {room.row - 1, room.column - 1 + shift};
     }
 }
 

@@ -27,15 +27,30 @@ struct SettingDefinition {
     const char* Section;
     const char* Key;
     SettingKind Kind;
-    const char* Default;  // in the form it is written in
+    const char* Default;      // in the form it is written in
     double Minimum, Maximum;  // numbers only
 };
 
 enum class SettingId : std::size_t {
-    RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style, Tilt,
-    Top, Left, Height, Width, WindowState,
-    AdvanceBlue, AdvanceGreen, AdvanceRed, BackoutBlue, BackoutGreen, BackoutRed,
-    SolutionBlue, SolutionGreen, SolutionRed,
+    RelativeHeightOfWall,
+    RelativeWidthOfWall,
+    MinWallLengthInInches,
+    Style,
+    Tilt,
+    Top,
+    Left,
+    Height,
+    Width,
+    WindowState,
+    AdvanceBlue,
+    AdvanceGreen,
+    AdvanceRed,
+    BackoutBlue,
+    BackoutGreen,
+    BackoutRed,
+    SolutionBlue,
+    SolutionGreen,
+    SolutionRed,
     DrawAtOnce,
     Count
 };
@@ -187,9 +202,12 @@ PathKind KindOf(const QString& path) {
 // a file as empty too); nothing when the path names anything else.
 std::optional<QByteArray> ReadRegularFile(const QString& path) {
     switch (KindOf(path)) {
-    case PathKind::Nothing: return QByteArray();
-    case PathKind::Other: return std::nullopt;
-    case PathKind::RegularFile: break;
+    case PathKind::Nothing:
+        return QByteArray();
+    case PathKind::Other:
+        return std::nullopt;
+    case PathKind::RegularFile:
+        break;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();
@@ -209,8 +227,8 @@ QString WriteRegularFile(const QString& path, const QByteArray& contents) {
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-                    ApplicationName + ".ini") {}
+    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + ApplicationName +
+                    ".ini") {}
 
 SettingsStore::SettingsStore(const QString& filePath) : filePath_(filePath) {
     const std::optional<QByteArray> contents = ReadRegularFile(filePath_);
@@ -219,8 +237,8 @@ SettingsStore::SettingsStore(const QString& filePath) : filePath_(filePath) {
         return;
     }
     const QString copyPath = workingFolder_.filePath("settings.ini");
-    const QString failure = workingFolder_.isValid() ? WriteRegularFile(copyPath, *contents)
-                                                     : workingFolder_.errorString();
+    const QString failure =
+        workingFolder_.isValid() ? WriteRegularFile(copyPath, *contents) : workingFolder_.errorString();
     if (!failure.isEmpty()) {
         Warn("the settings in " + filePath_ + " cannot be read: " + failure);
         return;

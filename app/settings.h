@@ -32,8 +32,7 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The stored text, or defaultText when the key is absent.
-    virtual std::string ReadSetting(const std::string& section, const std::string& key,
-                                    const std::string& defaultText);
+    virtual std::string ReadSetting(const std::string& section, const std::string& key, const std::string& defaultText);
     virtual void WriteSetting(const std::string& section, const std::string& key, const std::string& text);
     // Puts what was written into the file now rather than when the store goes away. A save whose file
     // is no longer a regular file, or whose lock is not to be had within two seconds, gives up with one

@@ -135,8 +135,8 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     lblProductName_ = MakeLabel(frame1_, "Vexmere", NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
     lblVersion_ = MakeLabel(frame1_, QString("Version %1").arg(ProgramVersion), NamedFont("Arial Black", 12, true),
                             {3120, 2100, 3600, 360}, right);
-    lblCopyright_ = MakeLabel(frame1_, shell_text::OwnerLine, NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255},
-                              right);
+    lblCopyright_ =
+        MakeLabel(frame1_, shell_text::OwnerLine, NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255}, right);
     lblCompany_ = MakeLabel(frame1_, shell_text::CompanyLine, NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
     lblCompany_->hide();
     lblWarning_ = MakeLabel(frame1_, shell_text::SplashNotice, NamedFont("Arial", 6, true), {120, 3360, 6750, 300},
@@ -274,8 +274,8 @@ void AboutWindow::CreateControls() {
     cmdSysInfo_->setToolTip("View System Information");
     Place(cmdSysInfo_, {3600, 3060, 1440, 375});
 
-    lblLicense_ = MakeLink(frame2_, "License Agreement", "View License Agreement", LinkFont("Arial", 6),
-                           {210, 3630, 2400, 210});
+    lblLicense_ =
+        MakeLink(frame2_, "License Agreement", "View License Agreement", LinkFont("Arial", 6), {210, 3630, 2400, 210});
 
     for (QWidget* watched : std::initializer_list<QWidget*>{frame2_, lblDescription_[0], lblDescription_[1],
                                                             lblDisclaimer_, lblOstrin_, lblPellam_, lblLicense_})
@@ -291,36 +291,36 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* label = qobject_cast<QLabel*>(watched);
     const bool isLink = watched == lblOstrin_ || watched == lblPellam_ || watched == lblLicense_;
     switch (event->type()) {
-        case QEvent::MouseMove:
-            if (watched == lblOstrin_) {
-                ColourNames(LinkHover, LinkIdle);
-            } else if (watched == lblPellam_) {
-                ColourNames(LinkIdle, LinkHover);
-            } else if (watched != frame2_) {
-                ColourNames(LinkIdle, LinkIdle);
-            } else {
-                // A move that reached the frame from a child without handling of its own is not on the frame.
-                const auto* move = static_cast<QMouseEvent*>(event);
-                if (!frame2_->childAt(move->position().toPoint())) ColourNames(LinkIdle, LinkIdle);
-            }
-            return false;
-        case QEvent::MouseButtonPress:
-            if (!isLink) return false;
-            SetTextColour(label, LinkPressed);
-            return true;
-        case QEvent::MouseButtonRelease: {
-            if (!isLink) return false;
-            SetTextColour(label, LinkIdle);
-            const auto* release = static_cast<QMouseEvent*>(event);
-            if (!label->rect().contains(release->position().toPoint())) return true;
-            if (watched == lblLicense_)
-                OpenLicense();
-            else
-                OpenMail(watched == lblOstrin_ ? 0 : 1);
-            return true;
+    case QEvent::MouseMove:
+        if (watched == lblOstrin_) {
+            ColourNames(LinkHover, LinkIdle);
+        } else if (watched == lblPellam_) {
+            ColourNames(LinkIdle, LinkHover);
+        } else if (watched != frame2_) {
+            ColourNames(LinkIdle, LinkIdle);
+        } else {
+            // A move that reached the frame from a child without handling of its own is not on the frame.
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!frame2_->childAt(move->position().toPoint())) ColourNames(LinkIdle, LinkIdle);
         }
-        default:
-            return false;
+        return false;
+    case QEvent::MouseButtonPress:
+        if (!isLink) return false;
+        SetTextColour(label, LinkPressed);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (!isLink) return false;
+        SetTextColour(label, LinkIdle);
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (!label->rect().contains(release->position().toPoint())) return true;
+        if (watched == lblLicense_)
+            OpenLicense();
+        else
+            OpenMail(watched == lblOstrin_ ? 0 : 1);
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

@@ -19,7 +19,8 @@ namespace vexmere {
 namespace shell_text {
 inline constexpr char OwnerLine[] = "by the Vexmere developers";
 inline constexpr char CompanyLine[] = "The Vexmere developers";
-inline constexpr char SplashNotice[] = "Copyright \u00a9 2026 the Vexmere developers. Free software under the MIT licence.";
+inline constexpr char SplashNotice[] =
+    "Copyright \u00a9 2026 the Vexmere developers. Free software under the MIT licence.";
 inline constexpr char Credit[] = "Designed and written by the Vexmere developers. Write to us:";
 inline constexpr char Disclaimer[] =
     "Copyright \u00a9 2026 the Vexmere developers. This program is provided as is, without warranty of any "

@@ -114,12 +114,24 @@ void PaintIcon(QPainter& painter, ToolbarIconKind kind, const QRectF& rect) {
     painter.translate(rect.center() - QPointF(side / 2, side / 2));
     painter.scale(side / 24, side / 24);
     switch (kind) {
-        case ToolbarIconKind::New: PaintNew(painter); break;
-        case ToolbarIconKind::Solve: PaintSolve(painter); break;
-        case ToolbarIconKind::Clear: PaintClear(painter); break;
-        case ToolbarIconKind::Configure: PaintConfigure(painter); break;
-        case ToolbarIconKind::Hexagon: PaintHexagon(painter); break;
-        case ToolbarIconKind::Square: PaintSquare(painter); break;
+    case ToolbarIconKind::New:
+        PaintNew(painter);
+        break;
+    case ToolbarIconKind::Solve:
+        PaintSolve(painter);
+        break;
+    case ToolbarIconKind::Clear:
+        PaintClear(painter);
+        break;
+    case ToolbarIconKind::Configure:
+        PaintConfigure(painter);
+        break;
+    case ToolbarIconKind::Hexagon:
+        PaintHexagon(painter);
+        break;
+    case ToolbarIconKind::Square:
+        PaintSquare(painter);
+        break;
     }
     painter.restore();
 }

@@ -52,8 +52,8 @@ constexpr StyleSteps Hex{HexSizeFor, GenerateHexMaze, SolveHexMaze};
 constexpr StyleSteps Square{SquareSizeFor, GenerateSquareMaze, SolveSquareMaze};
 
 std::string SizeLabel(const MazeSize& size) {
-    return std::to_string(size.NumColumns) + "x" + std::to_string(size.NumRows) + " (" +
-           std::to_string(size.NumRooms) + " rooms)";
+    return std::to_string(size.NumColumns) + "x" + std::to_string(size.NumRows) + " (" + std::to_string(size.NumRooms) +
+           " rooms)";
 }
 
 // One candidate per iteration, over successive counters as the search steps them.

@@ -299,8 +299,8 @@ LiteralResult Search(std::string_view seed, std::int16_t numRooms, std::int16_t 
 
 }  // namespace
 
-LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows,
-                            double budgetSeconds, const TimeOfDayClock& clock) {
+LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows, double budgetSeconds,
+                            const TimeOfDayClock& clock) {
     const auto maxX = static_cast<std::int16_t>(8 * (numColumns / 2) + 6);
     const auto maxY = static_cast<std::int16_t>(4 * numRows);
     const auto numRooms = static_cast<std::int16_t>(numColumns * numRows - numColumns / 2);

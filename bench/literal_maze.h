@@ -19,8 +19,8 @@ struct LiteralResult {
 };
 
 // NumColumns odd and >= 3, NumRows >= 2, NumRooms <= 8191.
-LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows,
-                            double budgetSeconds, const TimeOfDayClock& clock);
+LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows, double budgetSeconds,
+                            const TimeOfDayClock& clock);
 // NumColumns and NumRows >= 2, NumRooms <= 16383.
 LiteralResult SearchSquareMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows,
                                double budgetSeconds, const TimeOfDayClock& clock);

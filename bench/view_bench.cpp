@@ -43,9 +43,8 @@ public:
 };
 
 std::string SizeLabel(const MazeView& view, const ImageCanvas& image) {
-    return std::to_string(view.NumColumns) + "x" + std::to_string(view.NumRows) + " (" +
-           std::to_string(view.NumRooms) + " rooms) on " + std::to_string(image.PixelWidth()) + "x" +
-           std::to_string(image.PixelHeight()) + " px";
+    return std::to_string(view.NumColumns) + "x" + std::to_string(view.NumRows) + " (" + std::to_string(view.NumRooms) +
+           " rooms) on " + std::to_string(image.PixelWidth()) + "x" + std::to_string(image.PixelHeight()) + " px";
 }
 
 // Where a drawing step starts.
@@ -102,7 +101,8 @@ struct DrawnMaze {
 
     ImageCanvas image{Qt::white};
     // No events, and no budget for the search: the layout builds one candidate.
-    OffscreenHost host{image, {PictureWidthTwips, PictureHeightTwips}, RoomStyle::Hex, LimitToBudget(0), [] { return 0.0f; }};
+    OffscreenHost host{
+        image, {PictureWidthTwips, PictureHeightTwips}, RoomStyle::Hex, LimitToBudget(0), [] { return 0.0f; }};
     MazeView view;
     StepStart widestRow{};
     int widestFaces = -1;
@@ -137,7 +137,9 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
 class AtOnceWindow : public OffscreenHost {
 public:
     AtOnceWindow(ImageCanvas& image, RoomStyle style, MazeView& view)
-        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, LimitToBudget(0), [] { return 45296.52f; }), view_(view) {
+        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, LimitToBudget(0),
+                        [] { return 45296.52f; }),
+          view_(view) {
         timer1_.setSingleShot(true);
         timer1_.setInterval(0);
         QObject::connect(&timer1_, &QTimer::timeout, [this] { TickTimer1(); });
@@ -146,7 +148,9 @@ public:
     void SetDrawTimer(bool armed) override { armed ? timer1_.start() : timer1_.stop(); }
     bool DrawTimerArmed() const override { return timer1_.isActive(); }
     void LetEventsRun() override { QCoreApplication::processEvents(); }
-    void RequestRepaint() override { QTimer::singleShot(0, [this] { ScheduleDrawing(view_, *this); }); }
+    void RequestRepaint() override {
+        QTimer::singleShot(0, [this] { ScheduleDrawing(view_, *this); });
+    }
     void LayOutWindow() override { LayOutGame(view_, *this, WindowFit::Usable); }
 
     // File > New, then the event loop until the maze can be walked; returns the drawing steps.

@@ -71,7 +71,7 @@ struct WalkScratch {
 struct EndToEndPath {
     std::span<const StackEntry> FirstBranch;   // start room first, the first end reached last
     std::span<const StackEntry> SecondBranch;  // likewise, to the second end reached
-    std::int32_t Meeting;                        // index on both branches of the room where they meet
+    std::int32_t Meeting;                      // index on both branches of the room where they meet
 
     std::int32_t Length() const {
         return static_cast<std::int32_t>(FirstBranch.size() + SecondBranch.size()) - 2 * Meeting - 1;
@@ -160,8 +160,7 @@ public:
 
     // The two branches meet at the last room they share from the start room on.
     [[gnu::always_inline]] EndToEndPath Path() const {
-        const std::span<const StackEntry> first(buffers_.FirstEndStack.data(),
-                                                static_cast<std::size_t>(firstEnd_) + 1);
+        const std::span<const StackEntry> first(buffers_.FirstEndStack.data(), static_cast<std::size_t>(firstEnd_) + 1);
         const std::span<const StackEntry> second(stack_, static_cast<std::size_t>(top_ - stack_) + 1);
         const auto shared = std::mismatch(first.begin(), first.end(), second.begin(), second.end(),
                                           [](const StackEntry& a, const StackEntry& b) { return a.Room == b.Room; });
@@ -222,7 +221,7 @@ private:
     StackEntry* top_ = nullptr;
     const std::int16_t* nextOrder_ = nullptr;
     std::int16_t* keptEnd_ = nullptr;
-    std::size_t made_ = 0;  // results looked at
+    std::size_t made_ = 0;          // results looked at
     std::ptrdiff_t firstEnd_ = -1;  // the depth of the first end room reached
 };
 

@@ -32,9 +32,8 @@ void UnhashPass(DigitCounter& d) {
     const std::uint8_t b = inverse[PairValue(d[0], d[4])];
     const std::uint8_t c = inverse[PairValue(d[2], d[1])];
     const std::uint8_t e = inverse[PairValue(d[5], d[7])];
-    d = {static_cast<std::uint8_t>(a % 10), static_cast<std::uint8_t>(a / 10),
-         static_cast<std::uint8_t>(b % 10), static_cast<std::uint8_t>(b / 10),
-         static_cast<std::uint8_t>(c % 10), static_cast<std::uint8_t>(c / 10),
+    d = {static_cast<std::uint8_t>(a % 10), static_cast<std::uint8_t>(a / 10), static_cast<std::uint8_t>(b % 10),
+         static_cast<std::uint8_t>(b / 10), static_cast<std::uint8_t>(c % 10), static_cast<std::uint8_t>(c / 10),
          static_cast<std::uint8_t>(e % 10), static_cast<std::uint8_t>(e / 10)};
 }
 

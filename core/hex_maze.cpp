@@ -130,12 +130,10 @@ void ScoreHexCandidates(const RoomLattice& lattice, const MazeSize& size, WalkSc
 }  // namespace
 
 MazeSize HexMazeSize(std::int32_t numColumns, std::int32_t numRows) {
-    return MazeSize{numColumns, numRows, numColumns * numRows - numColumns / 2, 8 * (numColumns / 2) + 6,
-                    4 * numRows};
+    return MazeSize{numColumns, numRows, numColumns * numRows - numColumns / 2, 8 * (numColumns / 2) + 6, 4 * numRows};
 }
 
-void GenerateHexMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
-                     const DigitCounter& digits) {
+void GenerateHexMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits) {
     FillHexPattern(maze);
     RandomRegister reg = SeedRegister(digits);
     const std::int16_t columnDraw = NextRandom(reg, HexModulus);
@@ -152,13 +150,13 @@ MazeScore SolveHexMaze(std::span<RoomRecord> stack, MazeGrid& maze) {
 
 const MazeStyleSteps HexSearchSteps{GenerateHexMaze, SolveHexMaze, BuildHexLattice, ScoreHexCandidates};
 
-SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                           const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock) {
+SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                           const SearchLimits& limits, const TimeOfDayClock& clock) {
     return RunDifficultySearch(seed, maze, stack, size, limits, clock, HexSearchSteps);
 }
 
-SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                           const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock) {
+SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                           double budgetSeconds, const TimeOfDayClock& clock) {
     return RunDifficultySearch(seed, maze, stack, size, budgetSeconds, clock, HexSearchSteps);
 }
 

@@ -25,17 +25,16 @@ extern const HexDeltaTable HexDeltaY;
 MazeSize HexMazeSize(std::int32_t numColumns, std::int32_t numRows);
 
 // maze sized MaxX x MaxY of size; stack holds at least NumRooms + 1 records.
-void GenerateHexMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
-                     const DigitCounter& digits);
+void GenerateHexMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits);
 // maze freshly generated; marks the solution with CellOnPath and scores it.
 MazeScore SolveHexMaze(std::span<RoomRecord> stack, MazeGrid& maze);
 // The search's steps for hexagonal rooms.
 extern const MazeStyleSteps HexSearchSteps;
 // The difficulty search (RunDifficultySearch) for this style; the second form searches within a budget on
 // every hardware thread.
-SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                           const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock);
-SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                           const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock);
+SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                           const SearchLimits& limits, const TimeOfDayClock& clock);
+SearchResult SearchHexMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                           double budgetSeconds, const TimeOfDayClock& clock);
 
 }  // namespace vexmere

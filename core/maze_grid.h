@@ -16,8 +16,7 @@ class ByteGrid {
 public:
     ByteGrid() = default;
     ByteGrid(std::int32_t maxX, std::int32_t maxY)
-        : MaxX(maxX), MaxY(maxY),
-          Cells(static_cast<std::size_t>(maxX + 1) * static_cast<std::size_t>(maxY + 1)) {}
+        : MaxX(maxX), MaxY(maxY), Cells(static_cast<std::size_t>(maxX + 1) * static_cast<std::size_t>(maxY + 1)) {}
 
     std::uint8_t& operator()(std::int32_t x, std::int32_t y) { return Cells[Index(x, y)]; }
     std::uint8_t operator()(std::int32_t x, std::int32_t y) const { return Cells[Index(x, y)]; }

@@ -18,8 +18,8 @@ using TimeOfDayClock = std::function<float()>;
 float LocalSecondsSinceMidnight();
 
 struct SearchResult {
-    DigitCounter Counter;  // the chosen maze's counter
-    MazeScore Score;       // its PathLength and PathTouches
+    DigitCounter Counter;     // the chosen maze's counter
+    MazeScore Score;          // its PathLength and PathTouches
     std::int64_t Candidates;  // how many candidates were generated and scored
 };
 

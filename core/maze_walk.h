@@ -27,8 +27,8 @@ inline std::int16_t DrawDirectionOrder(RandomRegister& reg, std::int16_t modulus
 // closed neighbour left. A backed-out room resumes its scan after the step that led away from it.
 template <std::size_t N, std::size_t Orders>
 void CarveMaze(MazeGrid& maze, std::span<RoomRecord> stack, std::int32_t x, std::int32_t y,
-               const DirectionTable<N, Orders>& deltaX, const DirectionTable<N, Orders>& deltaY,
-               RandomRegister& reg, std::int16_t modulus) {
+               const DirectionTable<N, Orders>& deltaX, const DirectionTable<N, Orders>& deltaY, RandomRegister& reg,
+               std::int16_t modulus) {
     std::ptrdiff_t top = -1;
     std::int16_t order = DrawDirectionOrder(reg, modulus, Orders);
     std::size_t k = 0;

@@ -9,12 +9,11 @@ namespace vexmere {
 namespace {
 
 // MaxX = 4 columns + 2 and MaxY = 4 rows for hexagonal rooms; 2 columns and 2 rows for square ones.
-const MazeRules HexRules{HexMazeSize,     (MaxGridBound - 2) / 4, MaxGridBound / 4, GenerateHexMaze,
-                         SolveHexMaze,    SearchHexMaze,          {3, 2},           HexDeltaX[0],
-                         HexDeltaY[0]};
-const MazeRules SquareRules{SquareMazeSize,  MaxGridBound / 2, MaxGridBound / 2, GenerateSquareMaze,
-                            SolveSquareMaze, SearchSquareMaze, {1, 1},           SquareDeltaX[0],
-                            SquareDeltaY[0]};
+const MazeRules HexRules{HexMazeSize,     (MaxGridBound - 2) / 4, MaxGridBound / 4,
+                         GenerateHexMaze, SolveHexMaze,           SearchHexMaze,
+                         {3, 2},          HexDeltaX[0],           HexDeltaY[0]};
+const MazeRules SquareRules{SquareMazeSize,   MaxGridBound / 2, MaxGridBound / 2, GenerateSquareMaze, SolveSquareMaze,
+                            SearchSquareMaze, {1, 1},           SquareDeltaX[0],  SquareDeltaY[0]};
 
 }  // namespace
 

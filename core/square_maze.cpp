@@ -69,12 +69,11 @@ struct SquareWalk {
 };
 
 void BuildSquareLattice(RoomLattice& lattice, const MazeSize& size) {
-    BuildRoomLattice(lattice,
-                     LatticeShape{size.MaxX, size.MaxY, SquareWalk::CellWidth, SquareBaseX, SquareBaseY,
-                                  std::span(SquareDeltaX.front().data(), SquareOrders * SquareDirections),
-                                  std::span(SquareDeltaY.front().data(), SquareOrders * SquareDirections), IsSquareRoom,
-                                  GridPosition{1, 1}, GridPosition{size.MaxX - 1, size.MaxY - 1}, GridPosition{1, 0},
-                                  GridPosition{size.MaxX - 1, size.MaxY}});
+    BuildRoomLattice(lattice, LatticeShape{size.MaxX, size.MaxY, SquareWalk::CellWidth, SquareBaseX, SquareBaseY,
+                                           std::span(SquareDeltaX.front().data(), SquareOrders * SquareDirections),
+                                           std::span(SquareDeltaY.front().data(), SquareOrders * SquareDirections),
+                                           IsSquareRoom, GridPosition{1, 1}, GridPosition{size.MaxX - 1, size.MaxY - 1},
+                                           GridPosition{1, 0}, GridPosition{size.MaxX - 1, size.MaxY}});
     lattice.OpenSteps.resize(SquareOrders * SideMasks);
     for (std::size_t o = 0; o < SquareOrders; ++o)
         for (std::size_t sides = 0; sides < SideMasks; ++sides) {
@@ -94,8 +93,7 @@ MazeSize SquareMazeSize(std::int32_t numColumns, std::int32_t numRows) {
     return MazeSize{numColumns, numRows, numColumns * numRows, 2 * numColumns, 2 * numRows};
 }
 
-void GenerateSquareMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
-                        const DigitCounter& digits) {
+void GenerateSquareMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits) {
     std::fill(maze.Cells.begin(), maze.Cells.end(), CellClosed);
     RandomRegister reg = SeedRegister(digits);
     std::array<std::int16_t, 6> draws;
@@ -113,13 +111,13 @@ MazeScore SolveSquareMaze(std::span<RoomRecord> stack, MazeGrid& maze) {
 
 const MazeStyleSteps SquareSearchSteps{GenerateSquareMaze, SolveSquareMaze, BuildSquareLattice, ScoreSquareCandidates};
 
-SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                              const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock) {
+SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                              const SearchLimits& limits, const TimeOfDayClock& clock) {
     return RunDifficultySearch(seed, maze, stack, size, limits, clock, SquareSearchSteps);
 }
 
-SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                              const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock) {
+SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                              double budgetSeconds, const TimeOfDayClock& clock) {
     return RunDifficultySearch(seed, maze, stack, size, budgetSeconds, clock, SquareSearchSteps);
 }
 

@@ -24,16 +24,15 @@ extern const SquareDeltaTable SquareDeltaY;
 // NumColumns >= 2, NumRows >= 2.
 MazeSize SquareMazeSize(std::int32_t numColumns, std::int32_t numRows);
 
-void GenerateSquareMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
-                        const DigitCounter& digits);
+void GenerateSquareMaze(MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size, const DigitCounter& digits);
 MazeScore SolveSquareMaze(std::span<RoomRecord> stack, MazeGrid& maze);
 // The search's steps for square rooms.
 extern const MazeStyleSteps SquareSearchSteps;
 // The difficulty search (RunDifficultySearch) for this style; the second form searches within a budget on
 // every hardware thread.
-SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                              const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock);
-SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
-                              const MazeSize& size, double budgetSeconds, const TimeOfDayClock& clock);
+SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                              const SearchLimits& limits, const TimeOfDayClock& clock);
+SearchResult SearchSquareMaze(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack, const MazeSize& size,
+                              double budgetSeconds, const TimeOfDayClock& clock);
 
 }  // namespace vexmere

@@ -23,7 +23,8 @@ public:
     template <typename Work, typename Lead>
     void Run(unsigned workers, Work& work, Lead& lead) {
         std::lock_guard<std::mutex> oneJob(jobMutex_);
-        Start(workers, [](void* context, unsigned worker) { (*static_cast<Work*>(context))(worker); }, &work);
+        Start(
+            workers, [](void* context, unsigned worker) { (*static_cast<Work*>(context))(worker); }, &work);
         const WaitOnExit wait{*this};
         lead();
     }

@@ -23,8 +23,14 @@ struct WalkingKey {
 };
 
 constexpr std::array<WalkingKey, 8> WalkingKeys{{
-    {VkHome, VkNumpad7}, {VkEnd, VkNumpad1}, {VkUp, VkNumpad8},    {VkDown, VkNumpad2},
-    {VkPageUp, VkNumpad9}, {VkPageDown, VkNumpad3}, {VkLeft, VkNumpad4}, {VkRight, VkNumpad6},
+    {VkHome, VkNumpad7},
+    {VkEnd, VkNumpad1},
+    {VkUp, VkNumpad8},
+    {VkDown, VkNumpad2},
+    {VkPageUp, VkNumpad9},
+    {VkPageDown, VkNumpad3},
+    {VkLeft, VkNumpad4},
+    {VkRight, VkNumpad6},
 }};
 
 // The base direction each walking key takes in a room style, or OtherStyle for a key of the other style.

@@ -58,10 +58,10 @@ void PrintMaze(std::ostream& out, const MazeRequest& request, const SearchResult
 }
 
 int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Parsed<ToolOptions> options =
-        ParseOptions(args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads",
-                            "--code"},
-                     {"--grid", "--help", "--version"});
+    const Parsed<ToolOptions> options = ParseOptions(
+        args,
+        {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads", "--code"},
+        {"--grid", "--help", "--version"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << Usage << '\n' << RenderUsage << '\n' << PlanUsage;

@@ -90,9 +90,11 @@ int WritePlan(const PlanRequest& request, std::ostream& out, std::ostream& err) 
     buffer.open(QIODevice::WriteOnly);
     const std::string failed =
         WritePlan(buffer, request.Format, plan, request.Pixels)
-            ? WriteFileAtomically(request.FileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+            ? WriteFileAtomically(request.FileName,
+                                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
             : "cannot draw the plan";
-    if (!failed.empty()) return ReportBadInput(err, "cannot write the plan to " + Quoted(request.FileName) + ": " + failed);
+    if (!failed.empty())
+        return ReportBadInput(err, "cannot write the plan to " + Quoted(request.FileName) + ": " + failed);
     out << ScoreLine(size, result) << '\n';
     return FinishOutput(out, err);
 }
@@ -100,10 +102,11 @@ int WritePlan(const PlanRequest& request, std::ostream& out, std::ostream& err) 
 }  // namespace
 
 int RunPlanMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Parsed<ToolOptions> options = ParseOptions(
-        args, {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads", "--code",
-               "--plan", "--plan-size"},
-        {"--solution", "--help"});
+    const Parsed<ToolOptions> options =
+        ParseOptions(args,
+                     {"--style", "--columns", "--rows", "--counter", "--seed", "--budget", "--candidates", "--threads",
+                      "--code", "--plan", "--plan-size"},
+                     {"--solution", "--help"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << PlanUsage;

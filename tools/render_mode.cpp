@@ -68,8 +68,8 @@ struct RenderRequest {
 // ---- Arguments ----
 
 // An optional real option within low..high; range names the bounds as the user reads them.
-Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, double fallback, double low,
-                           double high, std::string_view range) {
+Parsed<double> ParseRealIn(const ToolOptions& options, std::string_view name, double fallback, double low, double high,
+                           std::string_view range) {
     const std::string* text = options.Find(name);
     if (!text) return Parsed<double>{fallback, {}};
     const std::optional<double> value = ParseFiniteReal(*text);
@@ -237,11 +237,11 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     BeginDrawingCycle(view, host);
     RunDrawingToEnd(view, host);
     if (host.status == TooSmallMessage) {
-        const std::string why =
-            PictureHoldsModel(canvas)
-                ? " The walls are at least as high as the model of " + std::to_string(view.NumColumns) +
-                      " columns is wide; lower --height or widen the picture"
-                : " The picture needs at least 2 x 17 pixels to hold the model";
+        const std::string why = PictureHoldsModel(canvas)
+                                    ? " The walls are at least as high as the model of " +
+                                          std::to_string(view.NumColumns) +
+                                          " columns is wide; lower --height or widen the picture"
+                                    : " The picture needs at least 2 x 17 pixels to hold the model";
         return ReportBadInput(err, TooSmallMessage + why);
     }
     if (request.PngFile) {
@@ -256,10 +256,11 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunRenderMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Parsed<ToolOptions> options = ParseOptions(
-        args, {"--style", "--picture", "--twips-per-pixel", "--counter", "--seed", "--budget", "--candidates", "--threads", "--tilt",
-               "--wall-length", "--thickness", "--height", "--png"},
-        {"--solution", "--ops", "--help"});
+    const Parsed<ToolOptions> options =
+        ParseOptions(args,
+                     {"--style", "--picture", "--twips-per-pixel", "--counter", "--seed", "--budget", "--candidates",
+                      "--threads", "--tilt", "--wall-length", "--thickness", "--height", "--png"},
+                     {"--solution", "--ops", "--help"});
     if (!options.Value) return ReportBadInput(err, options.Error);
     if (options.Value->Flags.contains("--help")) {
         out << RenderUsage;

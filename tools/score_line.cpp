@@ -10,8 +10,7 @@ std::string ScoreLine(const MazeSize& size, const SearchResult& result) {
     return "counter=" + std::string(counter) + " columns=" + std::to_string(size.NumColumns) +
            " rows=" + std::to_string(size.NumRows) + " rooms=" + std::to_string(size.NumRooms) +
            " length=" + std::to_string(result.Score.PathLength) +
-           " touches=" + std::to_string(result.Score.PathTouches) +
-           " candidates=" + std::to_string(result.Candidates);
+           " touches=" + std::to_string(result.Score.PathTouches) + " candidates=" + std::to_string(result.Candidates);
 }
 
 }  // namespace vexmere

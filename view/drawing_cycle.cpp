@@ -15,8 +15,9 @@ namespace {
 RoomCounts CountsToBuild(const MazeView& view, WindowHost& host) {
     if (view.CodeToBuild) return {view.CodeToBuild->Columns, view.CodeToBuild->Rows};
     const MazeRules& rules = MazeRulesOf(view.Style);
-    const RoomCounts counts = SceneRulesOf(view.Style).RoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches,
-                                                                      view.RelativeWidthOfWall);
+    const RoomCounts counts =
+        SceneRulesOf(view.Style)
+            .RoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches, view.RelativeWidthOfWall);
     return {std::min<std::int64_t>(counts.Columns, rules.MostColumns),
             std::min<std::int64_t>(counts.Rows, rules.MostRows)};
 }
@@ -44,8 +45,8 @@ void BuildNewMaze(MazeView& view, WindowHost& host) {
     view.Maze = MazeGrid(view.MaxX, view.MaxY);
     view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
     view.LastSearch = view.CodeToBuild ? GenerateCodedMaze(view, size, view.CodeToBuild->Counter)
-                                       : rules.Search(view.Seed, view.Maze, view.RoomStack, size, host.MazeSearchLimits(),
-                                                      [&host] { return host.TimeOfDay(); });
+                                       : rules.Search(view.Seed, view.Maze, view.RoomStack, size,
+                                                      host.MazeSearchLimits(), [&host] { return host.TimeOfDay(); });
     view.CodeToBuild.reset();
     ResetTrackGrid(view);
     PlaceUserAtStart(view);
@@ -157,8 +158,7 @@ void EndDrawingStep(MazeView& view, WindowHost& host) {
 
 void EndWallStep(MazeView& view, WindowHost& host) {
     host.LetEventsRun();
-    if (view.DrawPhase < PhaseDone)
-        host.SetDrawTimer(true);
+    if (view.DrawPhase < PhaseDone) host.SetDrawTimer(true);
     // A window minimised or made too small meanwhile also ends the cycle, but clears DrawPending
     // and the picture: then there is nothing to finish.
     else if (view.DrawPhase == PhaseDone && view.DrawPending)

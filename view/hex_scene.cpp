@@ -52,9 +52,9 @@ void FillHexCellPoints(MazeView& view) {
     const double a = w / s;
     const double b = s * w / 2;
     const WorldPoint points[12] = {
-        {0, s / 2 + w}, {0.5 - a / 2, w / 2}, {1.5, w},     {2 - a / 2, s / 2 + w / 2},
-        {0, s / 2},     {0.5 + a, 0},         {1.5, 0},     {2 + a, s / 2},
-        {b, s / 2 + w / 2}, {0.5 + a, w},     {1.5 + b, w / 2}, {2 + a, s / 2 + w},
+        {0, s / 2 + w},     {0.5 - a / 2, w / 2}, {1.5, w},         {2 - a / 2, s / 2 + w / 2},
+        {0, s / 2},         {0.5 + a, 0},         {1.5, 0},         {2 + a, s / 2},
+        {b, s / 2 + w / 2}, {0.5 + a, w},         {1.5 + b, w / 2}, {2 + a, s / 2 + w},
     };
     for (int n = 0; n < 12; ++n) view.HexCellPoints[n % 4][n / 4] = points[n];
 }
@@ -93,8 +93,7 @@ void PlaceFloorBand(MazeView& view, double bandY) {
 void PlaceBoundaryFloor(MazeView& view, double periodX) {
     constexpr int corners[BoundaryPieces][4] = {{1, 5, 6, 10}, {4, 1, 10, 7}, {0, 4, 7, 11}};
     for (int i = 0; i < BoundaryPieces; ++i)
-        for (int j = 0; j < 4; ++j)
-            view.PlacedFootprints[i][j] = Moved(CellPoint(view, corners[i][j]), periodX, 0);
+        for (int j = 0; j < 4; ++j) view.PlacedFootprints[i][j] = Moved(CellPoint(view, corners[i][j]), periodX, 0);
 }
 
 void BuildHexShapes(MazeView& view) {
@@ -115,8 +114,7 @@ void FillFloor(const MazeView& view, Canvas& canvas, const WorldPoint (&piece)[4
 void FillMirroredFloor(const MazeView& view, Canvas& canvas, const WorldPoint (&piece)[4]) {
     const double depth = view.WorldDepth;
     auto mirrored = [depth](WorldPoint p) { return ModelPoint{p.x, depth - p.y, 0}; };
-    FillQuad(view, canvas, mirrored(piece[0]), mirrored(piece[1]), mirrored(piece[2]), mirrored(piece[3]),
-             ShadeFloor);
+    FillQuad(view, canvas, mirrored(piece[0]), mirrored(piece[1]), mirrored(piece[2]), mirrored(piece[3]), ShadeFloor);
 }
 
 void DrawFloorBand(MazeView& view, Canvas& canvas) {

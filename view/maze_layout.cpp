@@ -25,20 +25,23 @@ std::int64_t WholeRooms(double value) {
 RoomCounts HexRoomCountsFor(TwipsSize picture, double minWallLengthInInches, double relativeWidthOfWall) {
     const double w = relativeWidthOfWall;
     const double s = std::sqrt(3.0);
-    std::int64_t columns = WholeRooms(((picture.Width / (minWallLengthInInches * TwipsPerInch) - 2) - w / s) * 2 / 3 + 1);
+    std::int64_t columns =
+        WholeRooms(((picture.Width / (minWallLengthInInches * TwipsPerInch) - 2) - w / s) * 2 / 3 + 1);
     if (columns % 2 == 0) --columns;
     columns = std::max<std::int64_t>(columns, 3);
     // The rows follow the columns the grid can hold.
-    const auto heldColumns = static_cast<double>(std::min<std::int64_t>(columns, MazeRulesOf(RoomStyle::Hex).MostColumns));
+    const auto heldColumns =
+        static_cast<double>(std::min<std::int64_t>(columns, MazeRulesOf(RoomStyle::Hex).MostColumns));
     const double worldWidth = w / s + (heldColumns - 1) * 3 / 2 + 2;
     const double rows = ((picture.Height - BottomMarginTwips) / picture.Width * worldWidth - w) / s;
     return {columns, std::max<std::int64_t>(WholeRooms(rows), 2)};
 }
 
 RoomCounts SquareRoomCountsFor(TwipsSize picture, double minWallLengthInInches, double relativeWidthOfWall) {
-    const std::int64_t columns =
-        std::max<std::int64_t>(WholeRooms(picture.Width / (minWallLengthInInches * TwipsPerInch) - relativeWidthOfWall), 2);
-    const auto heldColumns = static_cast<double>(std::min<std::int64_t>(columns, MazeRulesOf(RoomStyle::Square).MostColumns));
+    const std::int64_t columns = std::max<std::int64_t>(
+        WholeRooms(picture.Width / (minWallLengthInInches * TwipsPerInch) - relativeWidthOfWall), 2);
+    const auto heldColumns =
+        static_cast<double>(std::min<std::int64_t>(columns, MazeRulesOf(RoomStyle::Square).MostColumns));
     const double rows = heldColumns * (picture.Height - BottomMarginTwips) / picture.Width;
     return {columns, std::max<std::int64_t>(WholeRooms(rows), 2)};
 }

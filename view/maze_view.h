@@ -80,7 +80,7 @@ struct MazeView {
     TrackGrid Track;
     std::vector<RoomRecord> RoomStack;
     RoomStyle Style = RoomStyle::Square;  // the style of the maze held, which the user may since have changed
-    SearchResult LastSearch{};  // what the search of the current maze chose
+    SearchResult LastSearch{};            // what the search of the current maze chose
     // A code whose maze the next layout builds, at its own counts and without a search, instead of one sized to
     // the picture.
     std::optional<MazeCode> CodeToBuild;

@@ -31,7 +31,7 @@ ScreenPoint ProjectPoint(const MazeView& view, std::int32_t pictureHeight, doubl
         static_cast<std::int64_t>(pictureHeight - BottomMarginPixels) - FloorToPixel(view.ScaleY * yp);
     return {FloorToPixel(view.ScaleX * (view.ViewOffsetX + xp)),
             static_cast<std::int32_t>(std::clamp<std::int64_t>(screenY, std::numeric_limits<std::int32_t>::min(),
-                                                                std::numeric_limits<std::int32_t>::max()))};
+                                                               std::numeric_limits<std::int32_t>::max()))};
 }
 
 Colour ShadeColour(const MazeView& view, int shade) {

@@ -76,20 +76,40 @@ double SquareWorldDepth(const MazeView& view) { return view.RelativeWidthOfWall 
 double SquareScaleAcross(double pixels, double width, double h) { return pixels / (width * width / (width - h)); }
 
 const SceneRules HexScene{
-    DrawHexScene,   HexRoomCountsFor, "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.",
-    2,              HexFirstRoomColumn, 8,
-    HexRoomCentre,  HexEntranceEnd,   HexTrackExitEnd,
-    HexWallMiddle,  HexNextCentre,    0.0,
-    HexWorldWidth,  HexWorldDepth,    HexScaleAcross,
+    DrawHexScene,
+    HexRoomCountsFor,
+    "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.",
+    2,
+    HexFirstRoomColumn,
+    8,
+    HexRoomCentre,
+    HexEntranceEnd,
+    HexTrackExitEnd,
+    HexWallMiddle,
+    HexNextCentre,
+    0.0,
+    HexWorldWidth,
+    HexWorldDepth,
+    HexScaleAcross,
 };
 
 // A thicker wall moves every room centre by half the added width.
 const SceneRules SquareScene{
-    DrawSquareScene,   SquareRoomCountsFor,   "Use the arrow keys to solve the maze.",
-    1,                 SquareFirstRoomColumn, 2,
-    SquareRoomCentre,  SquareEntranceEnd,     SquareTrackExitEnd,
-    SquareWallMiddle,  SquareNextCentre,      0.5,
-    SquareWorldWidth,  SquareWorldDepth,      SquareScaleAcross,
+    DrawSquareScene,
+    SquareRoomCountsFor,
+    "Use the arrow keys to solve the maze.",
+    1,
+    SquareFirstRoomColumn,
+    2,
+    SquareRoomCentre,
+    SquareEntranceEnd,
+    SquareTrackExitEnd,
+    SquareWallMiddle,
+    SquareNextCentre,
+    0.5,
+    SquareWorldWidth,
+    SquareWorldDepth,
+    SquareScaleAcross,
 };
 
 }  // namespace

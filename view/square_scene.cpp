@@ -92,17 +92,17 @@ void DrawWallStep(MazeView& view, WindowHost& host) {
 
 void DrawSquareScene(MazeView& view, WindowHost& host) {
     switch (view.DrawPhase) {
-        case PhaseLayout:
-            DrawLayoutStep(view, host);
-            return;
-        case PhaseShapes:
-            DrawShapesAndFloor(view, host);
-            return;
-        case PhaseWalls:
-            DrawWallStep(view, host);
-            return;
-        default:
-            host.LetEventsRun();
+    case PhaseLayout:
+        DrawLayoutStep(view, host);
+        return;
+    case PhaseShapes:
+        DrawShapesAndFloor(view, host);
+        return;
+    case PhaseWalls:
+        DrawWallStep(view, host);
+        return;
+    default:
+        host.LetEventsRun();
     }
 }
 

@@ -59,8 +59,7 @@ std::optional<GridCell> NextOnPath(const MazeView& view, const MazeRules& rules,
     for (std::size_t k = 0; k < rules.StepX.size(); ++k) {
         const GridCell next{current.x + 2 * rules.StepX[k], current.y + 2 * rules.StepY[k]};
         const GridCell passage{current.x + rules.StepX[k], current.y + rules.StepY[k]};
-        if (CellAt(view.Maze, passage) == CellOnPath && next != previous)
-            return next;
+        if (CellAt(view.Maze, passage) == CellOnPath && next != previous) return next;
     }
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ struct Point {
 double DistanceToSegment(Point p, Point a, Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double lengthSquared = dx * dx + dy * dy;
-    const double t = lengthSquared == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
+    const double t =
+        lengthSquared == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
@@ -191,11 +192,8 @@ TEST(ImageCanvasTest, DirectColoursHoldRedInTheLowByte) {
         QColor expected;
     };
     const ColourCase cases[] = {
-        {0x0000FF, QColor(255, 0, 0)},
-        {0x00FF00, QColor(0, 255, 0)},
-        {0xFF0000, QColor(0, 0, 255)},
-        {0x123456, QColor(0x56, 0x34, 0x12)},
-        {0, QColor(0, 0, 0)},
+        {0x0000FF, QColor(255, 0, 0)},        {0x00FF00, QColor(0, 255, 0)}, {0xFF0000, QColor(0, 0, 255)},
+        {0x123456, QColor(0x56, 0x34, 0x12)}, {0, QColor(0, 0, 0)},
     };
     for (const ColourCase& c : cases) {
         ImageCanvas canvas(Background);

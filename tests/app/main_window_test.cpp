@@ -61,7 +61,9 @@ std::string Completion(int seconds) {
 
 using GridStep = testing::Step;
 
-std::span<const GridStep> StepsOf(bool hexRooms) { return testing::StepsOf(hexRooms ? RoomStyle::Hex : RoomStyle::Square); }
+std::span<const GridStep> StepsOf(bool hexRooms) {
+    return testing::StepsOf(hexRooms ? RoomStyle::Hex : RoomStyle::Square);
+}
 
 // The three ways a walking key can arrive: the navigation key, the keypad digit with NumLock on, and the
 // keypad key with NumLock off (the navigation key flagged as coming from the keypad).
@@ -87,9 +89,12 @@ constexpr WalkingKey SquareKeys[] = {
 
 KeyPress KeyOf(const WalkingKey& key, KeyRoute route) {
     switch (route) {
-    case KeyRoute::Navigation: return {key.navigation, Qt::NoModifier};
-    case KeyRoute::KeypadNumLockOn: return {key.keypadDigit, Qt::KeypadModifier};
-    case KeyRoute::KeypadNumLockOff: return {key.navigation, Qt::KeypadModifier};
+    case KeyRoute::Navigation:
+        return {key.navigation, Qt::NoModifier};
+    case KeyRoute::KeypadNumLockOn:
+        return {key.keypadDigit, Qt::KeypadModifier};
+    case KeyRoute::KeypadNumLockOff:
+        return {key.navigation, Qt::KeypadModifier};
     }
     return {};
 }
@@ -188,27 +193,49 @@ struct SettingKey {
     friend bool operator==(const SettingKey&, const SettingKey&) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const SettingKey& key) {
-    return out << key.section << "/" << key.key;
-}
+std::ostream& operator<<(std::ostream& out, const SettingKey& key) { return out << key.section << "/" << key.key; }
 
-const std::vector<SettingKey> ReadOrder = {
-    {"parms", "RelativeHeightOfWall"}, {"parms", "RelativeWidthOfWall"}, {"parms", "MinWallLengthInInches"},
-    {"style", "Style"},                {"tilt", "Tilt"},                 {"frmTollvane", "Top"},
-    {"frmTollvane", "Left"},           {"frmTollvane", "Height"},        {"frmTollvane", "Width"},
-    {"frmTollvane", "WindowState"},    {"colors", "AdvanceBlue"},        {"colors", "AdvanceGreen"},
-    {"colors", "AdvanceRed"},          {"colors", "BackoutBlue"},        {"colors", "BackoutGreen"},
-    {"colors", "BackoutRed"},          {"colors", "SolutionBlue"},       {"colors", "SolutionGreen"},
-    {"colors", "SolutionRed"},         {"play", "DrawAtOnce"}};
+const std::vector<SettingKey> ReadOrder = {{"parms", "RelativeHeightOfWall"},
+                                           {"parms", "RelativeWidthOfWall"},
+                                           {"parms", "MinWallLengthInInches"},
+                                           {"style", "Style"},
+                                           {"tilt", "Tilt"},
+                                           {"frmTollvane", "Top"},
+                                           {"frmTollvane", "Left"},
+                                           {"frmTollvane", "Height"},
+                                           {"frmTollvane", "Width"},
+                                           {"frmTollvane", "WindowState"},
+                                           {"colors", "AdvanceBlue"},
+                                           {"colors", "AdvanceGreen"},
+                                           {"colors", "AdvanceRed"},
+                                           {"colors", "BackoutBlue"},
+                                           {"colors", "BackoutGreen"},
+                                           {"colors", "BackoutRed"},
+                                           {"colors", "SolutionBlue"},
+                                           {"colors", "SolutionGreen"},
+                                           {"colors", "SolutionRed"},
+                                           {"play", "DrawAtOnce"}};
 
-const std::vector<SettingKey> WriteOrder = {
-    {"parms", "MinWallLengthInInches"}, {"parms", "RelativeWidthOfWall"}, {"parms", "RelativeHeightOfWall"},
-    {"style", "Style"},                 {"tilt", "Tilt"},                 {"frmTollvane", "WindowState"},
-    {"frmTollvane", "Top"},             {"frmTollvane", "Left"},          {"frmTollvane", "Height"},
-    {"frmTollvane", "Width"},           {"colors", "AdvanceBlue"},        {"colors", "AdvanceGreen"},
-    {"colors", "AdvanceRed"},           {"colors", "BackoutBlue"},        {"colors", "BackoutGreen"},
-    {"colors", "BackoutRed"},           {"colors", "SolutionBlue"},       {"colors", "SolutionGreen"},
-    {"colors", "SolutionRed"},          {"play", "DrawAtOnce"}};
+const std::vector<SettingKey> WriteOrder = {{"parms", "MinWallLengthInInches"},
+                                            {"parms", "RelativeWidthOfWall"},
+                                            {"parms", "RelativeHeightOfWall"},
+                                            {"style", "Style"},
+                                            {"tilt", "Tilt"},
+                                            {"frmTollvane", "WindowState"},
+                                            {"frmTollvane", "Top"},
+                                            {"frmTollvane", "Left"},
+                                            {"frmTollvane", "Height"},
+                                            {"frmTollvane", "Width"},
+                                            {"colors", "AdvanceBlue"},
+                                            {"colors", "AdvanceGreen"},
+                                            {"colors", "AdvanceRed"},
+                                            {"colors", "BackoutBlue"},
+                                            {"colors", "BackoutGreen"},
+                                            {"colors", "BackoutRed"},
+                                            {"colors", "SolutionBlue"},
+                                            {"colors", "SolutionGreen"},
+                                            {"colors", "SolutionRed"},
+                                            {"play", "DrawAtOnce"}};
 
 // A store in a temporary file that remembers what was read and written, in order.
 class RecordingStore : public SettingsStore {
@@ -296,7 +323,8 @@ protected:
             seed.Sync();
         }
         store = std::make_unique<RecordingStore>(StorePath());
-        window = std::make_unique<MainWindow>(*store, [this] { return clockSeconds += 0.5f; }, 0.0);
+        window = std::make_unique<MainWindow>(
+            *store, [this] { return clockSeconds += 0.5f; }, 0.0);
         window->beepSound = [this] { ++beeps; };
         window->endProgram = [this] { ++programEnds; };
         window->Timer1().setInterval(TimerNeverDue);
@@ -464,12 +492,12 @@ protected:
 
 class EachStyle : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
 
-
 // ---- Start-up and the drawing cycle ------------------------------------------------------------
 
 TEST_F(MainWindowTest, StartsWithBothTimersOffAndTheirIntervals) {
     store = std::make_unique<RecordingStore>(StorePath());
-    MainWindow fresh(*store, [] { return 1000.0f; }, 0.0);
+    MainWindow fresh(
+        *store, [] { return 1000.0f; }, 0.0);
     EXPECT_FALSE(fresh.Timer1().isActive());
     EXPECT_FALSE(fresh.GameTimer().isActive());
     EXPECT_EQ(fresh.Timer1().interval(), 55);
@@ -582,14 +610,12 @@ std::string WalkCaseName(const ::testing::TestParamInfo<WalkCase>& info) {
     return std::string(info.param.hexRooms ? "Hex" : "Square") + routes[static_cast<int>(info.param.route)];
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStylesEveryKeyRoute, WalkTest,
-                         ::testing::Values(WalkCase{true, KeyRoute::Navigation},
-                                           WalkCase{true, KeyRoute::KeypadNumLockOn},
-                                           WalkCase{true, KeyRoute::KeypadNumLockOff},
-                                           WalkCase{false, KeyRoute::Navigation},
-                                           WalkCase{false, KeyRoute::KeypadNumLockOn},
-                                           WalkCase{false, KeyRoute::KeypadNumLockOff}),
-                         WalkCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    BothStylesEveryKeyRoute, WalkTest,
+    ::testing::Values(WalkCase{true, KeyRoute::Navigation}, WalkCase{true, KeyRoute::KeypadNumLockOn},
+                      WalkCase{true, KeyRoute::KeypadNumLockOff}, WalkCase{false, KeyRoute::Navigation},
+                      WalkCase{false, KeyRoute::KeypadNumLockOn}, WalkCase{false, KeyRoute::KeypadNumLockOff}),
+    WalkCaseName);
 
 TEST_P(EachStyle, RefusedKeysBeepAndChangeNothing) {
     const bool hexRooms = GetParam();
@@ -804,12 +830,15 @@ class CommandRoute : public MainWindowTest, public ::testing::WithParamInterface
 protected:
     void Give(int command) {
         const int buttons[] = {BtnNew, BtnSolve, BtnClear};
-        const KeyPress shortcuts[] = {{Qt::Key_N, Qt::ControlModifier},
-                                      {Qt::Key_S, Qt::ControlModifier},
-                                      {Qt::Key_Delete, Qt::NoModifier}};
+        const KeyPress shortcuts[] = {
+            {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
         switch (GetParam()) {
-        case Route::Button: window->Button(buttons[command])->click(); break;
-        case Route::Menu: window->ActionItem(command)->trigger(); break;
+        case Route::Button:
+            window->Button(buttons[command])->click();
+            break;
+        case Route::Menu:
+            window->ActionItem(command)->trigger();
+            break;
         case Route::Shortcut:
             QTest::keyClick(window->Picture1(), static_cast<Qt::Key>(shortcuts[command].key),
                             shortcuts[command].modifiers);
@@ -986,7 +1015,8 @@ TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnceAndTrackC
 
 TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
     store = std::make_unique<RecordingStore>(StorePath());
-    window = std::make_unique<MainWindow>(*store, [] { return 1000.0f; }, 0.0);
+    window = std::make_unique<MainWindow>(
+        *store, [] { return 1000.0f; }, 0.0);
     DrawAtOnceItem()->trigger();
     EXPECT_TRUE(DrawAtOnceItem()->isChecked());
     EXPECT_EQ(window->Timer1().interval(), 0);
@@ -1045,7 +1075,11 @@ TEST_F(MainWindowTest, WithDrawAtOnceEveryRedrawFinishesFromTheEventLoop) {
     const Redraw redraws[] = {
         {"New", [this] { window->ActionItem(0)->trigger(); }, true},
         {"Clear", [this] { window->Button(BtnClear)->click(); }, true},
-        {"Escape", [this] { Press({Qt::Key_Escape, Qt::NoModifier}); }, true},
+        {"Escape",
+         [this] {
+             Press({Qt::Key_Escape, Qt::NoModifier});
+         },
+         true},
         {"tilt", [this] { window->VScroll1()->setValue(window->VScroll1()->value() == 40 ? 41 : 40); }, false},
         {"resize",
          [this] { SetInnerHeight(window->centralWidget()->width() + 20, window->centralWidget()->height() + 10); },
@@ -1074,8 +1108,8 @@ TEST_F(MainWindowTest, DrawAtOnceIsKeptAsZeroOrOne) {
         const char* stored;
         bool checked;
     };
-    for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"2", false},
-                          Case{"yes", false}, Case{"1.0", false}}) {
+    for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"2", false}, Case{"yes", false},
+                          Case{"1.0", false}}) {
         SCOPED_TRACE(c.stored);
         Open({{{"play", "DrawAtOnce"}, c.stored}});
         EXPECT_EQ(DrawAtOnceItem()->isChecked(), c.checked);
@@ -1108,8 +1142,8 @@ TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
         dialog.OkButton()->click();
     });
     EXPECT_EQ(TrackColoursOf(View()), chosen);
-    EXPECT_EQ(View().ShadeColors[ShadeAdvance], chosen.Advance.Red + 256u * chosen.Advance.Green +
-                                                    65536u * chosen.Advance.Blue);
+    EXPECT_EQ(View().ShadeColors[ShadeAdvance],
+              chosen.Advance.Red + 256u * chosen.Advance.Green + 65536u * chosen.Advance.Blue);
     EXPECT_EQ(View().DrawPhase, PhaseLayout);
     EXPECT_FALSE(View().Resize) << "a repaint, not a new maze";
     EXPECT_EQ(DrawToEnd(), FullCycleTicks());
@@ -1504,8 +1538,7 @@ TEST_F(MainWindowTest, BadStoredValuesFallBackToTheirDefaults) {
 TEST_F(MainWindowTest, APlacementOffEveryScreenIsBroughtBack) {
     OpenAndDraw({{{"frmTollvane", "Left"}, "20000"}, {{"frmTollvane", "Top"}, "-15000"}});
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(available.contains(window->geometry().topLeft())) << "window at " << window->x() << ", "
-                                                                  << window->y();
+    EXPECT_TRUE(available.contains(window->geometry().topLeft())) << "window at " << window->x() << ", " << window->y();
 }
 
 TEST_F(MainWindowTest, AStoredSizeLargerThanTheDesktopIsCutToIt) {
@@ -1557,8 +1590,8 @@ TEST_F(MainWindowTest, AStoredPlacementIsBroughtWhollyOntoTheScreenAtAUsableSize
                      {{"frmTollvane", "Height"}, text(c.height)}});
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(available.contains(frame)) << "frame " << frame.x() << ", " << frame.y() << " " << frame.width()
-                                               << " x " << frame.height();
+        EXPECT_TRUE(available.contains(frame))
+            << "frame " << frame.x() << ", " << frame.y() << " " << frame.width() << " x " << frame.height();
         EXPECT_GE(window->width(), std::lround(6060 / tx));
         EXPECT_GE(window->height(), std::lround(4470 / ty));
         EXPECT_EQ(Status(), SquareInstructions) << "a maze is drawn";

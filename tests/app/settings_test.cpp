@@ -84,12 +84,24 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 }
 
 const std::map<std::string, double> DefaultNumbers = {
-    {"RelativeHeightOfWall", 2.0}, {"RelativeWidthOfWall", 0.25}, {"MinWallLengthInInches", 0.25},
-    {"Tilt", 45},                  {"Top", 1356},                 {"Left", 1512},
-    {"Height", 5136},              {"Width", 6096},               {"WindowState", 0},
-    {"AdvanceBlue", 0},            {"AdvanceGreen", 255},         {"AdvanceRed", 0},
-    {"BackoutBlue", 0},            {"BackoutGreen", 255},         {"BackoutRed", 255},
-    {"SolutionBlue", 0},           {"SolutionGreen", 0},          {"SolutionRed", 255},
+    {"RelativeHeightOfWall", 2.0},
+    {"RelativeWidthOfWall", 0.25},
+    {"MinWallLengthInInches", 0.25},
+    {"Tilt", 45},
+    {"Top", 1356},
+    {"Left", 1512},
+    {"Height", 5136},
+    {"Width", 6096},
+    {"WindowState", 0},
+    {"AdvanceBlue", 0},
+    {"AdvanceGreen", 255},
+    {"AdvanceRed", 0},
+    {"BackoutBlue", 0},
+    {"BackoutGreen", 255},
+    {"BackoutRed", 255},
+    {"SolutionBlue", 0},
+    {"SolutionGreen", 0},
+    {"SolutionRed", 255},
     {"DrawAtOnce", 0},
 };
 
@@ -249,8 +261,8 @@ TEST_F(SettingsTest, IntegersAreRoundedHalfToEven) {
         std::string text;
         double tilt;
     };
-    const Case cases[] = {{"44.5", 44}, {"45.5", 46}, {"30.4", 30}, {"29.5", 30}, {"60.5", 60},
-                          {"4.45e1", 44}, {" 52 ", 52}, {"+31", 31}};
+    const Case cases[] = {{"44.5", 44}, {"45.5", 46},   {"30.4", 30}, {"29.5", 30},
+                          {"60.5", 60}, {"4.45e1", 44}, {" 52 ", 52}, {"+31", 31}};
     int file = 0;
     for (const Case& c : cases) {
         SettingsStore store(PathInDirectory(QString("tilt%1.ini").arg(file++)));
@@ -266,19 +278,41 @@ TEST_F(SettingsTest, BadStoredValueFallsBackToItsDefaultAndLeavesTheOthers) {
     for (const auto& [key, number] : DefaultNumbers)
         for (const char* text : {"abc", "", "nan", "inf", "-inf", "1e400", "12abc"}) cases.emplace_back(key, text);
     const std::vector<std::pair<std::string, std::string>> outOfRange = {
-        {"MinWallLengthInInches", "0"},   {"MinWallLengthInInches", "0.19"}, {"MinWallLengthInInches", "0.51"},
-        {"RelativeWidthOfWall", "0.19"},  {"RelativeWidthOfWall", "0.51"},   {"RelativeHeightOfWall", "0.19"},
-        {"RelativeHeightOfWall", "4.01"}, {"RelativeHeightOfWall", "-2"},    {"Tilt", "500"},
-        {"Tilt", "29.4"},                 {"Tilt", "60.6"},                  {"Tilt", "70000"},
-        {"AdvanceRed", "-3"},             {"AdvanceRed", "256"},             {"BackoutGreen", "255.6"},
-        {"SolutionBlue", "-1"},           {"WindowState", "7"},              {"WindowState", "-1"},
-        {"WindowState", "3"},             {"Width", "0"},                    {"Height", "0"},
-        {"Height", "-5"},                 {"Top", "1e7"},                    {"Left", "-1e7"},
+        {"MinWallLengthInInches", "0"},
+        {"MinWallLengthInInches", "0.19"},
+        {"MinWallLengthInInches", "0.51"},
+        {"RelativeWidthOfWall", "0.19"},
+        {"RelativeWidthOfWall", "0.51"},
+        {"RelativeHeightOfWall", "0.19"},
+        {"RelativeHeightOfWall", "4.01"},
+        {"RelativeHeightOfWall", "-2"},
+        {"Tilt", "500"},
+        {"Tilt", "29.4"},
+        {"Tilt", "60.6"},
+        {"Tilt", "70000"},
+        {"AdvanceRed", "-3"},
+        {"AdvanceRed", "256"},
+        {"BackoutGreen", "255.6"},
+        {"SolutionBlue", "-1"},
+        {"WindowState", "7"},
+        {"WindowState", "-1"},
+        {"WindowState", "3"},
+        {"Width", "0"},
+        {"Height", "0"},
+        {"Height", "-5"},
+        {"Top", "1e7"},
+        {"Left", "-1e7"},
         {"Width", "1e39"},
         // A flag is only ever "0" or "1".
-        {"DrawAtOnce", "2"},              {"DrawAtOnce", "-1"},              {"DrawAtOnce", "0.6"},
-        {"DrawAtOnce", "1.0"},            {"DrawAtOnce", "+1"},              {"DrawAtOnce", " 1"},
-        {"DrawAtOnce", "true"},           {"DrawAtOnce", "yes"},             {"DrawAtOnce", "01"},
+        {"DrawAtOnce", "2"},
+        {"DrawAtOnce", "-1"},
+        {"DrawAtOnce", "0.6"},
+        {"DrawAtOnce", "1.0"},
+        {"DrawAtOnce", "+1"},
+        {"DrawAtOnce", " 1"},
+        {"DrawAtOnce", "true"},
+        {"DrawAtOnce", "yes"},
+        {"DrawAtOnce", "01"},
     };
     cases.insert(cases.end(), outOfRange.begin(), outOfRange.end());
 
@@ -297,12 +331,18 @@ TEST_F(SettingsTest, BadStoredValueFallsBackToItsDefaultAndLeavesTheOthers) {
 
 TEST_F(SettingsTest, ValuesAtTheEndsOfTheirRangesAreKept) {
     const std::vector<StoredValue> cases = {
-        {"parms", "RelativeHeightOfWall", "0.2", 0.2}, {"parms", "RelativeHeightOfWall", "4", 4.0},
-        {"parms", "RelativeWidthOfWall", "0.50", 0.5}, {"parms", "MinWallLengthInInches", "0.20", 0.2},
-        {"tilt", "Tilt", "30", 30},                    {"tilt", "Tilt", "60", 60},
-        {"colors", "AdvanceRed", "255", 255},          {"colors", "AdvanceGreen", "0", 0},
-        {"colors", "SolutionRed", "-0.4", 0},          {"frmTollvane", "WindowState", "1", 1},
-        {"frmTollvane", "Left", "-1440", -1440},       {"frmTollvane", "Width", "1", 1},
+        {"parms", "RelativeHeightOfWall", "0.2", 0.2},
+        {"parms", "RelativeHeightOfWall", "4", 4.0},
+        {"parms", "RelativeWidthOfWall", "0.50", 0.5},
+        {"parms", "MinWallLengthInInches", "0.20", 0.2},
+        {"tilt", "Tilt", "30", 30},
+        {"tilt", "Tilt", "60", 60},
+        {"colors", "AdvanceRed", "255", 255},
+        {"colors", "AdvanceGreen", "0", 0},
+        {"colors", "SolutionRed", "-0.4", 0},
+        {"frmTollvane", "WindowState", "1", 1},
+        {"frmTollvane", "Left", "-1440", -1440},
+        {"frmTollvane", "Width", "1", 1},
         {"play", "DrawAtOnce", "1", 1},
     };
     int file = 0;
@@ -321,8 +361,12 @@ TEST_F(SettingsTest, StyleReadsAsSquareOnlyForSAndIsWrittenAsHOrS) {
         const char* written;
     };
     const StyleCase cases[] = {
-        {"S", RoomStyle::Square, "S"},  {"H", RoomStyle::Hex, "H"}, {"X", RoomStyle::Hex, "H"},
-        {"", RoomStyle::Hex, "H"},      {"s", RoomStyle::Hex, "H"}, {"square", RoomStyle::Hex, "H"},
+        {"S", RoomStyle::Square, "S"},
+        {"H", RoomStyle::Hex, "H"},
+        {"X", RoomStyle::Hex, "H"},
+        {"", RoomStyle::Hex, "H"},
+        {"s", RoomStyle::Hex, "H"},
+        {"square", RoomStyle::Hex, "H"},
         {QByteArray(100000, 'Q'), RoomStyle::Hex, "H"},
         {"\xff\xfe not UTF-8", RoomStyle::Hex, "H"},
     };
@@ -490,8 +534,8 @@ EntryKind Entry(const QString& path) {
 // Everything in a folder and what each entry is.
 std::map<std::string, EntryKind> Listing(const QString& folder) {
     std::map<std::string, EntryKind> entries;
-    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                      QDir::NoDotAndDotDot))
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         entries[name.toStdString()] = Entry(folder + '/' + name);
     return entries;
 }
@@ -520,9 +564,15 @@ const NotAFileCase NotAFileCases[] = {
 QString MakeNotAFile(NotAFile kind, const QString& path) {
     const QString aside = path + ".target";
     switch (kind) {
-    case NotAFile::Fifo: EXPECT_TRUE(MakeFifo(path)); return path;
-    case NotAFile::Folder: EXPECT_TRUE(QDir().mkpath(path)); return path;
-    case NotAFile::LinkToFifo: EXPECT_TRUE(MakeFifo(aside)); break;
+    case NotAFile::Fifo:
+        EXPECT_TRUE(MakeFifo(path));
+        return path;
+    case NotAFile::Folder:
+        EXPECT_TRUE(QDir().mkpath(path));
+        return path;
+    case NotAFile::LinkToFifo:
+        EXPECT_TRUE(MakeFifo(aside));
+        break;
     case NotAFile::LinkToDevice: {
         // A device of our own where we may make one, so that a store that replaced it harmed nothing.
         const QString device = testing::NullDevice(aside);
@@ -530,7 +580,8 @@ QString MakeNotAFile(NotAFile kind, const QString& path) {
         EXPECT_TRUE(QFile::link(device, path));
         return device;
     }
-    case NotAFile::LinkToNowhere: break;
+    case NotAFile::LinkToNowhere:
+        break;
     }
     EXPECT_TRUE(QFile::link(aside, path));
     return aside;
@@ -617,8 +668,12 @@ TEST_F(SettingsTest, ASaveThatCannotTakeTheLockGivesUpPromptly) {
         QLockFile other(lockPath);
         std::function<void()> rescue = [&] { ClearAway(lockPath); };
         switch (c.problem) {
-        case LockProblem::Folder: ASSERT_TRUE(QDir().mkpath(lockPath)); break;
-        case LockProblem::Fifo: ASSERT_TRUE(MakeFifo(lockPath)); break;
+        case LockProblem::Folder:
+            ASSERT_TRUE(QDir().mkpath(lockPath));
+            break;
+        case LockProblem::Fifo:
+            ASSERT_TRUE(MakeFifo(lockPath));
+            break;
         case LockProblem::HeldByAnother:
             ASSERT_TRUE(other.tryLock());
             rescue = [&] { other.unlock(); };
@@ -628,7 +683,9 @@ TEST_F(SettingsTest, ASaveThatCannotTakeTheLockGivesUpPromptly) {
             ASSERT_TRUE(MakeFifo(lockPath + ".rmlock"));
             rescue = [&] { ClearAway(lockPath + ".rmlock"); };
             break;
-        case LockProblem::Stale: WriteStaleLock(lockPath); break;
+        case LockProblem::Stale:
+            WriteStaleLock(lockPath);
+            break;
         }
         StderrCapture err;
         Watchdog watch(6s, rescue);

@@ -56,9 +56,7 @@ QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalet
 
 class SplashTest : public ::testing::Test {
 protected:
-    SplashTest() : splash(new SplashWindow([this] { ++handOvers; })) {
-        splash->show();
-    }
+    SplashTest() : splash(new SplashWindow([this] { ++handOvers; })) { splash->show(); }
     ~SplashTest() override {
         delete splash.data();
         QApplication::processEvents();
@@ -213,9 +211,7 @@ struct Launches {
 
 class AboutTest : public ::testing::Test {
 protected:
-    AboutTest() : about(nullptr, launches.Launcher(), {"/nowhere"}) {
-        about.show();
-    }
+    AboutTest() : about(nullptr, launches.Launcher(), {"/nowhere"}) { about.show(); }
 
     Launches launches;
     AboutWindow about;
@@ -314,9 +310,9 @@ TEST_F(AboutTest, HoveringANameTurnsItGreenAndTheBackgroundTurnsBothBlue) {
     EXPECT_EQ(TextColour(ostrin), blue);
     EXPECT_EQ(TextColour(pellam), blue);
 
-    for (QWidget* background : {static_cast<QWidget*>(about.lblDescription(0)),
-                                static_cast<QWidget*>(about.lblDescription(1)),
-                                static_cast<QWidget*>(about.lblDisclaimer())}) {
+    for (QWidget* background :
+         {static_cast<QWidget*>(about.lblDescription(0)), static_cast<QWidget*>(about.lblDescription(1)),
+          static_cast<QWidget*>(about.lblDisclaimer())}) {
         MoveOver(ostrin);
         ASSERT_EQ(TextColour(ostrin), green);
         MoveOver(background);

@@ -67,12 +67,9 @@ struct RefusedArguments {
 
 TEST(GameCommandLine, AnyOtherArgumentGetsOneLineNamingItAndStatusTwo) {
     const RefusedArguments cases[] = {
-        {{"--bogus"}, "bogus"},
-        {{"-x"}, "'x'"},
-        {{"maze.txt"}, "maze.txt"},
-        {{"--help", "extra"}, "extra"},
-        {{"--version=3"}, "version"},
-        {{"-platform", "offscreen"}, "platform"},
+        {{"--bogus"}, "bogus"},       {{"-x"}, "'x'"},
+        {{"maze.txt"}, "maze.txt"},   {{"--help", "extra"}, "extra"},
+        {{"--version=3"}, "version"}, {{"-platform", "offscreen"}, "platform"},
     };
     for (const RefusedArguments& refused : cases) {
         SCOPED_TRACE(refused.Args.front());

@@ -31,8 +31,7 @@ protected:
     CandidateWalkTest()
         : hex_(std::string(GetParam().Style) == "hex"),
           size_((hex_ ? HexMazeSize : SquareMazeSize)(GetParam().Columns, GetParam().Rows)),
-          steps_(hex_ ? HexSearchSteps : SquareSearchSteps),
-          grid_(size_.MaxX, size_.MaxY),
+          steps_(hex_ ? HexSearchSteps : SquareSearchSteps), grid_(size_.MaxX, size_.MaxY),
           stack_(static_cast<std::size_t>(size_.NumRooms) + 1) {
         steps_.BuildLattice(lattice_, size_);
         scratch_.Fit(lattice_);

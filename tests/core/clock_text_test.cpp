@@ -13,12 +13,9 @@ namespace vexmere {
 namespace {
 
 const std::pair<float, const char*> ClockTexts[] = {
-    {12.5f, " 12.5"},
-    {45296.52f, " 45296.52"},  // held as 45296.51953125
-    {1356.0f, " 1356"},        // whole seconds without a point
-    {0.0f, " 0"},
-    {3.14159265f, " 3.141593"},
-    {86399.99f, " 86399.99"},
+    {12.5f, " 12.5"},     {45296.52f, " 45296.52"},  // held as 45296.51953125
+    {1356.0f, " 1356"},                              // whole seconds without a point
+    {0.0f, " 0"},         {3.14159265f, " 3.141593"}, {86399.99f, " 86399.99"},
     {99.999999f, " 100"},  // rounding carries into a new digit; the zeros after the point go
 };
 

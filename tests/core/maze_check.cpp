@@ -127,8 +127,7 @@ RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows) {
                            : wall == layout.Exit   ? value == CellOpen
                            : rooms.size() == 1     ? value == CellClosed
                                                    : value == CellClosed || value == CellOpen;
-        if (!valid)
-            return ::testing::AssertionFailure() << "wall " << Where(wall) << " holds " << int(value);
+        if (!valid) return ::testing::AssertionFailure() << "wall " << Where(wall) << " holds " << int(value);
         if (rooms.size() == 2 && value == CellOpen) ++passages;
     }
     for (std::int32_t y = 0; y <= maze.MaxY; ++y)
@@ -146,8 +145,7 @@ RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows) {
         for (Step s : layout.HalfSteps) {
             const Cell next{room.x + 2 * s.dx, room.y + 2 * s.dy};
             const bool passage = maze(room.x + s.dx, room.y + s.dy) == CellOpen && Inside(layout, next);
-            if (passage && reached.insert(Key(next)).second)
-                pending.push_back(next);
+            if (passage && reached.insert(Key(next)).second) pending.push_back(next);
         }
     }
     if (reached.size() != layout.Rooms.size())
@@ -155,8 +153,8 @@ RoomLayout SquareLayout(std::int32_t numColumns, std::int32_t numRows) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult IsSolutionOf(const MazeGrid& solved, const MazeGrid& generated,
-                                        const RoomLayout& layout, const MazeScore& score) {
+::testing::AssertionResult IsSolutionOf(const MazeGrid& solved, const MazeGrid& generated, const RoomLayout& layout,
+                                        const MazeScore& score) {
     const std::vector<Cell> path = PathThrough(generated, layout);
     if (path.empty()) return ::testing::AssertionFailure() << "no path in the generated maze";
     MazeGrid expected = generated;

@@ -63,8 +63,8 @@ RoomLayout LayoutOf(RoomStyle style, std::int32_t numColumns, std::int32_t numRo
 
 // solved is generated after solving: exactly the entrance, the rooms and passages of the one path and
 // the exit changed to 1, and score counts that path's rooms and touches.
-::testing::AssertionResult IsSolutionOf(const MazeGrid& solved, const MazeGrid& generated,
-                                        const RoomLayout& layout, const MazeScore& score);
+::testing::AssertionResult IsSolutionOf(const MazeGrid& solved, const MazeGrid& generated, const RoomLayout& layout,
+                                        const MazeScore& score);
 
 // A grid from text rows, row y = 0 first.
 MazeGrid GridFromRows(const std::vector<std::string>& rows);

@@ -23,14 +23,13 @@ TEST(MazeCode, ReadsBackWhatWasWritten) {
 }
 
 TEST(MazeCode, RefusesTextThatNamesNoMaze) {
-    for (const char* text : {"", "S", "h15x9-00001234", "X15x9-00001234", "S15X9-00001234", "S15x9-1234",
-                             "S15x9-000012345", "S15x9-0000123a", "S15x9 -00001234", " S15x9-00001234",
-                             "S15x9-00001234 ", "S-15x9-00001234", "Sx9-00001234", "S15x-00001234", "S15x9x2-00001234",
-                             "S+15x9-00001234", "S1 5x9-00001234",
-                             // counts the layout could not draw: below the minimums, above the grid's bounds
-                             "S1x9-00001234", "S15x1-00001234", "H4x9-00001234", "H1x9-00001234", "H3x1-00000000",
-                             "S16384x2-00000000", "S2x16384-00000000", "H8193x2-00000000", "H3x8192-00000000",
-                             "S99999999999999999999999x2-00000000"})
+    for (const char* text :
+         {"", "S", "h15x9-00001234", "X15x9-00001234", "S15X9-00001234", "S15x9-1234", "S15x9-000012345",
+          "S15x9-0000123a", "S15x9 -00001234", " S15x9-00001234", "S15x9-00001234 ", "S-15x9-00001234", "Sx9-00001234",
+          "S15x-00001234", "S15x9x2-00001234", "S+15x9-00001234", "S1 5x9-00001234",
+          // counts the layout could not draw: below the minimums, above the grid's bounds
+          "S1x9-00001234", "S15x1-00001234", "H4x9-00001234", "H1x9-00001234", "H3x1-00000000", "S16384x2-00000000",
+          "S2x16384-00000000", "H8193x2-00000000", "H3x8192-00000000", "S99999999999999999999999x2-00000000"})
         EXPECT_FALSE(ParseMazeCode(text)) << '"' << text << '"';
 }
 
@@ -39,9 +38,8 @@ TEST(MazeCode, SaysWhyTextNamesNoMaze) {
         const char* text;
         const char* why;  // part of the reason; empty when the code names a maze
     };
-    for (const Case& c : {Case{"S15x9-00001234", ""}, Case{"H8191x2-99999999", ""},
-                          Case{"", "the style letter H or S"}, Case{"S15x9-1234", "eight digits"},
-                          Case{"s15x9-00001234", "as in H51x23-36470322"},
+    for (const Case& c : {Case{"S15x9-00001234", ""}, Case{"H8191x2-99999999", ""}, Case{"", "the style letter H or S"},
+                          Case{"S15x9-1234", "eight digits"}, Case{"s15x9-00001234", "as in H51x23-36470322"},
                           Case{"H4x9-00001234", "an odd number of columns from 3 to 8191 and from 2 to 8191 rows"},
                           Case{"H3x8192-00001234", "from 2 to 8191 rows"},
                           Case{"S1x9-00001234", "from 2 to 16383 columns and from 2 to 16383 rows"},

@@ -57,14 +57,18 @@ const StyleCase HexCase{
     HexOrders,
     [](int o, int p) { return HexDeltaX[o][p]; },
     [](int o, int p) { return HexDeltaY[o][p]; },
-    {{0, {0, 1, 2, 3, 4, 5}}, {1, {0, 1, 2, 3, 5, 4}}, {144, {2, 0, 1, 3, 4, 5}}, {240, {1, 2, 0, 3, 4, 5}},
+    {{0, {0, 1, 2, 3, 4, 5}},
+     {1, {0, 1, 2, 3, 5, 4}},
+     {144, {2, 0, 1, 3, 4, 5}},
+     {240, {1, 2, 0, 3, 4, 5}},
      {719, {5, 4, 3, 2, 1, 0}}},
     // The path (3,2) (7,4) (11,6): both steps lead to the lower right.
-    {{3, 2,
-      {"220102222200022", "202220222022202", "022222000222220", "202222222222202", "220202222200022",
-       "202220222222202", "022222000222220", "202220222022202", "220002222202022"},
-      {"220102222200022", "202220222022202", "022122000222220", "202221222222202", "220202212200022",
-       "202220222122202", "022222000221220", "202220222022202", "220002222201022"},
+    {{3,
+      2,
+      {"220102222200022", "202220222022202", "022222000222220", "202222222222202", "220202222200022", "202220222222202",
+       "022222000222220", "202220222022202", "220002222202022"},
+      {"220102222200022", "202220222022202", "022122000222220", "202221222222202", "220202212200022", "202220222122202",
+       "022222000221220", "202220222022202", "220002222201022"},
       {},
       {3, 4},
       {5, 5}}},
@@ -80,7 +84,12 @@ const StyleCase SquareCase{
     {{0, {0, 1, 2, 3}}, {1, {0, 1, 3, 2}}, {11, {3, 0, 2, 1}}, {12, {1, 2, 0, 3}}, {23, {3, 2, 1, 0}}},
     // 2 x 2: start (3,1), discarded order values 27 and 24 on the way to (1,3); the path runs down, then right.
     // 3 x 3: the path runs down the left side, then right along the bottom.
-    {{2, 2, {"01000", "02020", "02020", "02220", "00020"}, {"01000", "01020", "01020", "01110", "00010"}, {}, {3, 4},
+    {{2,
+      2,
+      {"01000", "02020", "02020", "02220", "00020"},
+      {"01000", "01020", "01020", "01110", "00010"},
+      {},
+      {3, 4},
       {1, 2}},
      {3,
       3,
@@ -126,8 +135,10 @@ TEST_P(MazeTest, DirectionOrdersFollowTheLexicographicArrangements) {
     for (const OrderCase& c : style().OrderCases)
         for (std::size_t p = 0; p < steps.size(); ++p) {
             const int position = static_cast<int>(p);
-            EXPECT_EQ(style().DeltaX(c.Order, position), steps[c.Directions[p]].dx) << "order " << c.Order << " at " << p;
-            EXPECT_EQ(style().DeltaY(c.Order, position), steps[c.Directions[p]].dy) << "order " << c.Order << " at " << p;
+            EXPECT_EQ(style().DeltaX(c.Order, position), steps[c.Directions[p]].dx)
+                << "order " << c.Order << " at " << p;
+            EXPECT_EQ(style().DeltaY(c.Order, position), steps[c.Directions[p]].dy)
+                << "order " << c.Order << " at " << p;
         }
 }
 
@@ -164,8 +175,8 @@ TEST_P(MazeTest, MazesFromZeroDigitsMatchTheirWalkThroughs) {
         }
         for (std::int32_t y = 0; y <= maze.Size.MaxY && !example.Path.empty(); ++y)
             for (std::int32_t x = 0; x <= maze.Size.MaxX; ++x) {
-                const bool onPath = std::find(example.Path.begin(), example.Path.end(), testing::Cell{x, y}) !=
-                                    example.Path.end();
+                const bool onPath =
+                    std::find(example.Path.begin(), example.Path.end(), testing::Cell{x, y}) != example.Path.end();
                 EXPECT_EQ(maze.Grid(x, y) == CellOnPath, onPath) << x << "," << y;
             }
         for (std::size_t i = 0; i < example.PathDirections.size(); ++i)

@@ -26,8 +26,8 @@ std::vector<RecordedMaze> ReadRecordedMazes() {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         RecordedMaze maze{};
-        fields >> maze.Style >> maze.Columns >> maze.Rows >> maze.Counter >> maze.Length >> maze.Touches >>
-            std::hex >> maze.GridHash;
+        fields >> maze.Style >> maze.Columns >> maze.Rows >> maze.Counter >> maze.Length >> maze.Touches >> std::hex >>
+            maze.GridHash;
         mazes.push_back(maze);
     }
     return mazes;
@@ -48,8 +48,8 @@ TEST(RecordedMazes, EveryCounterBuildsItsRecordedMaze) {
     ASSERT_GT(mazes.size(), 900u) << "the table at " << VEXMERE_RECORDED_MAZES << " was not read";
     for (const RecordedMaze& recorded : mazes) {
         const bool hex = recorded.Style == "hex";
-        const MazeSize size = hex ? HexMazeSize(recorded.Columns, recorded.Rows)
-                                  : SquareMazeSize(recorded.Columns, recorded.Rows);
+        const MazeSize size =
+            hex ? HexMazeSize(recorded.Columns, recorded.Rows) : SquareMazeSize(recorded.Columns, recorded.Rows);
         MazeGrid grid(size.MaxX, size.MaxY);
         std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
         const DigitCounter digits = DigitsFromValue(recorded.Counter);

@@ -36,10 +36,19 @@ struct Style {
 
 void PrintTo(const Style& style, std::ostream* out) { *out << style.Name; }
 
-const Style HexStyle{"Hex", HexMazeSize, GenerateHexMaze, SolveHexMaze, SearchHexMaze, SearchHexMaze,
-                     testing::HexLayout, 7, 9, 91, 91};
-const Style SquareStyle{"Square", SquareMazeSize, GenerateSquareMaze, SolveSquareMaze, SearchSquareMaze,
-                        SearchSquareMaze, testing::SquareLayout, 15, 9, 129, 128};
+const Style HexStyle{
+    "Hex", HexMazeSize, GenerateHexMaze, SolveHexMaze, SearchHexMaze, SearchHexMaze, testing::HexLayout, 7, 9, 91, 91};
+const Style SquareStyle{"Square",
+                        SquareMazeSize,
+                        GenerateSquareMaze,
+                        SolveSquareMaze,
+                        SearchSquareMaze,
+                        SearchSquareMaze,
+                        testing::SquareLayout,
+                        15,
+                        9,
+                        129,
+                        128};
 
 struct Workspace {
     MazeSize Size;
@@ -136,9 +145,8 @@ TEST_P(SearchTest, RunsWhileTheElapsedTimeIsBelowTheBudget) {
     for (const unsigned threads : {1u, 2u, 0u}) {
         for (const auto& [readings, blocks] : scripts) {
             Workspace w = MakeDefault();
-            const SearchResult result = style().SearchWithin("seed", w.Grid, w.Stack, w.Size,
-                                                             SearchLimits{0.25, std::nullopt, threads},
-                                                             ScriptedClock(readings));
+            const SearchResult result = style().SearchWithin(
+                "seed", w.Grid, w.Stack, w.Size, SearchLimits{0.25, std::nullopt, threads}, ScriptedClock(readings));
             EXPECT_EQ(result.Candidates, 1 + blocks * CandidatesPerBlock(w.Size))
                 << readings.front() << " then " << readings[1] << " on " << threads << " threads";
         }

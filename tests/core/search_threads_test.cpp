@@ -113,18 +113,18 @@ TEST_P(SearchThreadsTest, ChoosesAsAPlainLoopDoesWhereARunBeginsOrEndsByTheBest)
 
 // Tiny mazes with many candidates each, the benchmark's small sizes, a size most of whose candidates are
 // too short, runs of one and two candidates, and a run through the counter's wrap from 99999999 to 0.
-INSTANTIATE_TEST_SUITE_P(
-    Counts, SearchThreadsTest,
-    ::testing::Values(CountCase{"square", 2, 2, 0, 3000}, CountCase{"square", 15, 9, 4567890, 500},
-                      CountCase{"square", 40, 2, 99999800, 400}, CountCase{"square", 79, 44, 1234, 40},
-                      CountCase{"square", 15, 9, 777, 1}, CountCase{"square", 15, 9, 777, 2},
-                      CountCase{"hex", 3, 2, 31415926, 3000}, CountCase{"hex", 9, 4, 99999000, 1500},
-                      CountCase{"hex", 21, 11, 2718281, 200}, CountCase{"hex", 9, 4, 5, 2}),
-    [](const ::testing::TestParamInfo<CountCase>& info) {
-        return std::string(info.param.Style) + std::to_string(info.param.Columns) + "x" +
-               std::to_string(info.param.Rows) + "_" + std::to_string(info.param.Candidates) + "From" +
-               std::to_string(info.param.First);
-    });
+INSTANTIATE_TEST_SUITE_P(Counts, SearchThreadsTest,
+                         ::testing::Values(CountCase{"square", 2, 2, 0, 3000}, CountCase{"square", 15, 9, 4567890, 500},
+                                           CountCase{"square", 40, 2, 99999800, 400},
+                                           CountCase{"square", 79, 44, 1234, 40}, CountCase{"square", 15, 9, 777, 1},
+                                           CountCase{"square", 15, 9, 777, 2}, CountCase{"hex", 3, 2, 31415926, 3000},
+                                           CountCase{"hex", 9, 4, 99999000, 1500},
+                                           CountCase{"hex", 21, 11, 2718281, 200}, CountCase{"hex", 9, 4, 5, 2}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) {
+                             return std::string(info.param.Style) + std::to_string(info.param.Columns) + "x" +
+                                    std::to_string(info.param.Rows) + "_" + std::to_string(info.param.Candidates) +
+                                    "From" + std::to_string(info.param.First);
+                         });
 
 }  // namespace
 }  // namespace vexmere

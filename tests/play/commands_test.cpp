@@ -19,8 +19,8 @@ const char* Instructions(bool hexRooms) {
 }
 
 std::size_t CountOps(const RecordingCanvas& canvas, CanvasOp::Kind kind) {
-    return static_cast<std::size_t>(std::count_if(canvas.ops.begin(), canvas.ops.end(),
-                                                  [kind](const CanvasOp& op) { return op.kind == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(canvas.ops.begin(), canvas.ops.end(), [kind](const CanvasOp& op) { return op.kind == kind; }));
 }
 
 std::size_t CountLines(const RecordingCanvas& canvas, int shade) {
@@ -111,8 +111,9 @@ TEST_P(CommandsTest, ClearAfterSolveHidesTheSolutionAndRestartsTiming) {
     EXPECT_NEAR(view.UserWorldY, RoomCentre(view, hex, start).y, 1e-9);
     for (std::int32_t y = 0; y <= view.MaxY; ++y)
         for (std::int32_t x = 0; x <= view.MaxX; ++x) {
-            const std::uint8_t expected =
-                x == start.x && y == start.y ? TrackOnPath : view.Maze(x, y) == CellClosed ? TrackClosed : TrackOpen;
+            const std::uint8_t expected = x == start.x && y == start.y    ? TrackOnPath
+                                          : view.Maze(x, y) == CellClosed ? TrackClosed
+                                                                          : TrackOpen;
             ASSERT_EQ(view.Track(x, y), expected) << x << ", " << y;
         }
 

@@ -78,9 +78,18 @@ std::vector<Line> ExpectedSolution(const MazeView& view, const Canvas& canvas, b
 }
 
 PlayState Snapshot(const MazeView& view, const FakeHost& host) {
-    return {view.Track.Cells, view.UserX,        view.UserY,          view.UserWorldX,
-            view.UserWorldY,  view.UserHasSolved, view.SolutionDisplayed, view.RedrawAll,
-            view.DrawPhase,   view.ElapsedSeconds, host.canvas.ops.size(), host.repaintRequests,
+    return {view.Track.Cells,
+            view.UserX,
+            view.UserY,
+            view.UserWorldX,
+            view.UserWorldY,
+            view.UserHasSolved,
+            view.SolutionDisplayed,
+            view.RedrawAll,
+            view.DrawPhase,
+            view.ElapsedSeconds,
+            host.canvas.ops.size(),
+            host.repaintRequests,
             host.gameTimerRunning};
 }
 

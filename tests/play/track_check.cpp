@@ -31,8 +31,8 @@ public:
     ::testing::AssertionResult Check() {
         if (track_.MaxX != view_.MaxX || track_.MaxY != view_.MaxY || view_.Maze.MaxX != view_.MaxX ||
             view_.Maze.MaxY != view_.MaxY)
-            return Fail() << "grids of " << track_.MaxX << " x " << track_.MaxY << " and " << view_.Maze.MaxX
-                          << " x " << view_.Maze.MaxY << " for bounds " << view_.MaxX << " x " << view_.MaxY;
+            return Fail() << "grids of " << track_.MaxX << " x " << track_.MaxY << " and " << view_.Maze.MaxX << " x "
+                          << view_.Maze.MaxY << " for bounds " << view_.MaxX << " x " << view_.MaxY;
         if (track_.MaxX < 0) return ::testing::AssertionSuccess();
         if (auto cells = CheckCells(); !cells) return cells;
         return CheckChain();

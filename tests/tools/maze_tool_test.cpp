@@ -3,7 +3,6 @@
 
 #include "tool_run.h"
 
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,10 +24,10 @@ TEST(MazeTool, SmallestHexMazeOfCounterZeroPrintsItsScoreAndSolvedGrid) {
     const ToolRun run = RunTool({"--style", "hex", "--columns", "3", "--rows", "2", "--counter", "0", "--grid"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, Join({"counter=00000000 columns=3 rows=2 rooms=5 length=3 touches=4 candidates=1",
-                             "220102222200022", "202220222022202", "022122000222220", "202221222222202",
-                             "220202212200022", "202220222122202", "022222000221220", "202220222022202",
-                             "220002222201022"}));
+    EXPECT_EQ(run.Out,
+              Join({"counter=00000000 columns=3 rows=2 rooms=5 length=3 touches=4 candidates=1", "220102222200022",
+                    "202220222022202", "022122000222220", "202221222222202", "220202212200022", "202220222122202",
+                    "022222000221220", "202220222022202", "220002222201022"}));
 }
 
 TEST(MazeTool, SmallestSquareMazeOfCounterZeroPrintsItsScoreAndSolvedGrid) {
@@ -68,10 +67,10 @@ TEST(MazeTool, CountersArePrintedWithEightDigits) {
 
 TEST(MazeTool, ASeedWithoutBudgetGivesTheMazeOfItsHashedCounter) {
     // 12.5 and 000012.5 are the same seed; the maze chosen is the one its counter builds directly.
-    const ToolRun first = RunTool({"--style", "hex", "--columns", "9", "--rows", "4", "--seed", "12.5", "--budget", "0",
-                                   "--grid"});
-    const ToolRun padded = RunTool({"--style", "hex", "--columns", "9", "--rows", "4", "--seed", "000012.5",
-                                    "--budget", "0", "--grid"});
+    const ToolRun first =
+        RunTool({"--style", "hex", "--columns", "9", "--rows", "4", "--seed", "12.5", "--budget", "0", "--grid"});
+    const ToolRun padded =
+        RunTool({"--style", "hex", "--columns", "9", "--rows", "4", "--seed", "000012.5", "--budget", "0", "--grid"});
     ASSERT_EQ(first.Status, 0);
     EXPECT_EQ(first.Out, padded.Out);
     const std::string line = Lines(first.Out).front();
@@ -150,8 +149,9 @@ TEST(MazeTool, HelpPrintsTheUsage) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("--style hex|square --columns C --rows R --counter N [--grid]"), std::string::npos);
-    EXPECT_NE(run.Out.find("--seed TEXT\n                    [--budget SECONDS | --candidates N] [--threads N] [--grid]"),
-              std::string::npos);
+    EXPECT_NE(
+        run.Out.find("--seed TEXT\n                    [--budget SECONDS | --candidates N] [--threads N] [--grid]"),
+        std::string::npos);
     EXPECT_NE(run.Out.find("vexmere-maze --code CODE [--grid]"), std::string::npos);
 }
 

@@ -51,9 +51,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     if (output.CloseStdout)
         close(1);
     else
-        dup2(open((output.StdoutPath.empty() ? outPath : output.StdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                  0600),
-             1);
+        dup2(
+            open((output.StdoutPath.empty() ? outPath : output.StdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+            1);
     if (output.FileSizeLimit > 0) {
         const rlimit limit{static_cast<rlim_t>(output.FileSizeLimit), static_cast<rlim_t>(output.FileSizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -108,8 +108,8 @@ std::map<int, int> PolygonShades(const std::vector<Op>& ops) {
 
 // The solved grid of the core mode, row y = 0 first.
 std::vector<std::string> CoreGrid(const std::string& style, int columns, int rows, int counter) {
-    const ToolRun run = RunTool({"--style", style, "--columns", std::to_string(columns), "--rows",
-                                 std::to_string(rows), "--counter", std::to_string(counter), "--grid"});
+    const ToolRun run = RunTool({"--style", style, "--columns", std::to_string(columns), "--rows", std::to_string(rows),
+                                 "--counter", std::to_string(counter), "--grid"});
     EXPECT_EQ(run.Status, 0) << run.Err;
     std::vector<std::string> lines = Lines(run.Out);
     if (!lines.empty()) lines.erase(lines.begin());
@@ -140,9 +140,9 @@ TEST(RenderMode, WorkedExamplePicturesAreLaidOutAsTheWindowDoes) {
             EXPECT_EQ(Field(lines[0], "rooms"), example.Rooms);
             EXPECT_EQ(Field(lines[0], "candidates"), 1);
             // The core mode builds the maze of the same counter at that size: both must agree on its score.
-            const ToolRun core = RunTool({"--style", example.Style, "--columns", std::to_string(example.Columns),
-                                          "--rows", std::to_string(example.Rows), "--counter",
-                                          std::to_string(counter)});
+            const ToolRun core =
+                RunTool({"--style", example.Style, "--columns", std::to_string(example.Columns), "--rows",
+                         std::to_string(example.Rows), "--counter", std::to_string(counter)});
             EXPECT_EQ(run.Out, core.Out);
         }
     }
@@ -151,11 +151,13 @@ TEST(RenderMode, WorkedExamplePicturesAreLaidOutAsTheWindowDoes) {
 TEST(RenderMode, SeedsRunTheSearchOfTheCoreMode) {
     for (const Example& example : {HexExample, SquareExample})
         for (const std::vector<std::string>& limits :
-             {std::vector<std::string>{"--budget", "0"}, std::vector<std::string>{"--candidates", "300", "--threads", "2"}}) {
+             {std::vector<std::string>{"--budget", "0"},
+              std::vector<std::string>{"--candidates", "300", "--threads", "2"}}) {
             SCOPED_TRACE(std::string(example.Style) + " " + limits.front());
             std::vector<std::string> render = ExamplePicture(example.Style);
-            std::vector<std::string> core = {"--style", example.Style, "--columns", std::to_string(example.Columns),
-                                             "--rows", std::to_string(example.Rows)};
+            std::vector<std::string> core = {"--style",   example.Style,
+                                             "--columns", std::to_string(example.Columns),
+                                             "--rows",    std::to_string(example.Rows)};
             for (std::vector<std::string>* args : {&render, &core}) {
                 args->insert(args->end(), {"--seed", " 45296.52"});
                 args->insert(args->end(), limits.begin(), limits.end());
@@ -230,7 +232,7 @@ TEST(RenderMode, SquareFacesFollowTheMazeGrid) {
             ++expected[7];
             ++expected[12];
             if (x % 2 != 0) continue;
-            if (static_cast<double>(x) > worldWidth) ++expected[10];  // 2 x0 = x
+            if (static_cast<double>(x) > worldWidth) ++expected[10];         // 2 x0 = x
             if (static_cast<double>(x) + 2 * w < worldWidth) ++expected[4];  // 2 x1 = x + 2w
         }
     }
@@ -351,8 +353,8 @@ TEST(RenderMode, SmallSquareMazeMatchesTheProjectionWorkedByHand) {
     // At wall height: the entrance stub (0.625, 0.125) -> (0.625, 0.625), then the solution through
     // (0.625, 1.625) and (1.625, 1.625) to the near edge (1.625, 2.25).
     const std::size_t track = rendering.Ops.size() - 5;
-    const std::vector<std::vector<Point>> lines{{{23, 20}, {22, 23}}, {{23, 20}, {22, 23}}, {{22, 23}, {20, 31}},
-                                                {{20, 31}, {38, 31}}, {{38, 31}, {40, 40}}};
+    const std::vector<std::vector<Point>> lines{
+        {{23, 20}, {22, 23}}, {{23, 20}, {22, 23}}, {{22, 23}, {20, 31}}, {{20, 31}, {38, 31}}, {{38, 31}, {40, 40}}};
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(rendering.Ops[track + i].Points, lines[i]) << i;
 }
 
@@ -403,8 +405,8 @@ TEST(RenderMode, PngHoldsThePictureInTheShadesOfItsFaces) {
 }
 
 TEST(RenderMode, PictureSizeIsTheTwipsOverTwipsPerPixelRoundedDown) {
-    const QImage image = RenderPng({"--style", "square", "--picture", "5700x3480", "--twips-per-pixel", "16",
-                                    "--counter", "1"});
+    const QImage image =
+        RenderPng({"--style", "square", "--picture", "5700x3480", "--twips-per-pixel", "16", "--counter", "1"});
     EXPECT_EQ(image.width(), 356);   // 356.25
     EXPECT_EQ(image.height(), 217);  // 217.5
 }
@@ -432,12 +434,12 @@ TEST(RenderMode, WallsNoLowerThanTheModelIsWideAreTooSmallToDraw) {
         const char* Height;
         bool Drawn;
     };
-    const Case cases[] = {{"900x915", "4.0", false},  {"900x915", "2.25", false}, {"900x915", "2.2", true},
+    const Case cases[] = {{"900x915", "4.0", false},   {"900x915", "2.25", false}, {"900x915", "2.2", true},
                           {"1260x915", "3.25", false}, {"1260x915", "3.5", false}, {"1260x915", "3.2", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Picture) + " height " + c.Height);
-        const ToolRun run = RunTool({"--style", "square", "--picture", c.Picture, "--twips-per-pixel", "15",
-                                     "--height", c.Height, "--counter", "3", "--png", TempPath("small.png")});
+        const ToolRun run = RunTool({"--style", "square", "--picture", c.Picture, "--twips-per-pixel", "15", "--height",
+                                     c.Height, "--counter", "3", "--png", TempPath("small.png")});
         if (c.Drawn) {
             EXPECT_EQ(run.Status, 0) << run.Err;
             EXPECT_EQ(run.Err, "");
@@ -448,19 +450,19 @@ TEST(RenderMode, WallsNoLowerThanTheModelIsWideAreTooSmallToDraw) {
     unlink(TempPath("small.png").c_str());
     // 240 twips at 15 twips per pixel leave 16 pixel rows, one too few above the bottom margin.
     for (const char* style : {"hex", "square"})
-        ExpectOneErrorLine(RunTool({"--style", style, "--picture", "5700x240", "--twips-per-pixel", "15", "--counter",
-                                    "3"}),
-                           "This Window is too Small!");
+        ExpectOneErrorLine(
+            RunTool({"--style", style, "--picture", "5700x240", "--twips-per-pixel", "15", "--counter", "3"}),
+            "This Window is too Small!");
 }
 
 TEST(RenderMode, PicturesUpToTheGridLimitAreDrawn) {
     // 5898000 / 360 - 0.25 = 16383.08 square columns; 1000 twips wide and 2758066 high give 8191 hexagonal rows.
-    const ToolRun square = RunTool({"--style", "square", "--picture", "5898000x17000", "--twips-per-pixel", "1000",
-                                    "--counter", "5"});
+    const ToolRun square =
+        RunTool({"--style", "square", "--picture", "5898000x17000", "--twips-per-pixel", "1000", "--counter", "5"});
     ASSERT_EQ(square.Status, 0) << square.Err;
     EXPECT_EQ(Field(square.Out, "columns"), 16383);
-    const ToolRun hex = RunTool({"--style", "hex", "--picture", "1000x2758066", "--twips-per-pixel", "500",
-                                 "--counter", "5"});
+    const ToolRun hex =
+        RunTool({"--style", "hex", "--picture", "1000x2758066", "--twips-per-pixel", "500", "--counter", "5"});
     ASSERT_EQ(hex.Status, 0) << hex.Err;
     EXPECT_EQ(Field(hex.Out, "columns"), 3);
     EXPECT_EQ(Field(hex.Out, "rows"), 8191);
@@ -474,8 +476,8 @@ TEST(RenderMode, BadInputGetsOneErrorLineAndStatusTwo) {
     const std::vector<std::string> square = With(ExamplePicture("square"), {"--counter", "1"});
     const std::vector<std::string> noSource = ExamplePicture("square");
     auto picture = [](const std::string& size, const std::string& perPixel) {
-        return std::vector<std::string>{"--style", "square", "--picture", size, "--twips-per-pixel", perPixel,
-                                        "--counter", "1"};
+        return std::vector<std::string>{"--style",           "square", "--picture", size,
+                                        "--twips-per-pixel", perPixel, "--counter", "1"};
     };
     const BadInput cases[] = {
         {{"--style", "round", "--picture", "5700x3480", "--twips-per-pixel", "15", "--counter", "1"}, "round"},

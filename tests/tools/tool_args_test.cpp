@@ -25,8 +25,8 @@ TEST(ToolArgs, AGoodRequestParsesToItsStyleSizeAndSource) {
     EXPECT_EQ(counter.Value->Size.MaxX, 38);
     EXPECT_EQ(counter.Value->Source.Counter, 42);
 
-    const Parsed<MazeRequest> seed = ParseRequest({"--style", "square", "--columns", "15", "--rows", "9", "--seed",
-                                                   " 45296.52"});
+    const Parsed<MazeRequest> seed =
+        ParseRequest({"--style", "square", "--columns", "15", "--rows", "9", "--seed", " 45296.52"});
     ASSERT_TRUE(seed.Value) << seed.Error;
     EXPECT_EQ(seed.Value->Style, RoomStyle::Square);
     EXPECT_EQ(seed.Value->Size.MaxY, 18);
@@ -45,10 +45,10 @@ TEST(ToolArgs, TheLargestGridsOfEachStyleAreTheLastAccepted) {
         const char *style, *columns, *rows;
         bool accepted;
     };
-    for (const Case& c : {Case{"hex", "8191", "2", true}, Case{"hex", "8193", "2", false},
-                          Case{"hex", "3", "8191", true}, Case{"hex", "3", "8192", false},
-                          Case{"square", "16383", "2", true}, Case{"square", "16384", "2", false},
-                          Case{"square", "2", "16383", true}, Case{"square", "2", "16384", false}}) {
+    for (const Case& c :
+         {Case{"hex", "8191", "2", true}, Case{"hex", "8193", "2", false}, Case{"hex", "3", "8191", true},
+          Case{"hex", "3", "8192", false}, Case{"square", "16383", "2", true}, Case{"square", "16384", "2", false},
+          Case{"square", "2", "16383", true}, Case{"square", "2", "16384", false}}) {
         const Parsed<MazeRequest> request =
             ParseRequest({"--style", c.style, "--columns", c.columns, "--rows", c.rows, "--counter", "0"});
         EXPECT_EQ(request.Value.has_value(), c.accepted) << c.style << " " << c.columns << "x" << c.rows;

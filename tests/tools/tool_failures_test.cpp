@@ -85,12 +85,18 @@ TEST(ToolFailures, AFullDiskLeavesTheEarlierPictureAsItWasAndNothingElse) {
 
 TEST(ToolFailures, APictureIsWrittenUnderItsNameAsGivenAndThroughALink) {
     const std::string folder = FreshFolder("names");
-    const std::string bytes = folder + "/a\xff" "b.png";
+    const std::string bytes = folder +
+                              "/a\xff"
+                              "b.png";
     ASSERT_EQ(RunTool(Picture(bytes)).Status, 0);
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"a\xff" "b.png"});
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"a\xff"
+                                                        "b.png"});
 
     const std::string link = folder + "/link.png";
-    std::filesystem::create_symlink("a\xff" "b.png", link);
+    std::filesystem::create_symlink(
+        "a\xff"
+        "b.png",
+        link);
     const std::string before = ReadFile(bytes);
     ASSERT_EQ(RunTool({"--style", "square", "--picture", "5700x3480", "--twips-per-pixel", "15", "--counter", "2",
                        "--png", link})
@@ -111,10 +117,10 @@ TEST(ToolFailures, OutputThatCannotBeWrittenIsAFailure) {
         args.push_back("--grid");
         return args;
     }();
-    const std::vector<std::string> ops = {"--style", "hex",     "--picture", "5700x3480", "--twips-per-pixel",
-                                          "15",      "--counter", "1",       "--ops"};
-    for (const Case& c : {Case{"report", CounterMaze}, Case{"grid", grid}, Case{"operations", ops},
-                          Case{"usage", {"--help"}}}) {
+    const std::vector<std::string> ops = {"--style", "hex",       "--picture", "5700x3480", "--twips-per-pixel",
+                                          "15",      "--counter", "1",         "--ops"};
+    for (const Case& c :
+         {Case{"report", CounterMaze}, Case{"grid", grid}, Case{"operations", ops}, Case{"usage", {"--help"}}}) {
         SCOPED_TRACE(c.name);
         ToolOutput full, closed;
         full.StdoutPath = "/dev/full";

@@ -35,8 +35,8 @@ using testing::FakeHost;
 constexpr const char* Instructions = "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.";
 
 struct StepRecord {
-    std::uint8_t phase;           // DrawPhase when the step began
-    std::vector<CanvasOp> ops;    // everything the step did on the canvas
+    std::uint8_t phase;         // DrawPhase when the step began
+    std::vector<CanvasOp> ops;  // everything the step did on the canvas
 };
 
 std::vector<Face> FacesOf(const std::vector<CanvasOp>& ops) {
@@ -123,9 +123,9 @@ protected:
     WorldPoint P(int n) const {
         const double a = w() / s(), b = s() * w() / 2;
         const WorldPoint points[12] = {
-            {0, s() / 2 + w()}, {0.5 - a / 2, w() / 2}, {1.5, w()},         {2 - a / 2, s() / 2 + w() / 2},
-            {0, s() / 2},       {0.5 + a, 0},           {1.5, 0},           {2 + a, s() / 2},
-            {b, s() / 2 + w() / 2}, {0.5 + a, w()},     {1.5 + b, w() / 2}, {2 + a, s() / 2 + w()},
+            {0, s() / 2 + w()},     {0.5 - a / 2, w() / 2}, {1.5, w()},         {2 - a / 2, s() / 2 + w() / 2},
+            {0, s() / 2},           {0.5 + a, 0},           {1.5, 0},           {2 + a, s() / 2},
+            {b, s() / 2 + w() / 2}, {0.5 + a, w()},         {1.5 + b, w() / 2}, {2 + a, s() / 2 + w()},
         };
         return points[n];
     }
@@ -246,8 +246,8 @@ protected:
             WorldPoint c[4];
             for (int j = 0; j < 4; ++j) c[j] = Add(P(piece[j]), 3.0 * period, 0);
             faces.push_back(FloorQuad(c[0], c[1], c[2], c[3]));
-            faces.push_back(FloorQuad({c[0].x, D - c[0].y}, {c[1].x, D - c[1].y}, {c[2].x, D - c[2].y},
-                                      {c[3].x, D - c[3].y}));
+            faces.push_back(
+                FloorQuad({c[0].x, D - c[0].y}, {c[1].x, D - c[1].y}, {c[2].x, D - c[2].y}, {c[3].x, D - c[3].y}));
         }
         return faces;
     }
@@ -751,8 +751,8 @@ struct StopCase {
 
 TEST_F(HexSceneTest, StopSetDuringAStepIsNotReArmed) {
     const StopCase cases[] = {
-        {PhaseLayout, PhaseDone},        {PhaseLayout, PhaseClosing},       {PhaseShapes, PhaseDone},
-        {PhaseShapes, PhaseClosing},     {PhaseFloorBands, PhaseDone},      {PhaseFloorBands, PhaseClosing},
+        {PhaseLayout, PhaseDone},        {PhaseLayout, PhaseClosing},        {PhaseShapes, PhaseDone},
+        {PhaseShapes, PhaseClosing},     {PhaseFloorBands, PhaseDone},       {PhaseFloorBands, PhaseClosing},
         {PhaseBoundaryFloor, PhaseDone}, {PhaseBoundaryFloor, PhaseClosing}, {PhaseWalls, PhaseClosing},
     };
     for (const StopCase& c : cases) {

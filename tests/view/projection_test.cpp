@@ -42,8 +42,8 @@ TEST(ProjectPoint, MatchesAHandComputedPoint) {
     view.ViewOffsetX = 1;
     // d = 5*0.8 - 2*0.6 = 2.8, e = 5*0.6 + 2*0.8 = 4.6; xp = -30/12.8 + 5 = 2.65625, yp = 16/12.8 + 3 = 4.25.
     const ScreenPoint p = ProjectPoint(view, PictureHeight, 2, 1, 2);
-    EXPECT_EQ(p.x, 3656);                        // floor(1000 * 3.65625)
-    EXPECT_EQ(p.y, PictureHeight - 15 - 4292);   // floor(1010 * 4.25)
+    EXPECT_EQ(p.x, 3656);                       // floor(1000 * 3.65625)
+    EXPECT_EQ(p.y, PictureHeight - 15 - 4292);  // floor(1010 * 4.25)
 }
 
 TEST(ProjectPoint, NearEdgeLiesOnTheSameRowAtEveryTilt) {

@@ -47,8 +47,8 @@ std::vector<CanvasOp> RecordingCanvas::DrawingOps() const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Line& line) {
-    return out << "shade " << line.shade << " (" << line.from.x << ", " << line.from.y << ") to (" << line.to.x
-               << ", " << line.to.y << ")";
+    return out << "shade " << line.shade << " (" << line.from.x << ", " << line.from.y << ") to (" << line.to.x << ", "
+               << line.to.y << ")";
 }
 
 std::vector<Line> DrawnLines(const RecordingCanvas& canvas) {

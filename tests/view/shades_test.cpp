@@ -19,16 +19,13 @@ struct DeviceCase {
 
 TEST(ChoosePaletteMode, FollowsTheFreeColoursOfTheDevice) {
     const DeviceCase cases[] = {
-        {8, 20, true},    // 236 free colours
-        {4, 16, false},   // none free
-        {4, 0, true},     // 16 free colours is just enough
-        {4, 1, false},    // 15 is not
-        {15, -1, true},   {16, -1, true},
-        {24, -1, true},   // 2^24 + 1
-        {30, -1, true},
-        {31, -1, false},  // no further test from 31 bits up
-        {32, -1, false},  {32, 20, false},
-        {1, 0, false},
+        {8, 20, true},                                     // 236 free colours
+        {4, 16, false},                                    // none free
+        {4, 0, true},                                      // 16 free colours is just enough
+        {4, 1, false},                                     // 15 is not
+        {15, -1, true},  {16, -1, true},  {24, -1, true},  // 2^24 + 1
+        {30, -1, true},  {31, -1, false},                  // no further test from 31 bits up
+        {32, -1, false}, {32, 20, false}, {1, 0, false},
     };
     for (const DeviceCase& c : cases)
         EXPECT_EQ(ChoosePaletteMode(c.bits, c.reserved), c.palette) << c.bits << " bits, " << c.reserved << " reserved";

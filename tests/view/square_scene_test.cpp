@@ -84,8 +84,7 @@ Footprint CellFootprint(std::int32_t x, std::int32_t y, double w) {
     return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
 }
 
-Face Quad(const MazeView& view, const Canvas& canvas, std::array<std::pair<WorldPoint, double>, 4> corners,
-          int shade) {
+Face Quad(const MazeView& view, const Canvas& canvas, std::array<std::pair<WorldPoint, double>, 4> corners, int shade) {
     Face face{{}, shade};
     for (const auto& [p, z] : corners) face.points.push_back(Project(view, canvas, p, z));
     return face;
@@ -95,8 +94,10 @@ Face Quad(const MazeView& view, const Canvas& canvas, std::array<std::pair<World
 // the left side of a block right of it.
 void AddSideFaces(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, const Footprint& p) {
     const double h = view.RelativeHeightOfWall;
-    if (2 * p[0].x > view.WorldWidth) faces.push_back(Quad(view, canvas, {{{p[0], h}, {p[3], h}, {p[3], 0}, {p[0], 0}}}, 10));
-    if (2 * p[1].x < view.WorldWidth) faces.push_back(Quad(view, canvas, {{{p[2], h}, {p[1], h}, {p[1], 0}, {p[2], 0}}}, 4));
+    if (2 * p[0].x > view.WorldWidth)
+        faces.push_back(Quad(view, canvas, {{{p[0], h}, {p[3], h}, {p[3], 0}, {p[0], 0}}}, 10));
+    if (2 * p[1].x < view.WorldWidth)
+        faces.push_back(Quad(view, canvas, {{{p[2], h}, {p[1], h}, {p[1], 0}, {p[2], 0}}}, 4));
 }
 
 void AddFrontAndTop(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, const Footprint& p) {
@@ -191,9 +192,9 @@ TEST_F(SquareSceneTest, WorkedExampleLaysOutDrawsAndFinishes) {
     EXPECT_DOUBLE_EQ(view.UserWorldY, 0.625);
     for (std::int32_t y = 0; y <= view.MaxY; ++y)
         for (std::int32_t x = 0; x <= view.MaxX; ++x) {
-            const std::uint8_t expected = x == 1 && y == 1 ? TrackOnPath
+            const std::uint8_t expected = x == 1 && y == 1                ? TrackOnPath
                                           : view.Maze(x, y) != CellClosed ? TrackOpen
-                                                                           : TrackClosed;
+                                                                          : TrackClosed;
             ASSERT_EQ(view.Track(x, y), expected) << x << "," << y;
         }
 
@@ -301,7 +302,8 @@ TEST_F(SquareSceneTest, FloorIsOneQuadOverTheWholeModel) {
 
     const double W = view.WorldWidth;
     const double D = view.WorldDepth;
-    const std::vector<Face> expected = {Quad(view, host.canvas, {{{{0, 0}, 0}, {{W, 0}, 0}, {{W, D}, 0}, {{0, D}, 0}}}, 6)};
+    const std::vector<Face> expected = {
+        Quad(view, host.canvas, {{{{0, 0}, 0}, {{W, 0}, 0}, {{W, D}, 0}, {{0, D}, 0}}}, 6)};
     EXPECT_EQ(floor, expected);
     EXPECT_EQ(view.DrawPhase, PhaseWalls);
     EXPECT_EQ(view.DrawRow, 0);
@@ -414,7 +416,9 @@ INSTANTIATE_TEST_SUITE_P(Blocks, SideFacesTest,
                                            SideFaceCase{"Straddling", 4.9, 5.15, {}},
                                            SideFaceCase{"LeftEdgeOnTheCentreLine", 5.0, 5.25, {}},
                                            SideFaceCase{"RightEdgeOnTheCentreLine", 4.75, 5.0, {}}),
-                         [](const ::testing::TestParamInfo<SideFaceCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SideFaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The first room the start room opens onto, and the passage between.
 struct Neighbour {

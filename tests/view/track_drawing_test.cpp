@@ -57,9 +57,7 @@ MazeView HexView(std::int32_t columns, std::int32_t rows) {
     return ViewWithGrids(RoomStyle::Hex, 4 * columns + 2, 4 * rows, w / s + (columns - 1) * 1.5 + 2, s * rows + w);
 }
 
-WorldPoint HexCentre(Cell room) {
-    return {1.0 + 3.0 * (room.x - 3) / 8.0, std::sqrt(3.0) * room.y / 4.0};
-}
+WorldPoint HexCentre(Cell room) { return {1.0 + 3.0 * (room.x - 3) / 8.0, std::sqrt(3.0) * room.y / 4.0}; }
 
 WorldPoint Between(WorldPoint a, WorldPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
@@ -175,8 +173,7 @@ TEST_P(HexSolutionTest, DrawsCentreToCentreFromTheTopEdgeToTheNearEdge) {
 
     std::vector<Line> expected = {ExpectedLine(view, canvas, {1.0, 0.0}, HexCentre(c.rooms[0]), ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
-        expected.push_back(
-            ExpectedLine(view, canvas, HexCentre(c.rooms[i - 1]), HexCentre(c.rooms[i]), ShadeSolution));
+        expected.push_back(ExpectedLine(view, canvas, HexCentre(c.rooms[i - 1]), HexCentre(c.rooms[i]), ShadeSolution));
     expected.push_back(
         ExpectedLine(view, canvas, HexCentre(last), {HexCentre(last).x, view.WorldDepth}, ShadeSolution));
     EXPECT_EQ(DrawnLines(canvas), expected);
@@ -188,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HexSolutionCase{"DownRightFromTheStart", 3, 2, {{3, 2}, {7, 4}, {11, 6}}},
                       HexSolutionCase{"StraightThenDiagonals", 3, 3, {{3, 2}, {3, 6}, {7, 8}, {11, 10}}},
                       HexSolutionCase{"UpRightAndDown", 3, 2, {{3, 2}, {3, 6}, {7, 4}, {11, 2}, {11, 6}}},
-                      HexSolutionCase{"BackDownLeftToTheExit", 3, 3,
-                                      {{3, 2}, {7, 4}, {11, 2}, {11, 6}, {7, 8}, {3, 10}}}),
+                      HexSolutionCase{
+                          "BackDownLeftToTheExit", 3, 3, {{3, 2}, {7, 4}, {11, 2}, {11, 6}, {7, 8}, {3, 10}}}),
     [](const ::testing::TestParamInfo<HexSolutionCase>& info) { return std::string(info.param.name); });
 
 TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
@@ -294,10 +291,8 @@ TEST_F(SquareTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
     Open({1, 1}, {1, 3});
     Open({1, 3}, {3, 3});
     std::vector<Line> walked = {
-        Half({1, 1}, {1, 3}, ShadeAdvance),
-        Entrance(),
-        Half({1, 3}, {3, 3}, ShadeAdvance),
-        Half({1, 3}, {1, 1}, ShadeAdvance),
+        Half({1, 1}, {1, 3}, ShadeAdvance), Entrance(),
+        Half({1, 3}, {3, 3}, ShadeAdvance), Half({1, 3}, {1, 1}, ShadeAdvance),
         Half({3, 3}, {1, 3}, ShadeAdvance),
     };
 
@@ -344,8 +339,8 @@ TEST_P(SquareSolutionTest, OneSegmentPerStepPlusBothStubsAndTheSameAgain) {
     const WorldPoint start = SquareCentre(view, {1, 1});
     std::vector<Line> expected = {ExpectedLine(view, canvas, {start.x, w / 2}, start, ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
-        expected.push_back(ExpectedLine(view, canvas, SquareCentre(view, c.rooms[i - 1]), SquareCentre(view, c.rooms[i]),
-                                    ShadeSolution));
+        expected.push_back(ExpectedLine(view, canvas, SquareCentre(view, c.rooms[i - 1]),
+                                        SquareCentre(view, c.rooms[i]), ShadeSolution));
     const WorldPoint last = SquareCentre(view, c.rooms.back());
     expected.push_back(ExpectedLine(view, canvas, last, {last.x, view.WorldDepth}, ShadeSolution));
     EXPECT_EQ(DrawnLines(canvas), expected);
@@ -360,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, SquareSolutionTest,
     ::testing::Values(SquareSolutionCase{"TwoByTwo", 2, 2, {{1, 1}, {1, 3}, {3, 3}}},
                       SquareSolutionCase{"ThreeByThree", 3, 3, {{1, 1}, {1, 3}, {1, 5}, {3, 5}, {5, 5}}},
-                      SquareSolutionCase{"RightDownAndBackLeft", 3, 3, {{1, 1}, {3, 1}, {5, 1}, {5, 3}, {3, 3}, {3, 5}}},
+                      SquareSolutionCase{
+                          "RightDownAndBackLeft", 3, 3, {{1, 1}, {3, 1}, {5, 1}, {5, 3}, {3, 3}, {3, 5}}},
                       SquareSolutionCase{"LeftwardsToTheExit", 3, 2, {{1, 1}, {3, 1}, {5, 1}, {5, 3}, {3, 3}}}),
     [](const ::testing::TestParamInfo<SquareSolutionCase>& info) { return std::string(info.param.name); });
 
@@ -443,8 +439,8 @@ TEST(SolutionWalk, LoopOfMarksEnds) {
     MazeView view = SquareView(2, 2);
     RecordingCanvas canvas{600, 400};
     // Four rooms joined round in a ring, no exit: the walk would circle for ever.
-    for (Cell c : {Cell{1, 0}, Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3}, Cell{3, 2}, Cell{3, 1},
-                   Cell{2, 1}})
+    for (Cell c :
+         {Cell{1, 0}, Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3}, Cell{3, 2}, Cell{3, 1}, Cell{2, 1}})
         view.Maze(c.x, c.y) = CellOnPath;
 
     DrawSolution(view, canvas);
