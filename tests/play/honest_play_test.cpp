@@ -32,6 +32,13 @@ protected:
     }
     // After Clear or a new maze the walk starts again from the start room.
     void WalkFromTheStart() { walked = 0; }
+    void PauseAFreshMazeAfterOneStep() {
+        view = MazeView();
+        LayOut(hex);
+        WalkFromTheStart();
+        WalkOn(1);
+        TogglePause(view, host);
+    }
     void Idle(double seconds) { host.steadySeconds += seconds; }
     // A drawing whose every step takes a second.
     void RepaintSlowly() {
@@ -162,11 +169,7 @@ TEST_P(HonestPlayTest, WhilePausedOnlyWalkingKeysAndEscapeAct) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view = MazeView();
-        LayOut(hex);
-        WalkFromTheStart();
-        WalkOn(1);
-        TogglePause(view, host);
+        PauseAFreshMazeAfterOneStep();
         const int beeps = host.beeps;
         const std::int16_t left = Press(c.key);
         EXPECT_EQ(left == 0, c.consumed);
@@ -218,11 +221,7 @@ TEST_P(HonestPlayTest, SolveClearAndNewEndAPause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view = MazeView();
-        LayOut(hex);
-        WalkFromTheStart();
-        WalkOn(1);
-        TogglePause(view, host);
+        PauseAFreshMazeAfterOneStep();
         c.command();
         EXPECT_FALSE(view.Paused);
         EXPECT_EQ(host.gameTimerRunning, c.timerRuns);
