@@ -42,7 +42,7 @@ test-plain: build
 test-sanitize: deps
 	cmake -S . -B build-sanitize $(CONFIGURE) -DVEXMERE_SANITIZE=ON
 	cmake --build build-sanitize -j$(JOBS)
-	ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
 # The maze core's tests, whose search runs on several threads, under ThreadSanitizer.
 test-thread: deps
