@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "hex_maze.h"
-#include "maze_layout.h"
-#include "square_maze.h"
+#include "room_scene.h"
+#include "room_style.h"
 
 namespace vexmere {
 namespace {
@@ -31,25 +30,12 @@ constexpr Picture MaximisedWindow(int widthPixels, int heightPixels) {
     return Picture{widthPixels * TwipsPerPixel - 255, heightPixels * TwipsPerPixel - 885};
 }
 
-// The hexagonal scene's layout: as many columns as fit across, an odd count, rows to keep the ratio.
-MazeSize HexSizeFor(const Picture& p) {
-    const RoomCounts counts = HexRoomCountsFor({p.WidthTwips, p.HeightTwips}, WallLengthInches, WallWidth);
-    return HexMazeSize(static_cast<std::int32_t>(counts.Columns), static_cast<std::int32_t>(counts.Rows));
+// The room counts the scene's layout chooses for the picture, in the style's grid.
+MazeSize SizeFor(RoomStyle style, const Picture& p) {
+    const RoomCounts counts =
+        SceneRulesOf(style).RoomCountsFor({p.WidthTwips, p.HeightTwips}, WallLengthInches, WallWidth);
+    return MazeRulesOf(style).SizeOf(static_cast<std::int32_t>(counts.Columns), static_cast<std::int32_t>(counts.Rows));
 }
-
-MazeSize SquareSizeFor(const Picture& p) {
-    const RoomCounts counts = SquareRoomCountsFor({p.WidthTwips, p.HeightTwips}, WallLengthInches, WallWidth);
-    return SquareMazeSize(static_cast<std::int32_t>(counts.Columns), static_cast<std::int32_t>(counts.Rows));
-}
-
-struct StyleSteps {
-    MazeSize (*SizeFor)(const Picture&);
-    void (*Generate)(MazeGrid&, std::span<RoomRecord>, const MazeSize&, const DigitCounter&);
-    MazeScore (*Solve)(std::span<RoomRecord>, MazeGrid&);
-};
-
-constexpr StyleSteps Hex{HexSizeFor, GenerateHexMaze, SolveHexMaze};
-constexpr StyleSteps Square{SquareSizeFor, GenerateSquareMaze, SolveSquareMaze};
 
 std::string SizeLabel(const MazeSize& size) {
     return std::to_string(size.NumColumns) + "x" + std::to_string(size.NumRows) + " (" + std::to_string(size.NumRooms) +
@@ -57,16 +43,17 @@ std::string SizeLabel(const MazeSize& size) {
 }
 
 // One candidate per iteration, over successive counters as the search steps them.
-void Candidate(benchmark::State& state, StyleSteps style, Picture picture) {
-    const MazeSize size = style.SizeFor(picture);
+void Candidate(benchmark::State& state, RoomStyle style, Picture picture) {
+    const MazeRules& rules = MazeRulesOf(style);
+    const MazeSize size = SizeFor(style, picture);
     MazeGrid maze(size.MaxX, size.MaxY);
     std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
     DigitCounter digits = DigitsFromSeed(" 45296.52");
     HashDigits(digits);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        style.Generate(maze, stack, size, digits);
-        benchmark::DoNotOptimize(style.Solve(stack, maze));
+        rules.Generate(maze, stack, size, digits);
+        benchmark::DoNotOptimize(rules.Solve(stack, maze));
         IncrementDigits(digits);
     }
     // Plain numbers: the library's rate counters would print them with a unit of seconds.
@@ -80,12 +67,12 @@ void Candidate(benchmark::State& state, StyleSteps style, Picture picture) {
 const Picture Window1080 = MaximisedWindow(1920, 1080);
 const Picture Window2160 = MaximisedWindow(3840, 2160);
 
-BENCHMARK_CAPTURE(Candidate, HexExamplePicture, Hex, ExamplePicture);
-BENCHMARK_CAPTURE(Candidate, Hex1920x1080, Hex, Window1080);
-BENCHMARK_CAPTURE(Candidate, Hex3840x2160, Hex, Window2160);
-BENCHMARK_CAPTURE(Candidate, SquareExamplePicture, Square, ExamplePicture);
-BENCHMARK_CAPTURE(Candidate, Square1920x1080, Square, Window1080);
-BENCHMARK_CAPTURE(Candidate, Square3840x2160, Square, Window2160);
+BENCHMARK_CAPTURE(Candidate, HexExamplePicture, RoomStyle::Hex, ExamplePicture);
+BENCHMARK_CAPTURE(Candidate, Hex1920x1080, RoomStyle::Hex, Window1080);
+BENCHMARK_CAPTURE(Candidate, Hex3840x2160, RoomStyle::Hex, Window2160);
+BENCHMARK_CAPTURE(Candidate, SquareExamplePicture, RoomStyle::Square, ExamplePicture);
+BENCHMARK_CAPTURE(Candidate, Square1920x1080, RoomStyle::Square, Window1080);
+BENCHMARK_CAPTURE(Candidate, Square3840x2160, RoomStyle::Square, Window2160);
 
 }  // namespace
 }  // namespace vexmere
