@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "best_times_dialog.h"
+#include "game_texts.h"
 #include "honest_play.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
@@ -39,11 +40,11 @@ void GameExtras::CopyMazeCode() {
 
 void GameExtras::OpenMazeCodeDialog() {
     const auto problem = [this](const QString& text) {
-        return QString::fromStdString(CheckMazeCode(text.toStdString(), window_.View(), window_.Picture()).Problem);
+        return ProblemOf(CheckMazeCode(text.toStdString(), window_.View().Params, window_.Picture()));
     };
     MazeCodeDialog dialog(CodeOnScreen(), problem, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    const CodeCheck check = CheckMazeCode(dialog.Code().toStdString(), window_.View(), window_.Picture());
+    const CodeCheck check = CheckMazeCode(dialog.Code().toStdString(), window_.View().Params, window_.Picture());
     if (check.Code) OpenCode(*check.Code);
 }
 
@@ -54,34 +55,32 @@ void GameExtras::ShowBestTimes() {
 }
 
 void GameExtras::TogglePauseItem() {
-    TogglePause(window_.View(), window_);
+    TogglePause(window_.View(), window_.Host());
     window_.Picture1()->update();
 }
 
 void GameExtras::PlayAgain(const QString& code) {
-    const CodeCheck check = CheckMazeCode(code.toStdString(), window_.View(), window_.Picture());
+    const CodeCheck check = CheckMazeCode(code.toStdString(), window_.View().Params, window_.Picture());
     if (check.Code)
         OpenCode(*check.Code);
     else
-        QMessageBox::warning(&window_, "Play Again", QString::fromStdString(check.Problem));
+        QMessageBox::warning(&window_, "Play Again", ProblemOf(check));
 }
 
-// A code of the other style switches the chosen style too, as the style controls would, so that New goes on
-// with the style on screen.
 void GameExtras::OpenCode(const MazeCode& code) {
-    window_.MarkChosenStyle(code.Style);
-    OpenMazeCode(window_.View(), window_, code);
+    OpenMazeCode(window_.View(), window_.Host(), code);
+    window_.ShowChosenStyle();
     window_.Picture1()->update();
 }
 
 QString GameExtras::CodeOnScreen() const {
-    const MazeView& view = window_.View();
-    return view.NumColumns > 0 ? QString::fromStdString(FormatMazeCode(CodeOf(view))) : QString();
+    const BuiltMaze& maze = window_.View().Built;
+    return maze.NumColumns > 0 ? QString::fromStdString(FormatMazeCode(maze.Code())) : QString();
 }
 
 std::optional<MazeShape> GameExtras::ShapeOnScreen() const {
-    const MazeView& view = window_.View();
-    return view.NumColumns > 0 ? std::optional(ShapeOf(CodeOf(view))) : std::nullopt;
+    const BuiltMaze& maze = window_.View().Built;
+    return maze.NumColumns > 0 ? std::optional(ShapeOf(maze.Code())) : std::nullopt;
 }
 
 }  // namespace vexmere

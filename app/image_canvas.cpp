@@ -67,7 +67,7 @@ void ImageCanvas::SetPixelRatio(double ratio) {
     lineWidth_ = std::max(LineWidth, static_cast<int>(std::lround(LineWidth * ratio)));
 }
 
-PaletteId ImageCanvas::CreatePalette(const PaletteRecord& palette) {
+PaletteId ImageCanvas::CreatePalette(const std::array<Colour, PaletteShades>& palette) {
     palettes_.push_back(palette);
     return static_cast<PaletteId>(palettes_.size());
 }
@@ -78,12 +78,9 @@ QColor ImageCanvas::ResolveColour(Colour colour) const {
     if (colour < FirstPaletteIndex) return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     const Colour index = colour - FirstPaletteIndex;
     if (currentPalette_ == 0 || currentPalette_ > palettes_.size()) return Qt::black;
-    const PaletteRecord& palette = palettes_[currentPalette_ - 1];
-    const auto counted =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(palette.EntryCount, 0)), palette.Entries.size());
-    if (index >= counted) return Qt::black;
-    const PaletteEntry& entry = palette.Entries[index];
-    return QColor(entry.Red, entry.Green, entry.Blue);
+    const std::array<Colour, PaletteShades>& palette = palettes_[currentPalette_ - 1];
+    if (index >= palette.size()) return Qt::black;
+    return ResolveColour(palette[index]);
 }
 
 }  // namespace vexmere

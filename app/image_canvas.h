@@ -35,7 +35,7 @@ public:
     void FillPolygon(const ScreenPoint* points, int count, Colour colour) override;
     void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override;
     // Handles start at 1; 0 is the default palette, which resolves every index to black.
-    PaletteId CreatePalette(const PaletteRecord& palette) override;
+    PaletteId CreatePalette(const std::array<Colour, PaletteShades>& palette) override;
     PaletteId SelectPalette(PaletteId palette) override;
     // A true-colour image needs no mapping to a device palette.
     void RealizePalette() override {}
@@ -44,7 +44,7 @@ private:
     QColor background_;
     QImage image_;
     int lineWidth_ = 2;
-    std::vector<PaletteRecord> palettes_;  // handle n is palettes_[n - 1]
+    std::vector<std::array<Colour, PaletteShades>> palettes_;  // handle n is palettes_[n - 1]
     PaletteId currentPalette_ = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "clock_text.h"
 #include "commands.h"
 #include "drawing_cycle.h"
+#include "game_texts.h"
 #include "game_extras.h"
 #include "key_mapping.h"
 #include "keyboard.h"
@@ -191,7 +192,7 @@ void MainWindow::ConnectControls() {
     connect(vScroll1_, &QScrollBar::valueChanged, this, &MainWindow::VScroll1_Change);
     connect(vScroll1_, &QScrollBar::sliderMoved, this, &MainWindow::VScroll1_Scroll);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
-    connect(&gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_); });
+    connect(&gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_.Timer); });
     picture1_->onImageLost = [this] { RequestRepaint(); };
 }
 
@@ -212,26 +213,25 @@ QAction* MainWindow::AddFileItem(const QString& caption, const QKeySequence& sho
 // ---- Start-up and shutdown ------------------------------------------------------------------
 
 void MainWindow::Form_Load() {
-    view_.SoundAvailable = DetectSound();
-    chosenStyle_ = ReadParameterSettings(store_, view_);
-    label2_->setText(QString::number(90 - view_.TiltValue) + QChar(0x00B0));
+    view_.Shell.SoundAvailable = DetectSound();
+    ReadParameterSettings(store_, view_.Params);
+    label2_->setText(QString::number(90 - view_.Params.TiltValue) + QChar(0x00B0));
     {
         const QSignalBlocker blocker(vScroll1_);
-        vScroll1_->setValue(view_.TiltValue);
+        vScroll1_->setValue(view_.Params.TiltValue);
     }
-    SelectStyle(chosenStyle_);
-    view_.DrawPending = false;
-    view_.SolutionDisplayed = false;
-    view_.UserHasSolved = false;
-    view_.DrawPhase = PhaseLayout;
+    ShowChosenStyle();
+    view_.Cursor.DrawPending = false;
+    view_.Play.ResetState();
+    view_.Cursor.DrawPhase = PhaseLayout;
     ApplyStoredPlacement();
-    view_.WasMinimized = windowState().testFlag(Qt::WindowMinimized);
-    view_.Resize = true;
+    view_.Shell.WasMinimized = windowState().testFlag(Qt::WindowMinimized);
+    view_.Next.Resize = true;
     // A window that starts minimised lays out its first maze only when restored; seed it now.
-    view_.Seed = ClockText(clock_());
-    BeginShadeTable(view_, picture1_->Canvas());
-    ReadColourSettings(store_, view_);
-    FinishShadeTable(view_, picture1_->Canvas());
+    view_.Next.Seed = ClockText(clock_());
+    BeginShadeTable(view_.Shades, picture1_->Canvas());
+    ReadColourSettings(store_, view_.Params);
+    FinishShadeTable(view_.Shades, view_.Params, picture1_->Canvas());
     drawAtOnceItem_->setChecked(ReadDrawAtOnce(store_));
     show();
 }
@@ -249,7 +249,7 @@ void MainWindow::ApplyStoredPlacement() {
     const QRect fitted = FitOnScreen(bounds);
     setGeometry(fitted);
     windowHandle()->setGeometry(fitted);
-    view_.SavedWindowState = placement.WindowState;
+    view_.Shell.SavedWindowState = placement.WindowState;
     if (placement.WindowState == 2)
         setWindowState(Qt::WindowMaximized);
     else if (placement.WindowState == 1)
@@ -257,21 +257,21 @@ void MainWindow::ApplyStoredPlacement() {
 }
 
 void MainWindow::SaveAllSettings() {
-    WriteParameterSettings(store_, view_, chosenStyle_);
-    WriteWindowState(store_, view_.SavedWindowState);
+    WriteParameterSettings(store_, view_.Params);
+    WriteWindowState(store_, view_.Shell.SavedWindowState);
     // The placement of the normal window, whatever the state now.
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     WriteWindowPlacement(
         store_, {normal.top() * TwipsPerPixelY(), normal.left() * TwipsPerPixelX(), normal.height() * TwipsPerPixelY(),
-                 normal.width() * TwipsPerPixelX(), view_.SavedWindowState});
-    WriteColourSettings(store_, view_);
+                 normal.width() * TwipsPerPixelX(), view_.Shell.SavedWindowState});
+    WriteColourSettings(store_, view_.Params);
     WriteDrawAtOnce(store_, drawAtOnceItem_->isChecked());
     store_.Sync();
     settingsSaved_ = true;
 }
 
 void MainWindow::Form_Unload() {
-    StopDrawing(view_, *this);
+    StopDrawing(view_.Cursor, *this);
     if (!settingsSaved_) SaveAllSettings();
     ReleaseMazeArrays(view_);
 }
@@ -332,13 +332,13 @@ void MainWindow::changeEvent(QEvent* event) {
 // The window's side of the layout step: its state and controls. What the layout does to the game is LayOutGame's.
 void MainWindow::Form_Resize() {
     const WindowFit fit = FitOfWindow();
-    if (view_.DrawPhase != PhaseClosing && fit != WindowFit::Minimised) {
-        view_.SavedWindowState = isMaximized() ? 2 : 0;
+    if (!view_.Cursor.Closing() && fit != WindowFit::Minimised) {
+        view_.Shell.SavedWindowState = isMaximized() ? 2 : 0;
         if (fit == WindowFit::Usable)
             LayOutControls(static_cast<float>(inner_->width() * TwipsPerPixelX()),
                            static_cast<float>(inner_->height() * TwipsPerPixelY()));
     }
-    LayOutGame(view_, *this, fit);
+    LayOutGame(view_, Host(), fit);
 }
 
 // An inner height below three status lines leaves no room for a maze.
@@ -373,16 +373,16 @@ TwipsSize MainWindow::PictureTwips() const {
     return {picture1_->width() * TwipsPerPixelX(), picture1_->height() * TwipsPerPixelY()};
 }
 
-void MainWindow::SetStatusText(const std::string& text) { label1_->setText(QString::fromStdString(text)); }
+void MainWindow::StatusChanged(const GameText& text) { label1_->setText(TextOf(text)); }
 
-void MainWindow::ShowTilt(double degrees) {
+void MainWindow::TiltChanged(double degrees) {
     label2_->setText(QString::number(degrees) + QChar(0x00B0));
     if (picture1_->isVisible()) picture1_->setFocus();
 }
 
 void MainWindow::ClearPicture() { picture1_->ClearPicture(); }
 
-void MainWindow::EnableSolveAndClear(bool enabled) {
+void MainWindow::SolveAndClearEnabled(bool enabled) {
     Button(BtnSolve)->setEnabled(enabled);
     Button(BtnClear)->setEnabled(enabled);
     actionItems_[1]->setEnabled(enabled);
@@ -411,10 +411,10 @@ void MainWindow::LetEventsRun() {
 // Drawn at once, the picture is shown when the cycle is over rather than at every step: copying a picture as large
 // as the screen onto it at every step would take many times longer than the drawing itself.
 void MainWindow::ShowPicture() {
-    if (!drawAtOnceItem_->isChecked() || !view_.DrawPending) picture1_->update();
+    if (!drawAtOnceItem_->isChecked() || !view_.Cursor.DrawPending) picture1_->update();
 }
 
-void MainWindow::ShowMainWindow() { show(); }
+void MainWindow::MainWindowShown() { show(); }
 
 void MainWindow::RequestRepaint() {
     // Coalesced and run from the event loop, so drawing never asks for itself again.
@@ -425,16 +425,16 @@ void MainWindow::RequestRepaint() {
 
 void MainWindow::RunScheduledRepaint() {
     repaintQueued_ = false;
-    if (view_.DrawPhase == PhaseClosing) return;
-    ScheduleDrawing(view_, *this);
+    if (view_.Cursor.Closing()) return;
+    ScheduleDrawing(view_, *this, *this);
 }
 
-void MainWindow::Beep() { beepSound(); }
+void MainWindow::MoveRefused() { beepSound(); }
 
-void MainWindow::RecordBestTime(const MazeCode& code, double seconds) { extras_->RecordBestTime(code, seconds); }
+void MainWindow::MazeCompleted(const MazeCode& code, double seconds) { extras_->RecordBestTime(code, seconds); }
 
 void MainWindow::TickTimer1() {
-    RunDrawingStep(view_, *this);
+    RunDrawingStep(view_, Host());
     ShowPicture();
 }
 
@@ -443,13 +443,14 @@ void MainWindow::TickTimer1() {
 void MainWindow::mnuActionItem_Click(int index) {
     switch (index) {
     case 0:
-        NewMaze(view_, *this);
+        NewMaze(view_);
+        Form_Resize();
         break;
     case 1:
-        ShowSolution(view_, *this);
+        ShowSolution(view_, Host());
         break;
     case 2:
-        ClearTracks(view_, *this);
+        ClearTracks(view_, *this, *this);
         break;
     case 4:
         ExitProgram();
@@ -460,13 +461,13 @@ void MainWindow::mnuActionItem_Click(int index) {
     picture1_->update();
 }
 
-void MainWindow::VScroll1_Change() { ChangeTilt(view_, *this, vScroll1_->value()); }
+void MainWindow::VScroll1_Change() { ChangeTilt(view_, Host(), vScroll1_->value()); }
 
-void MainWindow::VScroll1_Scroll(int value) { FollowTiltDrag(view_, *this, value); }
+void MainWindow::VScroll1_Scroll(int value) { FollowTiltDrag(view_, Host(), value); }
 
 // The check marks and the option buttons show the chosen style.
-void MainWindow::SelectStyle(RoomStyle style) {
-    const bool hexRooms = style == RoomStyle::Hex;
+void MainWindow::ShowChosenStyle() {
+    const bool hexRooms = view_.Params.Style == RoomStyle::Hex;
     styleItems_[0]->setChecked(hexRooms);
     styleItems_[1]->setChecked(!hexRooms);
     Button(hexRooms ? OptHex : OptSquare)->setChecked(true);
@@ -474,15 +475,9 @@ void MainWindow::SelectStyle(RoomStyle style) {
 
 // Choosing the style in force changes nothing but keeps its check mark.
 void MainWindow::SwitchStyle(RoomStyle style) {
-    const bool changed = style != chosenStyle_;
-    chosenStyle_ = style;
-    SelectStyle(style);
-    if (changed) ChangeRoomStyle(view_, *this);
-}
-
-void MainWindow::MarkChosenStyle(RoomStyle style) {
-    chosenStyle_ = style;
-    SelectStyle(style);
+    const bool changed = ChangeRoomStyle(view_, style);
+    ShowChosenStyle();
+    if (changed) Form_Resize();
 }
 
 void MainWindow::optHex_Click() { SwitchStyle(RoomStyle::Hex); }
@@ -504,12 +499,12 @@ void MainWindow::mnuHelpItem_Click() {
 
 // Both need a maze, which the first layout of a window large enough builds.
 void MainWindow::mnuPrint_Click() {
-    if (view_.Maze.Cells.empty()) return ShowNoMazeYet();
-    PrintMazePlan(view_, this);
+    if (view_.Built.Empty()) return ShowNoMazeYet();
+    PrintMazePlan(view_.Built, this);
 }
 
 void MainWindow::mnuExport_Click() {
-    if (view_.Maze.Cells.empty()) return ShowNoMazeYet();
+    if (view_.Built.Empty()) return ShowNoMazeYet();
     ExportMaze(view_, picture1_->Canvas(), PictureTwips(), this);
 }
 
@@ -518,8 +513,8 @@ void MainWindow::ShowNoMazeYet() {
 }
 
 void MainWindow::mnuParameters_Click() {
-    ParamsDialog dialog(view_, this);
-    if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, *this, dialog.OpenedBars(), dialog.ChosenBars());
+    ParamsDialog dialog(view_.Params, this);
+    if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, Host(), dialog.OpenedBars(), dialog.ChosenBars());
 }
 
 // Without the waits each step is still a tick of its own, so that input and the window's other events run between
@@ -542,7 +537,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     std::int16_t code = VirtualKeyFromQt(key->key(), key->modifiers());
     if (code == 0) return false;
-    Form_KeyDown(view_, *this, code);
+    Form_KeyDown(view_, Host(), code);
     picture1_->update();
     return code == 0;
 }

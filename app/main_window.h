@@ -22,7 +22,7 @@ class GameExtras;
 class PictureWidget;
 class SettingsStore;
 
-class MainWindow : public QMainWindow, public WindowHost {
+class MainWindow : public QMainWindow, public PictureHost, public TimerHost, public ClockHost, public GameListener {
     Q_OBJECT
 public:
     // The clock and the search budget are the game's own unless a test hands in others.
@@ -35,26 +35,30 @@ public:
     MazeView& View() { return view_; }
     const MazeView& View() const { return view_; }
 
-    // WindowHost
+    // The window as the game reaches it.
+    GameHost Host() { return {*this, *this, *this, *this}; }
+
+    // PictureHost
     Canvas& Picture() override;
     TwipsSize PictureTwips() const override;
-    void SetStatusText(const std::string& text) override;
-    void ShowTilt(double degrees) override;
-    void EnableSolveAndClear(bool enabled) override;
-    void SetGameTimer(bool running) override;
+    void ClearPicture() override;
+    void RequestRepaint() override;
+    // TimerHost
     void SetDrawTimer(bool armed) override;
     bool DrawTimerArmed() const override { return timer1_.isActive(); }
+    void SetGameTimer(bool running) override;
     void LetEventsRun() override;
-    void ShowMainWindow() override;
-    void RequestRepaint() override;
-    void Beep() override;
-    RoomStyle ChosenStyle() const override { return chosenStyle_; }
-    void ClearPicture() override;
-    void LayOutWindow() override { Form_Resize(); }
+    // ClockHost
     float TimeOfDay() override { return clock_(); }
-    SearchLimits MazeSearchLimits() const override { return LimitToBudget(searchBudget_); }
     double SteadySeconds() override { return steadyClock(); }
-    void RecordBestTime(const MazeCode& code, double seconds) override;
+    SearchLimits MazeSearchLimits() const override { return LimitToBudget(searchBudget_); }
+    // GameListener
+    void StatusChanged(const GameText& text) override;
+    void SolveAndClearEnabled(bool enabled) override;
+    void TiltChanged(double degrees) override;
+    void MoveRefused() override;
+    void MainWindowShown() override;
+    void MazeCompleted(const MazeCode& code, double seconds) override;
 
     // The controls, by their names, for the handlers and for tests.
     QScrollBar* VScroll1() const { return vScroll1_; }
@@ -79,8 +83,8 @@ public:
     QAction* AddFileItem(const QString& caption, const QKeySequence& shortcut = {});
     // The maze codes, best times and pause of the File menu.
     GameExtras& Extras() { return *extras_; }
-    // Checks the style's marks and makes it the style of the next new maze, without building one.
-    void MarkChosenStyle(RoomStyle style);
+    // The style's marks show the style chosen.
+    void ShowChosenStyle();
 
     // How File > Exit ends the program once the settings are saved.
     std::function<void()> endProgram;
@@ -100,7 +104,6 @@ private:
     void CreateControls();
     void ConnectControls();
     void ApplyStoredPlacement();
-    void SelectStyle(RoomStyle style);
     void SwitchStyle(RoomStyle style);
     QRect FitOnScreen(QRect bounds) const;
 
@@ -127,7 +130,6 @@ private:
     void LayOutControls(float innerWidth, float innerHeight);
 
     MazeView view_;
-    RoomStyle chosenStyle_ = RoomStyle::Square;
     SettingsStore& store_;
     std::function<float()> clock_;
     double searchBudget_;

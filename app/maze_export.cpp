@@ -93,11 +93,11 @@ ExportDialog::ExportDialog(bool pictureFinished, QWidget* parent)
 }
 
 void ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent) {
-    ExportDialog choice(view.DrawPhase == PhaseDone && !picture.Image().isNull(), parent);
+    ExportDialog choice(view.Cursor.DrawPhase == PhaseDone && !picture.Image().isNull(), parent);
     if (choice.exec() != QDialog::Accepted) return;
     const bool planChosen = choice.PlanChoice()->isChecked();
-    const MazePlan plan =
-        PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, planChosen && choice.SolutionChoice()->isChecked());
+    const MazePlan plan = PlanMaze(view.Built.Maze, view.Built.Style, view.Built.LastSearch.Counter,
+                                   planChosen && choice.SolutionChoice()->isChecked());
     const QString fileName =
         AskFileName(planChosen ? PlanFiles : PictureFiles, QString::fromStdString(plan.Code), parent);
     if (fileName.isEmpty()) return;

@@ -14,9 +14,9 @@
 
 namespace vexmere {
 
-void PrintMazePlan(const MazeView& view, QWidget* parent) {
-    const std::array<MazePlan, 2> pages{PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, false),
-                                        PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, true)};
+void PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
+    const std::array<MazePlan, 2> pages{PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, false),
+                                        PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, true)};
     QPrinter printer(QPrinter::HighResolution);
     // Also the name the print dialog suggests for a PDF file.
     printer.setDocName("Vexmere maze " + QString::fromStdString(pages[0].Code));

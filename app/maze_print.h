@@ -9,6 +9,6 @@ namespace vexmere {
 
 // The pages are the plan of the maze alone, or the plan and then a second page with its solution: a choice in the
 // preview's tool bar (object name "pagesChoice"). Printing to a PDF file needs no printer.
-void PrintMazePlan(const MazeView& view, QWidget* parent);
+void PrintMazePlan(const BuiltMaze& maze, QWidget* parent);
 
 }  // namespace vexmere

@@ -44,12 +44,12 @@ int BarValue(double parameter, const BarRange& range) {
 
 }  // namespace
 
-ParamsDialog::ParamsDialog(const MazeView& view, QWidget* parent)
+ParamsDialog::ParamsDialog(const MazeParameters& params, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("Parameters");
     setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips));
     CreateControls();
-    Form_Load(view);
+    Form_Load(params);
 }
 
 void ParamsDialog::CreateControls() {
@@ -88,12 +88,12 @@ void ParamsDialog::CreateControls() {
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ParamsDialog::Form_Load(const MazeView& view) {
-    hsbAbsWallLength_->setValue(BarValue(view.MinWallLengthInInches, WallLengthRange));
+void ParamsDialog::Form_Load(const MazeParameters& params) {
+    hsbAbsWallLength_->setValue(BarValue(params.MinWallLengthInInches, WallLengthRange));
     InitialWallLength = hsbAbsWallLength_->value();
-    hsbRelWallThickness_->setValue(BarValue(view.RelativeWidthOfWall, WallThicknessRange));
+    hsbRelWallThickness_->setValue(BarValue(params.RelativeWidthOfWall, WallThicknessRange));
     InitialWallThickness = hsbRelWallThickness_->value();
-    hsbRelWallHeight_->setValue(BarValue(view.RelativeHeightOfWall, WallHeightRange));
+    hsbRelWallHeight_->setValue(BarValue(params.RelativeHeightOfWall, WallHeightRange));
     InitialWallHeight = hsbRelWallHeight_->value();
 }
 

@@ -14,8 +14,8 @@ namespace vexmere {
 class ParamsDialog : public QDialog {
     Q_OBJECT
 public:
-    // The bars open on the view's parameters. OK accepts the dialog; what it confirms is applied by the caller.
-    explicit ParamsDialog(const MazeView& view, QWidget* parent = nullptr);
+    // The bars open on the parameters. OK accepts the dialog; what it confirms is applied by the caller.
+    explicit ParamsDialog(const MazeParameters& params, QWidget* parent = nullptr);
 
     // The bar values when the dialog opened, and as they stand.
     WallBars OpenedBars() const { return {InitialWallLength, InitialWallThickness, InitialWallHeight}; }
@@ -32,7 +32,7 @@ public:
 
 private:
     void CreateControls();
-    void Form_Load(const MazeView& view);
+    void Form_Load(const MazeParameters& params);
     void cmdDefaults_Click();
 
     QLabel* labels_[3] = {};

@@ -85,20 +85,20 @@ constexpr std::array<SettingDefinition, static_cast<std::size_t>(SettingId::Coun
 
 struct ColourField {
     SettingId Setting;
-    std::int16_t MazeView::*Field;
+    std::int16_t MazeParameters::*Field;
 };
 
 // The colours in the order they are read and written.
 constexpr std::array<ColourField, 9> ColourFields{{
-    {SettingId::AdvanceBlue, &MazeView::AdvanceBlue},
-    {SettingId::AdvanceGreen, &MazeView::AdvanceGreen},
-    {SettingId::AdvanceRed, &MazeView::AdvanceRed},
-    {SettingId::BackoutBlue, &MazeView::BackoutBlue},
-    {SettingId::BackoutGreen, &MazeView::BackoutGreen},
-    {SettingId::BackoutRed, &MazeView::BackoutRed},
-    {SettingId::SolutionBlue, &MazeView::SolutionBlue},
-    {SettingId::SolutionGreen, &MazeView::SolutionGreen},
-    {SettingId::SolutionRed, &MazeView::SolutionRed},
+    {SettingId::AdvanceBlue, &MazeParameters::AdvanceBlue},
+    {SettingId::AdvanceGreen, &MazeParameters::AdvanceGreen},
+    {SettingId::AdvanceRed, &MazeParameters::AdvanceRed},
+    {SettingId::BackoutBlue, &MazeParameters::BackoutBlue},
+    {SettingId::BackoutGreen, &MazeParameters::BackoutGreen},
+    {SettingId::BackoutRed, &MazeParameters::BackoutRed},
+    {SettingId::SolutionBlue, &MazeParameters::SolutionBlue},
+    {SettingId::SolutionGreen, &MazeParameters::SolutionGreen},
+    {SettingId::SolutionRed, &MazeParameters::SolutionRed},
 }};
 
 const SettingDefinition& Definition(SettingId id) { return SettingsTable[static_cast<std::size_t>(id)]; }
@@ -297,13 +297,12 @@ void SettingsStore::BackUpDamagedFile(const QByteArray& contents) {
 
 // ---- Reading and writing the settings -------------------------------------------------------
 
-RoomStyle ReadParameterSettings(SettingsStore& store, MazeView& view) {
-    view.RelativeHeightOfWall = ReadNumber(store, SettingId::RelativeHeightOfWall);
-    view.RelativeWidthOfWall = ReadNumber(store, SettingId::RelativeWidthOfWall);
-    view.MinWallLengthInInches = ReadNumber(store, SettingId::MinWallLengthInInches);
-    const RoomStyle style = StyleFromLetter(ReadText(store, SettingId::Style));
-    view.TiltValue = ReadInteger(store, SettingId::Tilt);
-    return style;
+void ReadParameterSettings(SettingsStore& store, MazeParameters& params) {
+    params.RelativeHeightOfWall = ReadNumber(store, SettingId::RelativeHeightOfWall);
+    params.RelativeWidthOfWall = ReadNumber(store, SettingId::RelativeWidthOfWall);
+    params.MinWallLengthInInches = ReadNumber(store, SettingId::MinWallLengthInInches);
+    params.Style = StyleFromLetter(ReadText(store, SettingId::Style));
+    params.TiltValue = ReadInteger(store, SettingId::Tilt);
 }
 
 WindowPlacement ReadWindowPlacement(SettingsStore& store) {
@@ -316,18 +315,18 @@ WindowPlacement ReadWindowPlacement(SettingsStore& store) {
     return placement;
 }
 
-void ReadColourSettings(SettingsStore& store, MazeView& view) {
-    for (const ColourField& colour : ColourFields) view.*colour.Field = ReadInteger(store, colour.Setting);
+void ReadColourSettings(SettingsStore& store, MazeParameters& params) {
+    for (const ColourField& colour : ColourFields) params.*colour.Field = ReadInteger(store, colour.Setting);
 }
 
 bool ReadDrawAtOnce(SettingsStore& store) { return ReadNumber(store, SettingId::DrawAtOnce) != 0; }
 
-void WriteParameterSettings(SettingsStore& store, const MazeView& view, RoomStyle chosenStyle) {
-    WriteNumber(store, SettingId::MinWallLengthInInches, view.MinWallLengthInInches);
-    WriteNumber(store, SettingId::RelativeWidthOfWall, view.RelativeWidthOfWall);
-    WriteNumber(store, SettingId::RelativeHeightOfWall, view.RelativeHeightOfWall);
-    WriteText(store, SettingId::Style, std::string(1, StyleLetter(chosenStyle)));
-    WriteNumber(store, SettingId::Tilt, view.TiltValue);
+void WriteParameterSettings(SettingsStore& store, const MazeParameters& params) {
+    WriteNumber(store, SettingId::MinWallLengthInInches, params.MinWallLengthInInches);
+    WriteNumber(store, SettingId::RelativeWidthOfWall, params.RelativeWidthOfWall);
+    WriteNumber(store, SettingId::RelativeHeightOfWall, params.RelativeHeightOfWall);
+    WriteText(store, SettingId::Style, std::string(1, StyleLetter(params.Style)));
+    WriteNumber(store, SettingId::Tilt, params.TiltValue);
 }
 
 void WriteWindowState(SettingsStore& store, std::int16_t windowState) {
@@ -341,8 +340,8 @@ void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement
     WriteNumber(store, SettingId::Width, placement.Width);
 }
 
-void WriteColourSettings(SettingsStore& store, const MazeView& view) {
-    for (const ColourField& colour : ColourFields) WriteNumber(store, colour.Setting, view.*colour.Field);
+void WriteColourSettings(SettingsStore& store, const MazeParameters& params) {
+    for (const ColourField& colour : ColourFields) WriteNumber(store, colour.Setting, params.*colour.Field);
 }
 
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce) { WriteNumber(store, SettingId::DrawAtOnce, drawAtOnce); }

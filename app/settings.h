@@ -57,22 +57,22 @@ struct WindowPlacement {
 
 // Each value read that is not a number of its kind within its range is replaced by its default, on its own.
 
-// RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style and Tilt (into TiltValue); returns the
-// room style the user had chosen.
-RoomStyle ReadParameterSettings(SettingsStore& store, MazeView& view);
+// RelativeHeightOfWall, RelativeWidthOfWall, MinWallLengthInInches, Style (the room style the user had chosen) and
+// Tilt (into TiltValue).
+void ReadParameterSettings(SettingsStore& store, MazeParameters& params);
 // Top, Left, Height, Width, WindowState.
 WindowPlacement ReadWindowPlacement(SettingsStore& store);
 // The advance, backout and solution colours, blue first within each.
-void ReadColourSettings(SettingsStore& store, MazeView& view);
+void ReadColourSettings(SettingsStore& store, MazeParameters& params);
 // Whether each drawing runs its steps without the waits between them; read after the colours.
 bool ReadDrawAtOnce(SettingsStore& store);
 
 // MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style (as "H" or "S"), Tilt.
-void WriteParameterSettings(SettingsStore& store, const MazeView& view, RoomStyle chosenStyle);
+void WriteParameterSettings(SettingsStore& store, const MazeParameters& params);
 void WriteWindowState(SettingsStore& store, std::int16_t windowState);
 // Top, Left, Height, Width; the state is written on its own, before the window is made normal.
 void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement);
-void WriteColourSettings(SettingsStore& store, const MazeView& view);
+void WriteColourSettings(SettingsStore& store, const MazeParameters& params);
 // Written after the colours.
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce);
 

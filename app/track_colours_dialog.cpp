@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "game_texts.h"
+
 namespace vexmere {
 namespace {
 
@@ -45,10 +47,10 @@ Rgb FromDirectColour(std::uint32_t colour) {
 }  // namespace
 
 TrackColoursDialog::TrackColoursDialog(const MazeView& view, QWidget* parent)
-    : QDialog(parent), colours_(TrackColoursOf(view)) {
+    : QDialog(parent), colours_(TrackColoursOf(view.Params)) {
     setWindowTitle("Track Colours");
     for (std::size_t i = 0; i < greys_.size(); ++i)
-        greys_[i] = FromDirectColour(view.ShadeColors[static_cast<std::size_t>(SampleShades[i])]);
+        greys_[i] = FromDirectColour(view.Shades.ShadeColors[static_cast<std::size_t>(SampleShades[i])]);
     CreateControls();
     ShowColours();
 }
@@ -56,7 +58,7 @@ TrackColoursDialog::TrackColoursDialog(const MazeView& view, QWidget* parent)
 void TrackColoursDialog::CreateControls() {
     auto* grid = new QGridLayout(this);
     presets_ = new QComboBox(this);
-    for (const TrackColourPreset& preset : TrackColourPresets) presets_->addItem(preset.Name);
+    for (const TrackColourPreset& preset : TrackColourPresets) presets_->addItem(NameOf(preset.Name));
     // Shown while the colours are no preset's.
     presets_->setPlaceholderText("Custom");
     auto* presetLabel = new QLabel("&Preset:", this);

@@ -52,11 +52,11 @@ bool WritePictureSvg(QIODevice& device, const MazeView& view, ImageCanvas& pictu
     VectorCanvas canvas(picture, painter);
     // A picture of the maze held, never a new one: no layout, no search, so no budget and no clock.
     MazeView copy = view;
-    copy.Resize = false;
-    copy.DrawPending = false;
-    OffscreenHost host(canvas, twips, view.Style, LimitToBudget(0), [] { return 0.0f; });
-    BeginDrawingCycle(copy, host);
-    RunDrawingToEnd(copy, host);
+    copy.Next.Resize = false;
+    copy.Cursor.DrawPending = false;
+    OffscreenHost host(canvas, twips, LimitToBudget(0), [] { return 0.0f; });
+    BeginDrawingCycle(copy.Cursor, host);
+    RunDrawingToEnd(copy, host.Host());
     return painter.end();
 }
 

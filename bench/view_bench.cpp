@@ -42,8 +42,8 @@ public:
     int faces = 0;
 };
 
-std::string SizeLabel(const MazeView& view, const ImageCanvas& image) {
-    return std::to_string(view.NumColumns) + "x" + std::to_string(view.NumRows) + " (" + std::to_string(view.NumRooms) +
+std::string SizeLabel(const BuiltMaze& maze, const ImageCanvas& image) {
+    return std::to_string(maze.NumColumns) + "x" + std::to_string(maze.NumRows) + " (" + std::to_string(maze.NumRooms) +
            " rooms) on " + std::to_string(image.PixelWidth()) + "x" + std::to_string(image.PixelHeight()) + " px";
 }
 
@@ -55,16 +55,16 @@ struct StepStart {
     double DrawRowY;
 };
 
-StepStart StartOf(const MazeView& view) {
-    return {view.DrawPhase, view.DrawColumn, view.DrawRow, view.DrawRowType, view.DrawRowY};
+StepStart StartOf(const DrawingCursor& cursor) {
+    return {cursor.DrawPhase, cursor.DrawColumn, cursor.DrawRow, cursor.DrawRowType, cursor.DrawRowY};
 }
 
-void Restore(MazeView& view, const StepStart& start) {
-    view.DrawPhase = start.DrawPhase;
-    view.DrawColumn = start.DrawColumn;
-    view.DrawRow = start.DrawRow;
-    view.DrawRowType = start.DrawRowType;
-    view.DrawRowY = start.DrawRowY;
+void Restore(DrawingCursor& cursor, const StepStart& start) {
+    cursor.DrawPhase = start.DrawPhase;
+    cursor.DrawColumn = start.DrawColumn;
+    cursor.DrawRow = start.DrawRow;
+    cursor.DrawRowType = start.DrawRowType;
+    cursor.DrawRowY = start.DrawRowY;
 }
 
 // A maze laid out for the picture and drawn once; the widest row is the phase-4 step that filled the most faces
@@ -73,17 +73,17 @@ struct DrawnMaze {
     explicit DrawnMaze(RoomStyle style) {
         image.Resize(static_cast<int>(PictureWidthTwips / TwipsPerPixel),
                      static_cast<int>(PictureHeightTwips / TwipsPerPixel));
-        host.style = style;
-        view.MinWallLengthInInches = SmallestWallLength;
-        view.Seed = " 45296.52";
-        BeginShadeTable(view, image);
-        FinishShadeTable(view, image);
-        view.Resize = true;
-        BeginDrawingCycle(view, host);
+        view.Params.Style = style;
+        view.Params.MinWallLengthInInches = SmallestWallLength;
+        view.Next.Seed = " 45296.52";
+        BeginShadeTable(view.Shades, image);
+        FinishShadeTable(view.Shades, view.Params, image);
+        view.Next.Resize = true;
+        BeginDrawingCycle(view.Cursor, host);
         FaceCounter counter(image);
         host.picture = &counter;
         while (host.drawTimerArmed) {
-            const StepStart start = StartOf(view);
+            const StepStart start = StartOf(view.Cursor);
             const int before = counter.faces;
             Step();
             const int faces = counter.faces - before;
@@ -95,14 +95,13 @@ struct DrawnMaze {
         host.picture = &image;
     }
 
-    void Step() { RunDrawingStep(view, host); }
+    void Step() { RunDrawingStep(view, host.Host()); }
 
-    std::string Label() const { return SizeLabel(view, image); }
+    std::string Label() const { return SizeLabel(view.Built, image); }
 
     ImageCanvas image{Qt::white};
     // No events, and no budget for the search: the layout builds one candidate.
-    OffscreenHost host{
-        image, {PictureWidthTwips, PictureHeightTwips}, RoomStyle::Hex, LimitToBudget(0), [] { return 0.0f; }};
+    OffscreenHost host{image, {PictureWidthTwips, PictureHeightTwips}, LimitToBudget(0), [] { return 0.0f; }};
     MazeView view;
     StepStart widestRow{};
     int widestFaces = -1;
@@ -111,7 +110,7 @@ struct DrawnMaze {
 void WidestWallStep(benchmark::State& state, RoomStyle style) {
     DrawnMaze maze(style);
     for (auto _ : state) {
-        Restore(maze.view, maze.widestRow);
+        Restore(maze.view.Cursor, maze.widestRow);
         maze.Step();
     }
     state.counters["row"] = maze.widestRow.DrawRow;
@@ -124,8 +123,8 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
     DrawnMaze maze(style);
     int steps = 0;
     for (auto _ : state) {
-        BeginDrawingCycle(maze.view, maze.host);
-        steps = RunDrawingToEnd(maze.view, maze.host);
+        BeginDrawingCycle(maze.view.Cursor, maze.host);
+        steps = RunDrawingToEnd(maze.view, maze.host.Host());
     }
     state.counters["steps"] = steps;
     state.SetLabel(maze.Label());
@@ -136,9 +135,8 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
 // Its clock stands still at the time whose clock text seeds the other benchmarks' maze, so that New builds that maze.
 class AtOnceWindow : public OffscreenHost {
 public:
-    AtOnceWindow(ImageCanvas& image, RoomStyle style, MazeView& view)
-        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, style, LimitToBudget(0),
-                        [] { return 45296.52f; }),
+    AtOnceWindow(ImageCanvas& image, MazeView& view)
+        : OffscreenHost(image, {PictureWidthTwips, PictureHeightTwips}, LimitToBudget(0), [] { return 45296.52f; }),
           view_(view) {
         timer1_.setSingleShot(true);
         timer1_.setInterval(0);
@@ -149,14 +147,15 @@ public:
     bool DrawTimerArmed() const override { return timer1_.isActive(); }
     void LetEventsRun() override { QCoreApplication::processEvents(); }
     void RequestRepaint() override {
-        QTimer::singleShot(0, [this] { ScheduleDrawing(view_, *this); });
+        QTimer::singleShot(0, [this] { ScheduleDrawing(view_, *this, *this); });
     }
-    void LayOutWindow() override { LayOutGame(view_, *this, WindowFit::Usable); }
 
-    // File > New, then the event loop until the maze can be walked; returns the drawing steps.
+    // File > New and the window's layout step, then the event loop until the maze can be walked; returns the
+    // drawing steps.
     int NewMazeToPlay() {
         ticks_ = 0;
-        NewMaze(view_, *this);
+        NewMaze(view_);
+        LayOutGame(view_, Host(), WindowFit::Usable);
         loop_.exec();
         return ticks_;
     }
@@ -164,8 +163,8 @@ public:
 private:
     void TickTimer1() {
         ++ticks_;
-        RunDrawingStep(view_, *this);
-        if (view_.DrawPhase == PhaseDone && !view_.DrawPending) loop_.quit();
+        RunDrawingStep(view_, Host());
+        if (view_.Cursor.Finished()) loop_.quit();
     }
 
     MazeView& view_;
@@ -190,14 +189,15 @@ void NewMazeAtOnce(benchmark::State& state, RoomStyle style) {
     image.Resize(static_cast<int>(PictureWidthTwips / TwipsPerPixel),
                  static_cast<int>(PictureHeightTwips / TwipsPerPixel));
     MazeView view;
-    view.MinWallLengthInInches = SmallestWallLength;
-    BeginShadeTable(view, image);
-    FinishShadeTable(view, image);
-    AtOnceWindow window(image, style, view);
+    view.Params.Style = style;
+    view.Params.MinWallLengthInInches = SmallestWallLength;
+    BeginShadeTable(view.Shades, image);
+    FinishShadeTable(view.Shades, view.Params, image);
+    AtOnceWindow window(image, view);
     int steps = 0;
     for (auto _ : state) steps = window.NewMazeToPlay();
     state.counters["steps"] = steps;
-    state.SetLabel(SizeLabel(view, image));
+    state.SetLabel(SizeLabel(view.Built, image));
 }
 
 BENCHMARK_CAPTURE(WidestWallStep, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);

@@ -65,17 +65,11 @@ bool RoomCountsFit(RoomStyle style, std::int64_t columns, std::int64_t rows) {
     return enoughColumns && rows >= 2 && columns <= rules.MostColumns && rows <= rules.MostRows;
 }
 
-std::string WhyNoMaze(std::string_view text) {
+CodeFault FaultOf(std::string_view text) {
     const std::optional<CodeParts> parts = ReadCodeForm(text);
-    if (!parts)
-        return "a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight digits of the "
-               "counter, as in H51x23-36470322";
-    if (RoomCountsFit(parts->Style, parts->Columns, parts->Rows)) return {};
-    const MazeRules& rules = MazeRulesOf(parts->Style);
-    const std::string rows = " and from 2 to " + std::to_string(rules.MostRows) + " rows";
-    if (parts->Style == RoomStyle::Hex)
-        return "a hexagonal maze has an odd number of columns from 3 to " + std::to_string(rules.MostColumns) + rows;
-    return "a square maze has from 2 to " + std::to_string(rules.MostColumns) + " columns" + rows;
+    if (!parts) return CodeFault::Form;
+    if (RoomCountsFit(parts->Style, parts->Columns, parts->Rows)) return CodeFault::None;
+    return parts->Style == RoomStyle::Hex ? CodeFault::HexCounts : CodeFault::SquareCounts;
 }
 
 }  // namespace vexmere

@@ -28,8 +28,9 @@ std::optional<MazeCode> ParseMazeCode(std::string_view text);
 // ones at least 2 columns, both at least 2 rows, and neither more than the grid's bounds allow.
 bool RoomCountsFit(RoomStyle style, std::int64_t columns, std::int64_t rows);
 
-// Why text names no maze, in words for the user (lower case, no full stop): its form, or the counts its style
-// allows. Empty when ParseMazeCode reads it.
-std::string WhyNoMaze(std::string_view text);
+// Why a text names no maze: not the form of a code, or counts its style does not allow (MazeRulesOf gives the
+// maxima). None when ParseMazeCode reads it.
+enum class CodeFault : std::uint8_t { None, Form, HexCounts, SquareCounts };
+CodeFault FaultOf(std::string_view text);
 
 }  // namespace vexmere

@@ -10,70 +10,56 @@
 
 namespace vexmere {
 
-void NewMaze(MazeView& view, WindowHost& host) {
-    view.SolutionDisplayed = false;
-    // The layout step takes the new seed, sets Resize and asks for the repaint that draws the maze.
-    host.LayOutWindow();
+void NewMaze(MazeView& view) { view.Play.HideSolution(); }
+
+void ShowSolution(MazeView& view, const GameHost& host) {
+    if (view.Play.Paused()) ResumePlay(view, host);
+    view.Play.ShowSolution();
+    host.timers.SetGameTimer(false);
+    view.Timer.ElapsedSeconds = 0;
+    host.listener.StatusChanged({TextId::Solved});
+    // Drawn over the current picture; a later redraw draws it again because the solution is shown.
+    DrawSolution(view, view.Pen, host.picture.Picture());
 }
 
-void ShowSolution(MazeView& view, WindowHost& host) {
-    if (view.Paused) ResumePlay(view, host);
-    view.SolutionDisplayed = true;
-    // Seen once, the solution keeps the maze out of the best times, Clear or not.
-    view.SolutionSeen = true;
-    host.SetGameTimer(false);
-    view.ElapsedSeconds = 0;
-    host.SetStatusText("The maze has been solved.");
-    // Drawn over the current picture; a later redraw draws it again because SolutionDisplayed is set.
-    DrawSolution(view, host.Picture());
-}
-
-void ClearTracks(MazeView& view, WindowHost& host) {
-    host.SetGameTimer(true);
-    view.ElapsedSeconds = 0;
-    view.UserHasSolved = false;
-    view.SolutionDisplayed = false;
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    ResetTrackGrid(view);
-    PlaceUserAtStart(view);
+void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture) {
+    timers.SetGameTimer(true);
+    view.Timer.ElapsedSeconds = 0;
     // The honest time starts over too, once the redraw lets the maze be walked again.
-    view.Paused = false;
-    view.HonestClock = PlayClock();
-    host.RequestRepaint();
+    RestartPlay(view.Play, view.Built, view.Params);
+    view.Cursor.StartOver();
+    picture.RequestRepaint();
 }
 
-void AskForNewMaze(MazeView& view, WindowHost& host) {
-    view.Resize = true;
-    view.UserHasSolved = false;
-    view.SolutionDisplayed = false;
-    view.Seed = ClockText(host.TimeOfDay());
-    view.CodeToBuild.reset();
-    view.Paused = false;
+void AskForNewMaze(MazeView& view, ClockHost& clocks) {
+    view.Next.Resize = true;
+    view.Play.ResetState();
+    view.Next.Seed = ClockText(clocks.TimeOfDay());
+    view.Next.CodeToBuild.reset();
 }
 
-void ScheduleDrawing(MazeView& view, WindowHost& host) {
+void ScheduleDrawing(MazeView& view, TimerHost& timers, GameListener& listener) {
     // A closing window draws nothing more; a late exposure must not start a cycle over released grids.
-    if (view.DrawPhase == PhaseClosing) return;
+    if (view.Cursor.Closing()) return;
     // A paused maze stays hidden until play goes on, so that a pause cannot be used to study it.
-    if (view.Paused) return;
-    host.EnableSolveAndClear(false);
-    if (BeginDrawingCycle(view, host)) host.LetEventsRun();
+    if (view.Play.Paused()) return;
+    listener.SolveAndClearEnabled(false);
+    if (BeginDrawingCycle(view.Cursor, timers)) timers.LetEventsRun();
 }
 
-void TickGameTimer(MazeView& view) {
-    if (view.ElapsedSeconds < std::numeric_limits<std::int16_t>::max()) ++view.ElapsedSeconds;
+void TickGameTimer(GameTimerCount& timer) {
+    if (timer.ElapsedSeconds < std::numeric_limits<std::int16_t>::max()) ++timer.ElapsedSeconds;
 }
 
-void StopDrawing(MazeView& view, WindowHost& host) {
-    view.DrawPhase = PhaseClosing;
-    host.SetDrawTimer(false);
+void StopDrawing(DrawingCursor& cursor, TimerHost& timers) {
+    cursor.Close();
+    timers.SetDrawTimer(false);
 }
 
 void ReleaseMazeArrays(MazeView& view) {
-    view.RoomStack = std::vector<RoomRecord>();
-    view.Track = TrackGrid();
-    view.Maze = MazeGrid();
+    view.Built.RoomStack = std::vector<RoomRecord>();
+    view.Play.Track = TrackGrid();
+    view.Built.Maze = MazeGrid();
 }
 
 }  // namespace vexmere

@@ -6,23 +6,24 @@
 
 namespace vexmere {
 
+// New's first step: the solution is no longer shown. The window's layout step then starts the new maze.
+void NewMaze(MazeView& view);
 // New, Solve and Clear end a pause as they end play: Solve draws the hidden maze again under its solution.
-void NewMaze(MazeView& view, WindowHost& host);
-void ShowSolution(MazeView& view, WindowHost& host);
-void ClearTracks(MazeView& view, WindowHost& host);
+void ShowSolution(MazeView& view, const GameHost& host);
+void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture);
 
 // The next layout builds a new maze sized to the window from a new seed; the solved and solution flags and a pause
 // go.
-void AskForNewMaze(MazeView& view, WindowHost& host);
+void AskForNewMaze(MazeView& view, ClockHost& clocks);
 
 // The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending. A paused maze
 // stays hidden.
-void ScheduleDrawing(MazeView& view, WindowHost& host);
+void ScheduleDrawing(MazeView& view, TimerHost& timers, GameListener& listener);
 // GameTimer: one more second of play, held at 32767.
-void TickGameTimer(MazeView& view);
+void TickGameTimer(GameTimerCount& timer);
 
 // First steps of closing or Exit: no drawing or layout from now on.
-void StopDrawing(MazeView& view, WindowHost& host);
+void StopDrawing(DrawingCursor& cursor, TimerHost& timers);
 // Last step of closing or Exit.
 void ReleaseMazeArrays(MazeView& view);
 

@@ -5,43 +5,41 @@ namespace vexmere {
 
 namespace {
 
-void PausePlay(MazeView& view, WindowHost& host) {
-    view.Paused = true;
-    view.HonestClock.Stop(host.SteadySeconds());
-    host.SetGameTimer(false);
-    host.ClearPicture();
-    host.SetStatusText(PausedMessage);
+void PausePlay(MazeView& view, const GameHost& host) {
+    view.Play.Pause();
+    view.Play.HonestClock.Stop(host.clocks.SteadySeconds());
+    host.timers.SetGameTimer(false);
+    host.picture.ClearPicture();
+    host.listener.StatusChanged({TextId::Paused});
 }
 
 }  // namespace
 
 bool InPlay(const MazeView& view) {
     // A cycle that reached its last phase but has not finished is still drawing: its finish would show the track.
-    return view.DrawPhase == PhaseDone && !view.DrawPending && !view.SolutionDisplayed && !view.UserHasSolved &&
-           !view.Paused;
+    return view.Cursor.Finished() && view.Play.State() == PlayState::Walking;
 }
 
-void TogglePause(MazeView& view, WindowHost& host) {
-    if (view.Paused)
+void TogglePause(MazeView& view, const GameHost& host) {
+    if (view.Play.Paused())
         ResumePlay(view, host);
     else if (InPlay(view))
         PausePlay(view, host);
 }
 
-void ResumePlay(MazeView& view, WindowHost& host) {
-    view.Paused = false;
-    if (view.HonestClock.Started()) view.HonestClock.Start(host.SteadySeconds());
-    host.SetGameTimer(true);
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    host.RequestRepaint();
+void ResumePlay(MazeView& view, const GameHost& host) {
+    view.Play.Resume();
+    if (view.Play.HonestClock.Started()) view.Play.HonestClock.Start(host.clocks.SteadySeconds());
+    host.timers.SetGameTimer(true);
+    view.Cursor.StartOver();
+    host.picture.RequestRepaint();
 }
 
-void RecordCompletion(MazeView& view, WindowHost& host) {
-    const double now = host.SteadySeconds();
-    view.HonestClock.Stop(now);
-    if (view.SolutionSeen || !view.HonestClock.Started()) return;
-    host.RecordBestTime(CodeOf(view), view.HonestClock.Seconds(now));
+void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener) {
+    const double now = clocks.SteadySeconds();
+    view.Play.HonestClock.Stop(now);
+    if (view.Play.SolutionSeen || !view.Play.HonestClock.Started()) return;
+    listener.MazeCompleted(view.Built.Code(), view.Play.HonestClock.Seconds(now));
 }
 
 }  // namespace vexmere

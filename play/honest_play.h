@@ -7,19 +7,17 @@
 
 namespace vexmere {
 
-inline constexpr const char* PausedMessage = "Paused: the maze is hidden. Press P or a walking key to play on.";
-
 // Whether the user is walking the maze: drawn to the end, neither solved nor shown solved, not paused.
 bool InPlay(const MazeView& view);
 
 // In play, pauses: both clocks stop and the picture is cleared, so that a pause cannot be used to study the maze.
 // Paused, goes on. Anything else, a drawing under way included, is left as it is.
-void TogglePause(MazeView& view, WindowHost& host);
+void TogglePause(MazeView& view, const GameHost& host);
 // Goes on after a pause: the clocks run again and the same maze and track are drawn again.
-void ResumePlay(MazeView& view, WindowHost& host);
+void ResumePlay(MazeView& view, const GameHost& host);
 
 // The user has left through the exit: the honest clock stops, and unless the solution was seen since the maze was
 // built, the maze's code and honest time go to the best times.
-void RecordCompletion(MazeView& view, WindowHost& host);
+void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener);
 
 }  // namespace vexmere

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "commands.h"
-#include "drawing_cycle.h"
 #include "honest_play.h"
 #include "room_scene.h"
 #include "shades.h"
@@ -44,7 +43,7 @@ const KeyDirections& KeyDirectionsOf(RoomStyle style) {
 }
 
 bool KeyAccepted(const MazeView& view) {
-    return view.DrawPhase == PhaseDone && !view.SolutionDisplayed && !view.UserHasSolved;
+    return view.Cursor.AcceptsKeys() && !view.Play.SolutionDisplayed() && !view.Play.UserHasSolved();
 }
 
 std::optional<std::size_t> FindWalkingKey(std::int16_t keyCode) {
@@ -53,73 +52,75 @@ std::optional<std::size_t> FindWalkingKey(std::int16_t keyCode) {
     return std::nullopt;
 }
 
-bool InsideGrid(const MazeView& view, GridCell cell) {
-    return cell.x >= 0 && cell.x <= view.MaxX && cell.y >= 0 && cell.y <= view.MaxY;
+bool InsideGrid(const TrackGrid& track, GridCell cell) {
+    return cell.x >= 0 && cell.x <= track.MaxX && cell.y >= 0 && cell.y <= track.MaxY;
 }
 
 // The passage must lie strictly inside across and below the far edge (which keeps the entrance shut) and be open,
 // and the room beyond must lie in the grid, or the move leave through the exit. A user left beyond the exit (a
 // layout that cleared the solved flag, then found the window too small) stays there.
-bool MoveAllowed(const MazeView& view, GridCell passage, GridCell destination) {
-    if (!InsideGrid(view, {view.UserX, view.UserY})) return false;
-    if (passage.x <= 0 || passage.x >= view.MaxX || passage.y <= 0 || passage.y > view.MaxY) return false;
-    if (view.Track(passage.x, passage.y) == TrackClosed) return false;
-    return destination.y >= view.MaxY || InsideGrid(view, destination);
+bool MoveAllowed(const MazePlay& play, GridCell passage, GridCell destination) {
+    const TrackGrid& track = play.Track;
+    if (!InsideGrid(track, {play.UserX, play.UserY})) return false;
+    if (passage.x <= 0 || passage.x >= track.MaxX || passage.y <= 0 || passage.y > track.MaxY) return false;
+    if (track(passage.x, passage.y) == TrackClosed) return false;
+    return destination.y >= track.MaxY || InsideGrid(track, destination);
 }
 
 // Leaving through the exit: the maze is solved and the time of play reported. The user's room becomes the one
 // beyond the exit; the world position is set afresh by the next Clear or new maze.
-void CompleteMaze(MazeView& view, WindowHost& host, GridCell beyondExit) {
-    view.UserHasSolved = true;
-    host.SetGameTimer(false);
-    host.SetStatusText(CompletionMessage(view.ElapsedSeconds));
+void CompleteMaze(MazeView& view, const GameHost& host, GridCell beyondExit) {
+    view.Play.Complete();
+    host.timers.SetGameTimer(false);
+    host.listener.StatusChanged({TextId::Completion, view.Timer.ElapsedSeconds});
     // A redraw of the solved maze states this time again, whatever the counter has done since.
-    view.CompletionSeconds = view.ElapsedSeconds;
-    view.ElapsedSeconds = 0;
-    RecordCompletion(view, host);
-    host.ShowMainWindow();
-    view.UserX = beyondExit.x;
-    view.UserY = beyondExit.y;
+    view.Timer.CompletionSeconds = view.Timer.ElapsedSeconds;
+    view.Timer.ElapsedSeconds = 0;
+    RecordCompletion(view, host.clocks, host.listener);
+    host.listener.MainWindowShown();
+    view.Play.UserX = beyondExit.x;
+    view.Play.UserY = beyondExit.y;
 }
 
 // Stepping back into the room before on the track backs out of the room left; any other step advances.
-int MarkTrack(MazeView& view, GridCell destination) {
-    if (view.Track(destination.x, destination.y) == TrackOnPath) {
-        view.Track(view.UserX, view.UserY) = TrackBackedOut;
+int MarkTrack(MazePlay& play, GridCell destination) {
+    if (play.Track(destination.x, destination.y) == TrackOnPath) {
+        play.Track(play.UserX, play.UserY) = TrackBackedOut;
         return ShadeBackout;
     }
-    view.Track(destination.x, destination.y) = TrackOnPath;
+    play.Track(destination.x, destination.y) = TrackOnPath;
     return ShadeAdvance;
 }
 
-void WalkUser(MazeView& view, WindowHost& host, int direction) {
-    const MazeRules& rules = MazeRulesOf(view.Style);
-    const GridCell user{view.UserX, view.UserY};
+void WalkUser(MazeView& view, const GameHost& host, int direction) {
+    MazePlay& play = view.Play;
+    const MazeRules& rules = MazeRulesOf(view.Built.Style);
+    const GridCell user{play.UserX, play.UserY};
     const GridCell passage{user.x + rules.StepX[direction], user.y + rules.StepY[direction]};
     const GridCell destination{passage.x + rules.StepX[direction], passage.y + rules.StepY[direction]};
-    if (!MoveAllowed(view, passage, destination)) {
-        SignalBadMove(view, host);
+    if (!MoveAllowed(play, passage, destination)) {
+        SignalBadMove(view.Shell, host.listener);
         return;
     }
-    const WorldPoint from{view.UserWorldX, view.UserWorldY};
-    if (destination.y >= view.MaxY) {
+    const WorldPoint from{play.UserWorldX, play.UserWorldY};
+    if (destination.y >= play.Track.MaxY) {
         CompleteMaze(view, host, destination);
-        DrawWalkSegment(view, host.Picture(), ShadeAdvance, from, {from.x, view.WorldDepth});
+        DrawWalkSegment(view, view.Pen, host.picture.Picture(), ShadeAdvance, from, {from.x, view.Proj.WorldDepth});
         return;
     }
-    const int shade = MarkTrack(view, destination);
-    const WorldPoint to = SceneRulesOf(view.Style).NextCentre(view, from, user, destination);
-    view.UserX = destination.x;
-    view.UserY = destination.y;
-    view.UserWorldX = to.x;
-    view.UserWorldY = to.y;
-    DrawWalkSegment(view, host.Picture(), shade, from, to);
+    const int shade = MarkTrack(play, destination);
+    const WorldPoint to = SceneRulesOf(view.Built.Style).NextCentre(from, user, destination);
+    play.UserX = destination.x;
+    play.UserY = destination.y;
+    play.UserWorldX = to.x;
+    play.UserWorldY = to.y;
+    DrawWalkSegment(view, view.Pen, host.picture.Picture(), shade, from, to);
 }
 
 // While paused, a walking key goes on with play and is used up, and Escape clears as in play; other keys pass.
-void KeyWhilePaused(MazeView& view, WindowHost& host, std::int16_t& keyCode) {
+void KeyWhilePaused(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
     if (keyCode == VkEscape) {
-        ClearTracks(view, host);
+        ClearTracks(view, host.timers, host.picture);
     } else if (FindWalkingKey(keyCode)) {
         keyCode = 0;
         ResumePlay(view, host);
@@ -128,24 +129,24 @@ void KeyWhilePaused(MazeView& view, WindowHost& host, std::int16_t& keyCode) {
 
 }  // namespace
 
-void Form_KeyDown(MazeView& view, WindowHost& host, std::int16_t& keyCode) {
-    if (view.Paused) return KeyWhilePaused(view, host, keyCode);
+void Form_KeyDown(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
+    if (view.Play.Paused()) return KeyWhilePaused(view, host, keyCode);
     if (!KeyAccepted(view)) return;
     // Escape clears and is left for the focused control, like any key outside the tables.
-    if (keyCode == VkEscape) ClearTracks(view, host);
+    if (keyCode == VkEscape) ClearTracks(view, host.timers, host.picture);
     const std::optional<std::size_t> key = FindWalkingKey(keyCode);
     if (!key) return;
     keyCode = 0;
-    const int direction = KeyDirectionsOf(view.Style)[*key];
+    const int direction = KeyDirectionsOf(view.Built.Style)[*key];
     if (direction == OtherStyle) {
-        SignalBadMove(view, host);
+        SignalBadMove(view.Shell, host.listener);
         return;
     }
     WalkUser(view, host, direction);
 }
 
-void SignalBadMove(const MazeView& view, WindowHost& host) {
-    if (view.SoundAvailable == 0) host.Beep();
+void SignalBadMove(const ShellState& shell, GameListener& listener) {
+    if (shell.SoundAvailable == 0) listener.MoveRefused();
 }
 
 }  // namespace vexmere

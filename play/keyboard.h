@@ -32,8 +32,8 @@ enum VirtualKey : std::int16_t {
 };
 
 // The main window's key preview. Sets keyCode to 0 when the key is consumed.
-void Form_KeyDown(MazeView& view, WindowHost& host, std::int16_t& keyCode);
+void Form_KeyDown(MazeView& view, const GameHost& host, std::int16_t& keyCode);
 // The refusal signal: the platform beep unless sound was found at start-up.
-void SignalBadMove(const MazeView& view, WindowHost& host);
+void SignalBadMove(const ShellState& shell, GameListener& listener);
 
 }  // namespace vexmere

@@ -2,75 +2,72 @@
 #include "layout.h"
 
 #include "commands.h"
-#include "drawing_cycle.h"
 
 namespace vexmere {
 
 namespace {
 
 // The picture is blank and no cycle runs until a layout that fits.
-void EndDrawingAsBlank(MazeView& view, WindowHost& host) {
-    host.ClearPicture();
-    view.DrawPhase = PhaseDone;
-    view.DrawPending = false;
+void EndDrawingAsBlank(MazeView& view, PictureHost& picture) {
+    picture.ClearPicture();
+    view.Cursor.StopAsBlank();
 }
 
-void StartOver(MazeView& view, WindowHost& host) {
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    if (!view.WasMinimized) AskForNewMaze(view, host);
-    view.WasMinimized = false;
-    host.RequestRepaint();
+void StartOver(MazeView& view, const GameHost& host) {
+    view.Cursor.StartOver();
+    if (!view.Shell.WasMinimized) AskForNewMaze(view, host.clocks);
+    view.Shell.WasMinimized = false;
+    host.picture.RequestRepaint();
 }
 
-void SetTilt(MazeView& view, WindowHost& host, int value) {
-    view.TiltValue = static_cast<std::int16_t>(value);
-    view.TiltDegrees = 90.0 - view.TiltValue;
-    host.ShowTilt(view.TiltDegrees);
+void SetTilt(MazeView& view, GameListener& listener, int value) {
+    view.Params.TiltValue = static_cast<std::int16_t>(value);
+    listener.TiltChanged(view.Params.TiltDegrees());
 }
 
 }  // namespace
 
-void LayOutGame(MazeView& view, WindowHost& host, WindowFit fit) {
-    if (view.DrawPhase != PhaseClosing) {
+void LayOutGame(MazeView& view, const GameHost& host, WindowFit fit) {
+    if (!view.Cursor.Closing()) {
         switch (fit) {
         case WindowFit::Minimised:
-            view.WasMinimized = true;
-            EndDrawingAsBlank(view, host);
+            view.Shell.WasMinimized = true;
+            EndDrawingAsBlank(view, host.picture);
             break;
         case WindowFit::TooSmall:
-            view.WasMinimized = false;
-            EndDrawingAsBlank(view, host);
-            host.SetStatusText(TooSmallMessage);
+            view.Shell.WasMinimized = false;
+            EndDrawingAsBlank(view, host.picture);
+            host.listener.StatusChanged({TextId::TooSmall});
             break;
         case WindowFit::Usable:
             StartOver(view, host);
             break;
         }
     }
-    host.SetGameTimer(true);
+    host.timers.SetGameTimer(true);
 }
 
-void ChangeTilt(MazeView& view, WindowHost& host, int value) {
+void ChangeTilt(MazeView& view, const GameHost& host, int value) {
     // A closing window no longer draws.
-    if (view.DrawPhase == PhaseClosing) return;
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    SetTilt(view, host, value);
-    host.LetEventsRun();
-    if (!view.DrawPending) ScheduleDrawing(view, host);
+    if (view.Cursor.Closing()) return;
+    view.Cursor.StartOver();
+    SetTilt(view, host.listener, value);
+    host.timers.LetEventsRun();
+    if (!view.Cursor.DrawPending) ScheduleDrawing(view, host.timers, host.listener);
 }
 
-void FollowTiltDrag(MazeView& view, WindowHost& host, int value) {
-    if (view.DrawPhase == PhaseClosing) return;
-    SetTilt(view, host, value);
-    host.LetEventsRun();
+void FollowTiltDrag(MazeView& view, const GameHost& host, int value) {
+    if (view.Cursor.Closing()) return;
+    SetTilt(view, host.listener, value);
+    host.timers.LetEventsRun();
 }
 
-void ChangeRoomStyle(MazeView& view, WindowHost& host) {
-    view.SolutionDisplayed = false;
-    view.Resize = true;
-    host.LayOutWindow();
+bool ChangeRoomStyle(MazeView& view, RoomStyle style) {
+    if (style == view.Params.Style) return false;
+    view.Params.Style = style;
+    view.Play.HideSolution();
+    view.Next.Resize = true;
+    return true;
 }
 
 }  // namespace vexmere

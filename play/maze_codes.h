@@ -12,22 +12,37 @@
 
 namespace vexmere {
 
+class Canvas;
+
 // A maze from a code must leave each room at least this many pixels across and down the picture. A code of far
 // more rooms than a picture can show would only give a grey blur, after grids of gigabytes and minutes without
 // a reply from the window.
 inline constexpr std::int32_t LeastPixelsPerRoom = 2;
 
-struct CodeCheck {
-    std::optional<MazeCode> Code;  // the code, when the window can draw its maze
-    std::string Problem;           // otherwise why not, in sentences for the user
+// Why the window cannot draw the maze of a code.
+enum class CodeProblem : std::uint8_t {
+    None,
+    NoCode,        // the text names no maze (Fault says why)
+    TooManyRooms,  // more rooms than the picture can show (MostColumns and MostRows say how many it can)
+    TooNarrow,     // the model is no wider than the walls are high (WallHeight)
 };
 
-// The code text names, if its maze can be drawn in the picture with the view's walls: a code that does not parse,
-// one of more rooms than the picture can show, and one too narrow for the walls' height are refused.
-CodeCheck CheckMazeCode(std::string_view text, const MazeView& view, const Canvas& picture);
+struct CodeCheck {
+    std::optional<MazeCode> Code;  // the code, when the window can draw its maze
+    CodeProblem Problem = CodeProblem::None;
+    std::string Text;  // the code as given
+    CodeFault Fault = CodeFault::None;
+    std::int32_t MostColumns = 0, MostRows = 0;
+    double WallHeight = 0;
+};
+
+// The code text names, if its maze can be drawn in the picture with the parameters' walls: a code that does not
+// parse, one of more rooms than the picture can show, and one too narrow for the walls' height are refused.
+CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, const Canvas& picture);
 
 // A new maze as New starts one (the flags cleared, the drawing started over, the clock on), but built from the
-// code at its own counts, without a search, and fitted to the picture.
-void OpenMazeCode(MazeView& view, WindowHost& host, const MazeCode& code);
+// code at its own counts, without a search, and fitted to the picture. A code of the other style makes that style
+// the one chosen, as the style controls would, so that New goes on with the style on screen.
+void OpenMazeCode(MazeView& view, const GameHost& host, const MazeCode& code);
 
 }  // namespace vexmere

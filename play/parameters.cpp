@@ -6,21 +6,23 @@
 
 namespace vexmere {
 
-void ApplyWallBars(MazeView& view, WindowHost& host, const WallBars& opened, const WallBars& confirmed) {
-    const double oldWidth = view.RelativeWidthOfWall;
+void ApplyWallBars(MazeView& view, const GameHost& host, const WallBars& opened, const WallBars& confirmed) {
+    MazeParameters& params = view.Params;
+    const double oldWidth = params.RelativeWidthOfWall;
     const bool newLength = confirmed.Length != opened.Length;
     if (newLength) {
-        view.MinWallLengthInInches = confirmed.Length / 100.0;
-        AskForNewMaze(view, host);
+        params.MinWallLengthInInches = confirmed.Length / 100.0;
+        AskForNewMaze(view, host.clocks);
     }
-    if (confirmed.Thickness != opened.Thickness) view.RelativeWidthOfWall = confirmed.Thickness / 100.0;
-    if (confirmed.Height != opened.Height) view.RelativeHeightOfWall = confirmed.Height / 100.0;
+    if (confirmed.Thickness != opened.Thickness) params.RelativeWidthOfWall = confirmed.Thickness / 100.0;
+    if (confirmed.Height != opened.Height) params.RelativeHeightOfWall = confirmed.Height / 100.0;
     if (newLength || confirmed.Thickness != opened.Thickness || confirmed.Height != opened.Height)
-        host.RequestRepaint();
-    const double shift = (view.RelativeWidthOfWall - oldWidth) * SceneRulesOf(view.Style).CentreShiftPerWallWidth;
-    view.UserWorldX += shift;
-    view.UserWorldY += shift;
-    if (newLength) host.SetGameTimer(true);
+        host.picture.RequestRepaint();
+    const double shift =
+        (params.RelativeWidthOfWall - oldWidth) * SceneRulesOf(view.Built.Style).CentreShiftPerWallWidth;
+    view.Play.UserWorldX += shift;
+    view.Play.UserWorldY += shift;
+    if (newLength) host.timers.SetGameTimer(true);
 }
 
 }  // namespace vexmere

@@ -14,6 +14,6 @@ struct WallBars {
 // Only a bar moved from where it opened changes its parameter, and any change redraws. A new wall length builds a
 // new maze from a new seed, timed like every new maze even if Solve or a completion had stopped the clock; a new
 // thickness or height redraws the same maze, and the walk goes on from the room centres the track is redrawn to.
-void ApplyWallBars(MazeView& view, WindowHost& host, const WallBars& opened, const WallBars& confirmed);
+void ApplyWallBars(MazeView& view, const GameHost& host, const WallBars& opened, const WallBars& confirmed);
 
 }  // namespace vexmere

@@ -19,22 +19,22 @@ void SetColour(std::int16_t& red, std::int16_t& green, std::int16_t& blue, Rgb c
 
 }  // namespace
 
-TrackColours TrackColoursOf(const MazeView& view) {
-    return {ColourOf(view.AdvanceRed, view.AdvanceGreen, view.AdvanceBlue),
-            ColourOf(view.BackoutRed, view.BackoutGreen, view.BackoutBlue),
-            ColourOf(view.SolutionRed, view.SolutionGreen, view.SolutionBlue)};
+TrackColours TrackColoursOf(const MazeParameters& params) {
+    return {ColourOf(params.AdvanceRed, params.AdvanceGreen, params.AdvanceBlue),
+            ColourOf(params.BackoutRed, params.BackoutGreen, params.BackoutBlue),
+            ColourOf(params.SolutionRed, params.SolutionGreen, params.SolutionBlue)};
 }
 
-void ChangeTrackColours(MazeView& view, WindowHost& host, const TrackColours& colours) {
-    if (view.DrawPhase == PhaseClosing) return;
-    SetColour(view.AdvanceRed, view.AdvanceGreen, view.AdvanceBlue, colours.Advance);
-    SetColour(view.BackoutRed, view.BackoutGreen, view.BackoutBlue, colours.Backout);
-    SetColour(view.SolutionRed, view.SolutionGreen, view.SolutionBlue, colours.Solution);
-    FinishShadeTable(view, host.Picture());
+void ChangeTrackColours(MazeView& view, PictureHost& picture, const TrackColours& colours) {
+    if (view.Cursor.Closing()) return;
+    MazeParameters& params = view.Params;
+    SetColour(params.AdvanceRed, params.AdvanceGreen, params.AdvanceBlue, colours.Advance);
+    SetColour(params.BackoutRed, params.BackoutGreen, params.BackoutBlue, colours.Backout);
+    SetColour(params.SolutionRed, params.SolutionGreen, params.SolutionBlue, colours.Solution);
+    FinishShadeTable(view.Shades, view.Params, picture.Picture());
     // A repaint, not a new layout: the maze, the track and the user stay as they are.
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    host.RequestRepaint();
+    view.Cursor.StartOver();
+    picture.RequestRepaint();
 }
 
 }  // namespace vexmere

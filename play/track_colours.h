@@ -20,8 +20,11 @@ struct TrackColours {
     friend bool operator==(const TrackColours&, const TrackColours&) = default;
 };
 
+// The presets' names, which the window shows in the user's words.
+enum class PresetName : std::uint8_t { Standard, ColourBlindSafe, HighContrast };
+
 struct TrackColourPreset {
-    const char* Name;
+    PresetName Name;
     TrackColours Colours;
 };
 
@@ -31,16 +34,16 @@ struct TrackColourPreset {
 // maze's greys, in both kinds of red-green colour blindness. The third set is fully saturated, its two tracks at
 // the far ends of lightness.
 inline constexpr std::array<TrackColourPreset, 3> TrackColourPresets{{
-    {"Standard (green, yellow, red)", {{0, 255, 0}, {255, 255, 0}, {255, 0, 0}}},
-    {"Colour-blind safe (blue, yellow, vermillion)", {{0, 114, 178}, {240, 228, 66}, {213, 94, 0}}},
-    {"High contrast (blue, yellow, red)", {{0, 0, 255}, {255, 255, 0}, {255, 0, 0}}},
+    {PresetName::Standard, {{0, 255, 0}, {255, 255, 0}, {255, 0, 0}}},
+    {PresetName::ColourBlindSafe, {{0, 114, 178}, {240, 228, 66}, {213, 94, 0}}},
+    {PresetName::HighContrast, {{0, 0, 255}, {255, 255, 0}, {255, 0, 0}}},
 }};
 
-// The view's nine colour fields, which the settings keep within 0..255.
-TrackColours TrackColoursOf(const MazeView& view);
+// The track colours of the parameters, which the settings keep within 0..255.
+TrackColours TrackColoursOf(const MazeParameters& params);
 
-// Puts the colours into the view's colour fields and its shade table (in palette mode a new palette), then draws
-// the same maze and track again in them. A closing window is left alone.
-void ChangeTrackColours(MazeView& view, WindowHost& host, const TrackColours& colours);
+// Puts the colours into the parameters and the shade table (in palette mode a new palette), then draws the same
+// maze and track again in them. A closing window is left alone.
+void ChangeTrackColours(MazeView& view, PictureHost& picture, const TrackColours& colours);
 
 }  // namespace vexmere

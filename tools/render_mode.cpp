@@ -202,13 +202,23 @@ private:
 
 MazeView ViewFor(const RenderRequest& request) {
     MazeView view;
-    view.MinWallLengthInInches = request.WallLength;
-    view.RelativeWidthOfWall = request.Thickness;
-    view.RelativeHeightOfWall = request.Height;
-    view.TiltValue = request.Tilt;
-    view.Seed = request.Seed;
-    view.SolutionDisplayed = request.Solution;
+    view.Params.MinWallLengthInInches = request.WallLength;
+    view.Params.RelativeWidthOfWall = request.Thickness;
+    view.Params.RelativeHeightOfWall = request.Height;
+    view.Params.TiltValue = request.Tilt;
+    view.Params.Style = request.Style;
+    view.Next.Seed = request.Seed;
     return view;
+}
+
+// The layout step builds the maze and its play; the solution, if asked for, is shown in that play, which the rest of
+// the cycle draws.
+void DrawOnce(MazeView& view, OffscreenHost& host, bool solution) {
+    view.Next.Resize = true;
+    BeginDrawingCycle(view.Cursor, host);
+    RunDrawingStep(view, host.Host());
+    if (solution) view.Play.ShowSolution();
+    RunDrawingToEnd(view, host.Host());
 }
 
 std::string WritePng(const QImage& image, const std::string& path) {
@@ -229,27 +239,26 @@ int Render(const RenderRequest& request, std::ostream& out, std::ostream& err) {
     std::ostringstream trace;
     TracingCanvas canvas(image, request.Ops ? &trace : nullptr);
     MazeView view = ViewFor(request);
-    BeginShadeTable(view, canvas);
-    FinishShadeTable(view, canvas);
-    OffscreenHost host(canvas, request.Twips, request.Style, request.Limits, LocalSecondsSinceMidnight);
+    BeginShadeTable(view.Shades, canvas);
+    FinishShadeTable(view.Shades, view.Params, canvas);
+    OffscreenHost host(canvas, request.Twips, request.Limits, LocalSecondsSinceMidnight);
     // From the paint of a new layout to the end of the cycle, each step run as soon as the last one armed the timer.
-    view.Resize = true;
-    BeginDrawingCycle(view, host);
-    RunDrawingToEnd(view, host);
-    if (host.status == TooSmallMessage) {
+    DrawOnce(view, host, request.Solution);
+    if (host.status == GameText{TextId::TooSmall}) {
         const std::string why = PictureHoldsModel(canvas)
                                     ? " The walls are at least as high as the model of " +
-                                          std::to_string(view.NumColumns) +
+                                          std::to_string(view.Built.NumColumns) +
                                           " columns is wide; lower --height or widen the picture"
                                     : " The picture needs at least 2 x 17 pixels to hold the model";
-        return ReportBadInput(err, TooSmallMessage + why);
+        return ReportBadInput(err, "This Window is too Small!" + why);
     }
     if (request.PngFile) {
         if (const std::string failed = WritePng(image.Image(), *request.PngFile); !failed.empty())
             return ReportBadInput(err, "cannot write the picture to " + Quoted(*request.PngFile) + ": " + failed);
     }
-    const MazeSize size{view.NumColumns, view.NumRows, view.NumRooms, view.MaxX, view.MaxY};
-    out << ScoreLine(size, view.LastSearch) << '\n' << trace.view();
+    const BuiltMaze& maze = view.Built;
+    const MazeSize size{maze.NumColumns, maze.NumRows, maze.NumRooms, maze.MaxX(), maze.MaxY()};
+    out << ScoreLine(size, maze.LastSearch) << '\n' << trace.view();
     return FinishOutput(out, err);
 }
 

@@ -17,6 +17,19 @@ bool Contains(std::initializer_list<std::string_view> names, std::string_view na
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Why a text names no maze, as the tool says it.
+std::string WhyNoMaze(std::string_view text) {
+    const CodeFault fault = FaultOf(text);
+    if (fault == CodeFault::Form)
+        return "a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight digits of the "
+               "counter, as in H51x23-36470322";
+    const MazeRules& rules = MazeRulesOf(fault == CodeFault::HexCounts ? RoomStyle::Hex : RoomStyle::Square);
+    const std::string rows = " and from 2 to " + std::to_string(rules.MostRows) + " rows";
+    if (fault == CodeFault::HexCounts)
+        return "a hexagonal maze has an odd number of columns from 3 to " + std::to_string(rules.MostColumns) + rows;
+    return "a square maze has from 2 to " + std::to_string(rules.MostColumns) + " columns" + rows;
+}
+
 // --code names the style, the size and the counter: a request of the code's maze.
 Parsed<MazeRequest> ParseCodeRequest(const ToolOptions& options, std::string_view text) {
     for (std::string_view named :

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "room_scene.h"
 #include "track_drawing.h"
@@ -11,157 +12,158 @@ namespace vexmere {
 
 namespace {
 
+// The style of the maze a step draws: a new one if this step builds one, else the one held.
+RoomStyle StyleOfStep(const MazeView& view) {
+    if (!view.Next.Resize || view.Cursor.DrawPhase != PhaseLayout) return view.Built.Style;
+    return view.Next.CodeToBuild ? view.Next.CodeToBuild->Style : view.Params.Style;
+}
+
 // The counts of the code to build, or else those the picture holds, kept within the grid's bounds.
-RoomCounts CountsToBuild(const MazeView& view, WindowHost& host) {
-    if (view.CodeToBuild) return {view.CodeToBuild->Columns, view.CodeToBuild->Rows};
-    const MazeRules& rules = MazeRulesOf(view.Style);
+RoomCounts CountsToBuild(const MazeParameters& params, const NextMaze& next, RoomStyle style, TwipsSize picture) {
+    if (next.CodeToBuild) return {next.CodeToBuild->Columns, next.CodeToBuild->Rows};
+    const MazeRules& rules = MazeRulesOf(style);
     const RoomCounts counts =
-        SceneRulesOf(view.Style)
-            .RoomCountsFor(host.PictureTwips(), view.MinWallLengthInInches, view.RelativeWidthOfWall);
+        SceneRulesOf(style).RoomCountsFor(picture, params.MinWallLengthInInches, params.RelativeWidthOfWall);
     return {std::min<std::int64_t>(counts.Columns, rules.MostColumns),
             std::min<std::int64_t>(counts.Rows, rules.MostRows)};
 }
 
-// The maze of a code comes from its counter alone, exactly as the search regenerates the maze it chose.
-SearchResult GenerateCodedMaze(MazeView& view, const MazeSize& size, const DigitCounter& counter) {
-    const MazeRules& rules = MazeRulesOf(view.Style);
-    rules.Generate(view.Maze, view.RoomStack, size, counter);
-    return SearchResult{counter, rules.Solve(view.RoomStack, view.Maze), 1};
-}
-
-// Replaces the grids with new ones of the counts to build, fills them with the maze of the code to build or the
-// one the search chooses from the view's seed, resets the track and puts the user in the start room. The play
-// of the maze left goes with it: a new maze has neither a time nor a seen solution.
-void BuildNewMaze(MazeView& view, WindowHost& host) {
-    const MazeRules& rules = MazeRulesOf(view.Style);
-    const RoomCounts counts = CountsToBuild(view, host);
-    view.NumColumns = static_cast<std::int32_t>(counts.Columns);
-    view.NumRows = static_cast<std::int32_t>(counts.Rows);
-    view.TiltDegrees = 90 - view.TiltValue;
-    const MazeSize size = rules.SizeOf(view.NumColumns, view.NumRows);
-    view.MaxX = size.MaxX;
-    view.MaxY = size.MaxY;
-    view.NumRooms = size.NumRooms;
-    view.Maze = MazeGrid(view.MaxX, view.MaxY);
-    view.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(view.NumRooms) + 1);
-    view.LastSearch = view.CodeToBuild ? GenerateCodedMaze(view, size, view.CodeToBuild->Counter)
-                                       : rules.Search(view.Seed, view.Maze, view.RoomStack, size,
-                                                      host.MazeSearchLimits(), [&host] { return host.TimeOfDay(); });
-    view.CodeToBuild.reset();
-    ResetTrackGrid(view);
-    PlaceUserAtStart(view);
-    view.Resize = false;
-    view.HonestClock = PlayClock();
-    view.SolutionSeen = false;
+// Replaces the maze with a new one of the counts to build, filled with the maze of the code to build or the one the
+// search chooses from the seed.
+void BuildNewMaze(BuiltMaze& built, RoomStyle style, const RoomCounts& counts, const NextMaze& next,
+                  ClockHost& clocks) {
+    const MazeRules& rules = MazeRulesOf(style);
+    built.Style = style;
+    built.NumColumns = static_cast<std::int32_t>(counts.Columns);
+    built.NumRows = static_cast<std::int32_t>(counts.Rows);
+    const MazeSize size = rules.SizeOf(built.NumColumns, built.NumRows);
+    built.NumRooms = size.NumRooms;
+    built.Maze = MazeGrid(size.MaxX, size.MaxY);
+    built.RoomStack = std::vector<RoomRecord>(static_cast<std::size_t>(built.NumRooms) + 1);
+    if (next.CodeToBuild) {
+        // The maze of a code comes from its counter alone, exactly as the search regenerates the maze it chose.
+        const DigitCounter& counter = next.CodeToBuild->Counter;
+        rules.Generate(built.Maze, built.RoomStack, size, counter);
+        built.LastSearch = SearchResult{counter, rules.Solve(built.RoomStack, built.Maze), 1};
+        return;
+    }
+    built.LastSearch = rules.Search(next.Seed, built.Maze, built.RoomStack, size, clocks.MazeSearchLimits(),
+                                    [&clocks] { return clocks.TimeOfDay(); });
 }
 
 // Ends the cycle without drawing, as for a window too small (the picture has been cleared).
-void StopAsTooSmall(MazeView& view, WindowHost& host) {
-    view.RedrawAll = false;
-    view.DrawPhase = PhaseDone;
-    view.DrawPending = false;
-    host.SetStatusText(TooSmallMessage);
+void StopAsTooSmall(DrawingCursor& cursor, GameListener& listener) {
+    cursor.RedrawAll = false;
+    cursor.StopAsBlank();
+    listener.StatusChanged({TextId::TooSmall});
 }
 
-// Clears the picture and computes tilt and projection. Walls as high as the model is wide, or higher, cannot be
-// projected (the scale would divide by zero or mirror the picture), nor can a picture too low for the model:
-// then the cycle stops as for a window too small.
-void SetUpProjection(MazeView& view, WindowHost& host) {
-    const SceneRules& scene = SceneRulesOf(view.Style);
-    Canvas& canvas = host.Picture();
+// Tilt and projection for the maze on the picture. Walls as high as the model is wide, or higher, cannot be
+// projected (the scale would divide by zero or mirror the picture), nor can a picture too low for the model.
+std::optional<Projection> ProjectionFor(const MazeParameters& params, const BuiltMaze& built, const Canvas& canvas) {
+    const SceneRules& scene = SceneRulesOf(built.Style);
+    const double h = params.RelativeHeightOfWall;
+    const double width = scene.WorldWidthOf(params.RelativeWidthOfWall, built.NumColumns);
+    if (width - h <= 0 || !PictureHoldsModel(canvas)) return std::nullopt;
+    Projection projection;
+    const double t = params.TiltDegrees() * (std::atan(1.0) / 45);
+    projection.SinTilt = std::sin(t);
+    projection.CosTilt = std::cos(t);
+    projection.WorldWidth = width;
+    projection.ScaleX = scene.ScaleAcross(canvas.PixelWidth() - 1, width, h);
+    projection.ViewOffsetX = (width / 2) * (h / (width - h));
+    const double depth = scene.WorldDepthOf(params.RelativeWidthOfWall, built.NumRows);
+    projection.WorldDepth = depth;
+    projection.ScaleY = (canvas.PixelHeight() - BottomMarginPixels - 1) / std::sqrt(depth * depth + h * h);
+    projection.ViewDistance = depth > width ? depth : width;
+    return projection;
+}
+
+// Clears the picture and computes tilt and projection; a model the picture cannot show stops the cycle as for a
+// window too small.
+void SetUpProjection(MazeView& view, Canvas& canvas, GameListener& listener) {
     canvas.Clear();
-    const double h = view.RelativeHeightOfWall;
-    const double width = scene.WorldWidthOf(view);
-    if (width - h <= 0 || !PictureHoldsModel(canvas)) return StopAsTooSmall(view, host);
-    view.RedrawAll = false;
-    const double t = view.TiltDegrees * (std::atan(1.0) / 45);
-    view.SinTilt = std::sin(t);
-    view.CosTilt = std::cos(t);
-    view.WorldWidth = width;
-    view.ScaleX = scene.ScaleAcross(canvas.PixelWidth() - 1, width, h);
-    view.ViewOffsetX = (width / 2) * (h / (width - h));
-    view.WorldDepth = scene.WorldDepthOf(view);
-    const double depth = view.WorldDepth;
-    view.ScaleY = (canvas.PixelHeight() - BottomMarginPixels - 1) / std::sqrt(depth * depth + h * h);
-    view.ViewDistance = depth > width ? depth : width;
+    const std::optional<Projection> projection = ProjectionFor(view.Params, view.Built, canvas);
+    if (!projection) return StopAsTooSmall(view.Cursor, listener);
+    view.Cursor.RedrawAll = false;
+    view.Proj = *projection;
 }
 
-void FinishDrawingCycle(MazeView& view, WindowHost& host) {
-    view.DrawPending = false;
-    Canvas& canvas = host.Picture();
-    DrawTrack(view, canvas);
-    if (view.SolutionDisplayed) {
-        DrawSolution(view, canvas);
-        host.SetStatusText("");
-    } else if (view.UserHasSolved) {
-        host.SetGameTimer(false);
+void FinishDrawingCycle(MazeView& view, const GameHost& host) {
+    view.Cursor.DrawPending = false;
+    Canvas& canvas = host.picture.Picture();
+    DrawTrack(view, view.Pen, canvas);
+    if (view.Play.SolutionDisplayed()) {
+        DrawSolution(view, view.Pen, canvas);
+        host.listener.StatusChanged({});
+    } else if (view.Play.UserHasSolved()) {
+        host.timers.SetGameTimer(false);
         // The completion time, not the count that has run on since.
-        host.SetStatusText(CompletionMessage(view.CompletionSeconds));
-        view.ElapsedSeconds = 0;
-        host.ShowMainWindow();
+        host.listener.StatusChanged({TextId::Completion, view.Timer.CompletionSeconds});
+        view.Timer.ElapsedSeconds = 0;
+        host.listener.MainWindowShown();
     } else {
-        host.SetStatusText(SceneRulesOf(view.Style).Instructions);
+        host.listener.StatusChanged({SceneRulesOf(view.Built.Style).Instructions});
         // The maze can be walked now; its honest clock starts unless it ran already.
-        if (!view.HonestClock.Started()) view.HonestClock.Start(host.SteadySeconds());
+        if (!view.Play.HonestClock.Started()) view.Play.HonestClock.Start(host.clocks.SteadySeconds());
     }
-    host.EnableSolveAndClear(true);
+    host.listener.SolveAndClearEnabled(true);
 }
 
 }  // namespace
 
-std::string CompletionMessage(int seconds) {
-    return "Congratulations! You have completed the maze in " + std::to_string(seconds) + " seconds.";
-}
-
 // ---- Driving a cycle
 
-bool BeginDrawingCycle(MazeView& view, WindowHost& host) {
-    view.RedrawAll = true;
-    view.DrawPhase = PhaseLayout;
-    if (view.DrawPending) return false;
-    view.DrawPending = true;
-    host.SetDrawTimer(true);
+bool BeginDrawingCycle(DrawingCursor& cursor, TimerHost& timers) {
+    if (!cursor.BeginCycle()) return false;
+    timers.SetDrawTimer(true);
     return true;
 }
 
-void RunDrawingStep(MazeView& view, WindowHost& host) {
-    host.SetDrawTimer(false);
-    if (view.Resize && view.DrawPhase == PhaseLayout)
-        view.Style = view.CodeToBuild ? view.CodeToBuild->Style : host.ChosenStyle();
-    SceneRulesOf(view.Style).DrawStep(view, host);
+void RunDrawingStep(MazeView& view, const GameHost& host) {
+    host.timers.SetDrawTimer(false);
+    SceneRulesOf(StyleOfStep(view)).DrawStep(view, host);
 }
 
-int RunDrawingToEnd(MazeView& view, WindowHost& host) {
+int RunDrawingToEnd(MazeView& view, const GameHost& host) {
     int steps = 0;
-    for (; host.DrawTimerArmed(); ++steps) RunDrawingStep(view, host);
+    for (; host.timers.DrawTimerArmed(); ++steps) RunDrawingStep(view, host);
     return steps;
 }
 
 // ---- What the scene steps share
 
-void DrawLayoutStep(MazeView& view, WindowHost& host) {
-    host.SetStatusText("");
-    if (view.Resize) BuildNewMaze(view, host);
-    if (view.RedrawAll) SetUpProjection(view, host);
-    if (view.DrawPhase == PhaseLayout) view.DrawPhase = PhaseShapes;
-    EndDrawingStep(view, host);
+void DrawLayoutStep(MazeView& view, const GameHost& host) {
+    host.listener.StatusChanged({});
+    if (view.Next.Resize) {
+        const RoomStyle style = StyleOfStep(view);
+        BuildNewMaze(view.Built, style, CountsToBuild(view.Params, view.Next, style, host.picture.PictureTwips()),
+                     view.Next, host.clocks);
+        // The play of the maze left goes with it: a new maze has neither a time nor a seen solution.
+        view.Play = NewPlayOf(view.Built, view.Params);
+        view.Next.Resize = false;
+        view.Next.CodeToBuild.reset();
+    }
+    if (view.Cursor.RedrawAll) SetUpProjection(view, host.picture.Picture(), host.listener);
+    if (view.Cursor.DrawPhase == PhaseLayout) view.Cursor.DrawPhase = PhaseShapes;
+    EndDrawingStep(view.Cursor, host.timers);
 }
 
 bool PictureHoldsModel(const Canvas& canvas) {
     return canvas.PixelWidth() > 1 && canvas.PixelHeight() > BottomMarginPixels + 1;
 }
 
-void EndDrawingStep(MazeView& view, WindowHost& host) {
-    host.LetEventsRun();
-    if (view.DrawPhase < PhaseDone) host.SetDrawTimer(true);
+void EndDrawingStep(const DrawingCursor& cursor, TimerHost& timers) {
+    timers.LetEventsRun();
+    if (cursor.StepsRemain()) timers.SetDrawTimer(true);
 }
 
-void EndWallStep(MazeView& view, WindowHost& host) {
-    host.LetEventsRun();
-    if (view.DrawPhase < PhaseDone) host.SetDrawTimer(true);
+void EndWallStep(MazeView& view, const GameHost& host) {
+    host.timers.LetEventsRun();
+    if (view.Cursor.StepsRemain()) host.timers.SetDrawTimer(true);
     // A window minimised or made too small meanwhile also ends the cycle, but clears DrawPending
     // and the picture: then there is nothing to finish.
-    else if (view.DrawPhase == PhaseDone && view.DrawPending)
+    else if (view.Cursor.DrawPhase == PhaseDone && view.Cursor.DrawPending)
         FinishDrawingCycle(view, host);
 }
 

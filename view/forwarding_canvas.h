@@ -18,7 +18,9 @@ public:
         target_.FillPolygon(points, count, colour);
     }
     void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override { target_.DrawLine(from, to, colour); }
-    PaletteId CreatePalette(const PaletteRecord& palette) override { return target_.CreatePalette(palette); }
+    PaletteId CreatePalette(const std::array<Colour, PaletteShades>& palette) override {
+        return target_.CreatePalette(palette);
+    }
     PaletteId SelectPalette(PaletteId palette) override { return target_.SelectPalette(palette); }
     void RealizePalette() override { target_.RealizePalette(); }
 

@@ -42,13 +42,12 @@ constexpr Spot RowPlans[4][8] = {
 WorldPoint Moved(WorldPoint p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
 // Point Pn of the hexagonal cell outline.
-WorldPoint CellPoint(const MazeView& view, int n) { return view.HexCellPoints[n % 4][n / 4]; }
+WorldPoint CellPoint(const SceneShapes& shapes, int n) { return shapes.HexCellPoints[n % 4][n / 4]; }
 
 // ---- Phase 1: shapes ----
 
-void FillHexCellPoints(MazeView& view) {
-    const double w = view.RelativeWidthOfWall;
-    const double s = view.Sqrt3;
+void FillHexCellPoints(SceneShapes& shapes, double w) {
+    const double s = Sqrt3;
     const double a = w / s;
     const double b = s * w / 2;
     const WorldPoint points[12] = {
@@ -56,12 +55,12 @@ void FillHexCellPoints(MazeView& view) {
         {0, s / 2},         {0.5 + a, 0},         {1.5, 0},         {2 + a, s / 2},
         {b, s / 2 + w / 2}, {0.5 + a, w},         {1.5 + b, w / 2}, {2 + a, s / 2 + w},
     };
-    for (int n = 0; n < 12; ++n) view.HexCellPoints[n % 4][n / 4] = points[n];
+    for (int n = 0; n < 12; ++n) shapes.HexCellPoints[n % 4][n / 4] = points[n];
 }
 
-void FillHexFootprints(MazeView& view) {
-    const double s = view.Sqrt3;
-    auto p = [&view](int n) { return CellPoint(view, n); };
+void FillHexFootprints(SceneShapes& shapes) {
+    const double s = Sqrt3;
+    auto p = [&shapes](int n) { return CellPoint(shapes, n); };
     const WorldPoint walls[6][4] = {
         {p(8), Moved(p(7), -1.5, s / 2), Moved(p(3), -1.5, s / 2), p(0)},
         {p(4), p(1), p(9), p(8)},
@@ -70,15 +69,13 @@ void FillHexFootprints(MazeView& view) {
         {p(7), Moved(p(6), 1.5, s / 2), Moved(p(2), 1.5, s / 2), p(11)},
         {Moved(p(6), 0, s), p(3), p(11), Moved(p(10), 0, s)},
     };
-    std::copy(&walls[0][0], &walls[0][0] + 24, &view.Footprints[0][0]);
+    std::copy(&walls[0][0], &walls[0][0] + 24, &shapes.Footprints[0][0]);
 }
 
-// The floor pieces A to D of the band whose origin is bandY.
-void PlaceFloorBand(MazeView& view, double bandY) {
-    const double w = view.RelativeWidthOfWall;
-    const double s = view.Sqrt3;
+// The floor pieces A to D of the band whose origin is bandY, across a model of the given width.
+void PlaceFloorBand(SceneShapes& shapes, double w, double width, double bandY) {
+    const double s = Sqrt3;
     const double inset = 0.5 + w / s;
-    const double width = view.WorldWidth;
     const double side = bandY + s / 2;
     const WorldPoint pieces[4][4] = {
         {{0, side}, {width, side}, {width, side + w}, {0, side + w}},
@@ -86,22 +83,23 @@ void PlaceFloorBand(MazeView& view, double bandY) {
         {{inset, bandY}, {width - inset, bandY}, {width - inset, bandY + w}, {inset, bandY + w}},
         {{0, side}, {width, side}, {width - inset, bandY + w}, {inset, bandY + w}},
     };
-    std::copy(&pieces[0][0], &pieces[0][0] + 16, &view.PlacedFootprints[0][0]);
+    std::copy(&pieces[0][0], &pieces[0][0] + 16, &shapes.PlacedFootprints[0][0]);
 }
 
 // The floor pieces F1 to F3 at the top of the even column of the period whose origin is periodX.
-void PlaceBoundaryFloor(MazeView& view, double periodX) {
+void PlaceBoundaryFloor(SceneShapes& shapes, double periodX) {
     constexpr int corners[BoundaryPieces][4] = {{1, 5, 6, 10}, {4, 1, 10, 7}, {0, 4, 7, 11}};
     for (int i = 0; i < BoundaryPieces; ++i)
-        for (int j = 0; j < 4; ++j) view.PlacedFootprints[i][j] = Moved(CellPoint(view, corners[i][j]), periodX, 0);
+        for (int j = 0; j < 4; ++j) shapes.PlacedFootprints[i][j] = Moved(CellPoint(shapes, corners[i][j]), periodX, 0);
 }
 
-void BuildHexShapes(MazeView& view) {
-    FillHexCellPoints(view);
-    FillHexFootprints(view);
-    PlaceFloorBand(view, 0);
-    view.DrawRow = 0;
-    view.DrawPhase = PhaseFloorBands;
+void BuildHexShapes(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor) {
+    const double w = view.Params.RelativeWidthOfWall;
+    FillHexCellPoints(shapes, w);
+    FillHexFootprints(shapes);
+    PlaceFloorBand(shapes, w, view.Proj.WorldWidth, 0);
+    cursor.DrawRow = 0;
+    cursor.DrawPhase = PhaseFloorBands;
 }
 
 // ---- Phases 2 and 3: floor ----
@@ -112,128 +110,129 @@ void FillFloor(const MazeView& view, Canvas& canvas, const WorldPoint (&piece)[4
 
 // The same piece reflected to the near edge: y becomes WorldDepth - y, corners in the same order.
 void FillMirroredFloor(const MazeView& view, Canvas& canvas, const WorldPoint (&piece)[4]) {
-    const double depth = view.WorldDepth;
+    const double depth = view.Proj.WorldDepth;
     auto mirrored = [depth](WorldPoint p) { return ModelPoint{p.x, depth - p.y, 0}; };
     FillQuad(view, canvas, mirrored(piece[0]), mirrored(piece[1]), mirrored(piece[2]), mirrored(piece[3]), ShadeFloor);
 }
 
-void DrawFloorBand(MazeView& view, Canvas& canvas) {
-    const PaletteBracket bracket(view, canvas);
-    if (view.DrawRow >= view.MaxY) {
-        PlaceBoundaryFloor(view, 0);
-        view.DrawColumn = 0;
-        view.DrawPhase = PhaseBoundaryFloor;
+void DrawFloorBand(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor, Canvas& canvas) {
+    const PaletteBracket bracket(view.Shades, canvas);
+    if (cursor.DrawRow >= view.Built.MaxY()) {
+        PlaceBoundaryFloor(shapes, 0);
+        cursor.DrawColumn = 0;
+        cursor.DrawPhase = PhaseBoundaryFloor;
         return;
     }
-    const std::int32_t band = view.DrawRow / 4;
-    PlaceFloorBand(view, band * view.Sqrt3);
+    const std::int32_t band = cursor.DrawRow / 4;
+    PlaceFloorBand(shapes, view.Params.RelativeWidthOfWall, view.Proj.WorldWidth, band * Sqrt3);
     if (band > 0) {
-        FillFloor(view, canvas, view.PlacedFootprints[PieceC]);
-        FillFloor(view, canvas, view.PlacedFootprints[PieceD]);
+        FillFloor(view, canvas, shapes.PlacedFootprints[PieceC]);
+        FillFloor(view, canvas, shapes.PlacedFootprints[PieceD]);
     }
-    FillFloor(view, canvas, view.PlacedFootprints[PieceA]);
-    if (view.DrawRow < view.MaxY - 4) FillFloor(view, canvas, view.PlacedFootprints[PieceB]);
-    view.DrawRow += 4;
+    FillFloor(view, canvas, shapes.PlacedFootprints[PieceA]);
+    if (cursor.DrawRow < view.Built.MaxY() - 4) FillFloor(view, canvas, shapes.PlacedFootprints[PieceB]);
+    cursor.DrawRow += 4;
 }
 
 // The upper half of the top room and the lower half of the bottom room of one even column.
-void DrawBoundaryFloor(MazeView& view, Canvas& canvas) {
-    const PaletteBracket bracket(view, canvas);
-    if (view.DrawColumn > view.MaxX) {
-        view.DrawRowType = 0;
-        view.DrawRowY = 0;
-        view.DrawRow = 0;
-        view.DrawPhase = PhaseWalls;
+void DrawBoundaryFloor(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor, Canvas& canvas) {
+    const PaletteBracket bracket(view.Shades, canvas);
+    if (cursor.DrawColumn > view.Built.MaxX()) {
+        cursor.DrawRowType = 0;
+        cursor.DrawRowY = 0;
+        cursor.DrawRow = 0;
+        cursor.DrawPhase = PhaseWalls;
         return;
     }
-    PlaceBoundaryFloor(view, 3.0 * (view.DrawColumn / 8));
+    PlaceBoundaryFloor(shapes, 3.0 * (cursor.DrawColumn / 8));
     for (int i = 0; i < BoundaryPieces; ++i) {
-        FillFloor(view, canvas, view.PlacedFootprints[i]);
-        FillMirroredFloor(view, canvas, view.PlacedFootprints[i]);
+        FillFloor(view, canvas, shapes.PlacedFootprints[i]);
+        FillMirroredFloor(view, canvas, shapes.PlacedFootprints[i]);
     }
-    view.DrawColumn += 8;
+    cursor.DrawColumn += 8;
 }
 
 // ---- Phase 4: walls ----
 
 void DrawPostAt(const MazeView& view, Canvas& canvas, const Spot& spot, double x0, bool endFaces) {
-    const auto& corners = view.HexCellPoints[spot.shape];
-    const double y0 = view.DrawRowY;
+    const auto& corners = view.Shapes.HexCellPoints[spot.shape];
+    const double y0 = view.Cursor.DrawRowY;
     DrawCornerPost(view, canvas, Moved(corners[0], x0, y0), Moved(corners[1], x0, y0), Moved(corners[2], x0, y0),
                    endFaces, spot.shade);
 }
 
-void DrawWallAt(MazeView& view, Canvas& canvas, const Spot& spot, double x0) {
-    auto& placed = view.PlacedFootprints[spot.shape];
-    for (int j = 0; j < 4; ++j) placed[j] = Moved(view.Footprints[spot.shape][j], x0, view.DrawRowY);
+void DrawWallAt(const MazeView& view, SceneShapes& shapes, Canvas& canvas, const Spot& spot, double x0) {
+    auto& placed = shapes.PlacedFootprints[spot.shape];
+    for (int j = 0; j < 4; ++j) placed[j] = Moved(shapes.Footprints[spot.shape][j], x0, view.Cursor.DrawRowY);
     DrawWallBlock(view, canvas, placed, spot.shade);
 }
 
 // All end faces of the row's posts first, so that no end face covers a side face, top or wall front
 // drawn in the same row.
-void DrawGridRow(MazeView& view, Canvas& canvas) {
-    const auto& plan = RowPlans[view.DrawRowType];
-    const std::int32_t y = view.DrawRow;
-    for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+void DrawGridRow(const MazeView& view, SceneShapes& shapes, Canvas& canvas) {
+    const auto& plan = RowPlans[view.Cursor.DrawRowType];
+    const std::int32_t y = view.Cursor.DrawRow;
+    const std::int32_t maxX = view.Built.MaxX();
+    for (std::int32_t x = 0; x <= maxX; ++x) {
         const Spot& spot = plan[x % 8];
         if (spot.kind == CornerPost) DrawPostAt(view, canvas, spot, 3.0 * (x / 8), true);
     }
-    for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+    for (std::int32_t x = 0; x <= maxX; ++x) {
         const Spot& spot = plan[x % 8];
         if (spot.kind == CornerPost)
             DrawPostAt(view, canvas, spot, 3.0 * (x / 8), false);
-        else if (spot.kind == Wall && view.Maze(x, y) == CellClosed)
-            DrawWallAt(view, canvas, spot, 3.0 * (x / 8));
+        else if (spot.kind == Wall && view.Built.Maze(x, y) == CellClosed)
+            DrawWallAt(view, shapes, canvas, spot, 3.0 * (x / 8));
     }
 }
 
-void DrawWallRow(MazeView& view, Canvas& canvas) {
-    const PaletteBracket bracket(view, canvas);
-    if (view.DrawRow > view.MaxY) {
-        view.DrawPhase = PhaseDone;
+void DrawWallRow(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor, Canvas& canvas) {
+    const PaletteBracket bracket(view.Shades, canvas);
+    if (cursor.DrawRow > view.Built.MaxY()) {
+        cursor.DrawPhase = PhaseDone;
         return;
     }
-    DrawGridRow(view, canvas);
-    if (++view.DrawRowType == 4) {
-        view.DrawRowType = 0;
-        view.DrawRowY += view.Sqrt3;
+    DrawGridRow(view, shapes, canvas);
+    if (++cursor.DrawRowType == 4) {
+        cursor.DrawRowType = 0;
+        cursor.DrawRowY += Sqrt3;
     }
-    ++view.DrawRow;
+    ++cursor.DrawRow;
 }
 
 }  // namespace
 
-void DrawHexScene(MazeView& view, WindowHost& host) {
-    switch (view.DrawPhase) {
+void DrawHexScene(MazeView& view, const GameHost& host) {
+    switch (view.Cursor.DrawPhase) {
     case PhaseLayout:
         DrawLayoutStep(view, host);
         break;
     case PhaseShapes:
-        BuildHexShapes(view);
-        EndDrawingStep(view, host);
+        BuildHexShapes(view, view.Shapes, view.Cursor);
+        EndDrawingStep(view.Cursor, host.timers);
         break;
     case PhaseFloorBands:
-        DrawFloorBand(view, host.Picture());
-        EndDrawingStep(view, host);
+        DrawFloorBand(view, view.Shapes, view.Cursor, host.picture.Picture());
+        EndDrawingStep(view.Cursor, host.timers);
         break;
     case PhaseBoundaryFloor:
-        DrawBoundaryFloor(view, host.Picture());
-        EndDrawingStep(view, host);
+        DrawBoundaryFloor(view, view.Shapes, view.Cursor, host.picture.Picture());
+        EndDrawingStep(view.Cursor, host.timers);
         break;
     case PhaseWalls:
-        DrawWallRow(view, host.Picture());
+        DrawWallRow(view, view.Shapes, view.Cursor, host.picture.Picture());
         EndWallStep(view, host);
         break;
     default:
-        host.LetEventsRun();
+        host.timers.LetEventsRun();
         break;
     }
 }
 
 void DrawCornerPost(const MazeView& view, Canvas& canvas, WorldPoint a, WorldPoint b, WorldPoint c, bool endFaces,
                     int sideShade) {
-    const double h = view.RelativeHeightOfWall;
-    const double centre = view.WorldWidth / 2;
+    const double h = view.Params.RelativeHeightOfWall;
+    const double centre = view.Proj.WorldWidth / 2;
     if (endFaces) {
         // The end face lies on the edge parallel to y; only an eye on the far side of it sees it.
         if (b.x < centre && b.x > a.x)
@@ -247,7 +246,7 @@ void DrawCornerPost(const MazeView& view, Canvas& canvas, WorldPoint a, WorldPoi
 }
 
 void DrawWallBlock(const MazeView& view, Canvas& canvas, const WorldPoint (&corners)[4], int frontShade) {
-    const double h = view.RelativeHeightOfWall;
+    const double h = view.Params.RelativeHeightOfWall;
     FillQuad(view, canvas, At(corners[3], h), At(corners[2], h), At(corners[2], 0), At(corners[3], 0), frontShade);
     FillQuad(view, canvas, At(corners[0], h), At(corners[1], h), At(corners[2], h), At(corners[3], h), ShadeTop);
 }

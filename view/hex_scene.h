@@ -8,7 +8,7 @@
 namespace vexmere {
 
 // One drawing step, the one DrawPhase names; re-arms the drawing timer while steps remain.
-void DrawHexScene(MazeView& view, WindowHost& host);
+void DrawHexScene(MazeView& view, const GameHost& host);
 
 // Vertical end face (endFaces) or side face and top of a triangular corner post A, B, C.
 void DrawCornerPost(const MazeView& view, Canvas& canvas, WorldPoint a, WorldPoint b, WorldPoint c, bool endFaces,

@@ -1,13 +1,16 @@
-// The main window's one state record: parameters, flags, grids, user position, view and drawing progress.
+// The main window's state, in parts that each have one owner: the parameters, the maze asked for next, the maze
+// built, the play of it, the game timer's count, the shades, the projection, the drawing cursor and the scene's
+// shapes, the track pen and the window's own flags. A function that only reads a part takes it, or the view, const.
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "drawing_cursor.h"
 #include "maze_code.h"
 #include "maze_grid.h"
 #include "maze_search.h"
@@ -15,6 +18,8 @@
 #include "room_style.h"
 
 namespace vexmere {
+
+inline constexpr double Sqrt3 = std::numbers::sqrt3;
 
 struct WorldPoint {
     double x;
@@ -31,114 +36,161 @@ struct ScreenPoint {
 enum TrackCode : std::uint8_t { TrackClosed = 0, TrackOnPath = 1, TrackOpen = 2, TrackBackedOut = 3 };
 using TrackGrid = ByteGrid;
 
-// Drawing phases of the incremental scene drawing.
-enum DrawPhaseValue : std::uint8_t {
-    PhaseLayout = 0,
-    PhaseShapes = 1,
-    PhaseFloorBands = 2,
-    PhaseBoundaryFloor = 3,
-    PhaseWalls = 4,
-    PhaseDone = 5,
-    PhaseClosing = 6,
-};
-
 // Shade numbers of the track lines.
 inline constexpr int ShadeBackout = 13;
 inline constexpr int ShadeAdvance = 14;
 inline constexpr int ShadeSolution = 15;
 inline constexpr int ShadeCount = 17;
-
-struct PaletteEntry {
-    std::uint8_t Red, Green, Blue, Flags;
-};
-
-// Laid out as the platform's logical palette: version 768, 16 entries counted, room for 17.
-struct PaletteRecord {
-    std::int16_t Version = 768;
-    std::int16_t EntryCount = 16;
-    std::array<PaletteEntry, ShadeCount> Entries{};
-};
+// The shades a palette holds: the greys and the three track colours (the spare last slot is never drawn).
+inline constexpr int PaletteShades = 16;
 
 using PaletteId = std::uint32_t;  // 0: none
 
-struct MazeView {
-    // Maze parameters.
+// ---- The parameters: what the user chose, kept by the settings. Written by the settings at start-up and by the
+// rules of the parameters dialog, the tilt bar, the style controls and the track colours; read by everything.
+struct MazeParameters {
     double MinWallLengthInInches = 0.25;
     double RelativeWidthOfWall = 0.25;
     double RelativeHeightOfWall = 2.0;
+    // The room style chosen (the check mark of Options > Style): the next new maze has it.
+    RoomStyle Style = RoomStyle::Square;
+    // The tilt bar's value, 30..60.
+    std::int16_t TiltValue = 45;
     std::int16_t AdvanceRed = 0, AdvanceGreen = 255, AdvanceBlue = 0;
     std::int16_t BackoutRed = 255, BackoutGreen = 255, BackoutBlue = 0;
     std::int16_t SolutionRed = 255, SolutionGreen = 0, SolutionBlue = 0;
-    std::string Seed;
+
+    double TiltDegrees() const { return 90.0 - TiltValue; }
+};
+
+// ---- The maze asked for: whether the next layout step builds a new maze, and from what. Written by the commands
+// that ask for one; taken, and cleared, by the build.
+struct NextMaze {
     bool Resize = false;
-    bool SolutionDisplayed = false;
-    bool UserHasSolved = false;
-
-    // Maze layout and data.
-    std::int32_t NumColumns = 0, NumRows = 0, NumRooms = 0, MaxX = -1, MaxY = -1;
-    MazeGrid Maze;
-    TrackGrid Track;
-    std::vector<RoomRecord> RoomStack;
-    RoomStyle Style = RoomStyle::Square;  // the style of the maze held, which the user may since have changed
-    SearchResult LastSearch{};            // what the search of the current maze chose
-    // A code whose maze the next layout builds, at its own counts and without a search, instead of one sized to
-    // the picture.
+    std::string Seed;
+    // A code whose maze the build makes, at its own counts and without a search, instead of one sized to the
+    // picture.
     std::optional<MazeCode> CodeToBuild;
+};
 
-    // User position.
+// ---- The maze built: made whole by BuildNewMaze (and emptied at shutdown), read-only to everything else.
+struct BuiltMaze {
+    RoomStyle Style = RoomStyle::Square;
+    std::int32_t NumColumns = 0, NumRows = 0, NumRooms = 0;
+    MazeGrid Maze;
+    std::vector<RoomRecord> RoomStack;
+    // What the search chose.
+    SearchResult LastSearch{};
+
+    std::int32_t MaxX() const { return Maze.MaxX; }
+    std::int32_t MaxY() const { return Maze.MaxY; }
+    bool Empty() const { return Maze.Cells.empty(); }
+    // The code that builds this maze again: its style, its counts and the counter its search chose.
+    MazeCode Code() const;
+};
+
+// ---- The play of the maze built: the track, where the user stands, the honest clock and the state of play.
+// Written by the play rules (the keys, Solve, Clear, the pause) and started afresh with every new maze.
+
+// What the user may do with the maze; the drawing cursor says whether it is drawn.
+enum class PlayState : std::uint8_t {
+    Walking,         // keys walk, once the drawing has finished
+    Paused,          // walking, with the maze hidden and the clocks stopped
+    Solved,          // the user has walked out through the exit
+    SolutionShown,   // the solution is drawn; keys are refused
+    SolvedAndShown,  // the solution drawn over a maze walked out
+};
+
+class MazePlay {
+public:
+    TrackGrid Track;
     std::int32_t UserX = 0, UserY = 0;
     double UserWorldX = 0.0, UserWorldY = 0.0;
+    // The honest time of play: from the end of the maze's first drawing (or of the drawing after the last Clear),
+    // without pauses.
+    PlayClock HonestClock;
+    // Seen once since the maze was built, the solution keeps it out of the best times, Clear or not.
+    bool SolutionSeen = false;
 
-    // Tilt and projection.
-    std::int16_t TiltValue = 45;
-    double TiltDegrees = 45.0;
-    double CosTilt = 0.0, SinTilt = 0.0;
-    double Sqrt3 = std::sqrt(3.0);
-    double WorldWidth = 0.0, WorldDepth = 0.0, ViewOffsetX = 0.0;
-    double ScaleX = 0.0, ScaleY = 0.0, ViewDistance = 0.0;
+    PlayState State() const { return state_; }
+    bool UserHasSolved() const { return state_ == PlayState::Solved || state_ == PlayState::SolvedAndShown; }
+    bool SolutionDisplayed() const { return state_ == PlayState::SolutionShown || state_ == PlayState::SolvedAndShown; }
+    bool Paused() const { return state_ == PlayState::Paused; }
 
-    // Drawing control.
-    bool DrawPending = false;
-    bool RedrawAll = false;
-    std::uint8_t DrawPhase = PhaseLayout;
-    std::int32_t DrawColumn = 0;
-    std::int32_t DrawRow = 0;
-    std::uint8_t DrawRowType = 0;
-    double DrawRowY = 0.0;
-    WorldPoint HexCellPoints[4][3]{};
-    WorldPoint Footprints[6][4]{};
-    WorldPoint PlacedFootprints[6][4]{};
+    // The only changes of the state.
+    void ShowSolution();
+    void HideSolution();
+    void Complete() { state_ = SolutionDisplayed() ? PlayState::SolvedAndShown : PlayState::Solved; }
+    void Pause();
+    void Resume();
+    // Walking again, the solved and solution flags and a pause gone: after Clear, or for a new maze.
+    void ResetState() { state_ = PlayState::Walking; }
 
-    // Colours and palette.
-    bool UsePalette = false;
-    PaletteRecord LogicalPalette;
-    PaletteId PaletteHandle = 0;
-    std::array<std::uint32_t, ShadeCount> ShadeColors{};
-    std::int32_t PenShade = ShadeAdvance;
+private:
+    PlayState state_ = PlayState::Walking;
+};
 
-    // Application shell.
-    std::int16_t SoundAvailable = 0;
-    std::int16_t SavedWindowState = 0;  // 0 normal, 1 minimised, 2 maximised
-    bool WasMinimized = false;
-
-    // Seconds of play counted by the game timer; stops at 32767 rather than wrapping.
+// ---- The game timer's count of seconds, one for the program: written by its tick, Solve, Clear and completion.
+struct GameTimerCount {
+    // Stops at 32767 rather than wrapping.
     std::int16_t ElapsedSeconds = 0;
     // The time stated by the last completion, shown again when a solved maze is redrawn.
     std::int16_t CompletionSeconds = 0;
-
-    // The play of the maze held, for its best time. The honest clock runs from the end of the maze's first drawing
-    // (or of the drawing after the last Clear) and stops for pauses; a paused maze is hidden; a maze whose solution
-    // was seen since it was built has no best time.
-    PlayClock HonestClock;
-    bool Paused = false;
-    bool SolutionSeen = false;
 };
 
-// Track(x, y) <- open where the maze is open, closed elsewhere; then the start room is on the track.
-void ResetTrackGrid(MazeView& view);
-// The user in the start room of the maze's style, at its centre.
-void PlaceUserAtStart(MazeView& view);
-// The code that builds the maze held again: its style, its counts and the counter its search chose.
-MazeCode CodeOf(const MazeView& view);
+// ---- The shade table: the colour of each shade number, built at start-up and when the track colours change.
+struct ShadeTable {
+    bool UsePalette = false;
+    std::array<std::uint32_t, ShadeCount> ShadeColors{};
+    // The palette made from the shades, in palette mode.
+    PaletteId PaletteHandle = 0;
+};
+
+// ---- The projection: computed from the parameters, the maze's counts and the picture at the start of every
+// redraw.
+struct Projection {
+    double CosTilt = 0.0, SinTilt = 0.0;
+    double WorldWidth = 0.0, WorldDepth = 0.0, ViewOffsetX = 0.0;
+    double ScaleX = 0.0, ScaleY = 0.0, ViewDistance = 0.0;
+};
+
+// ---- The scene's shapes: prototype and placed outlines of the unit cell, written by the scene steps.
+struct SceneShapes {
+    WorldPoint HexCellPoints[4][3]{};
+    WorldPoint Footprints[6][4]{};
+    WorldPoint PlacedFootprints[6][4]{};
+};
+
+// ---- The track pen: the shade of the next track line, set by the track drawing.
+struct TrackPen {
+    std::int32_t PenShade = ShadeAdvance;
+};
+
+// ---- The window's own: set by start-up and the window's layout step.
+struct ShellState {
+    std::int16_t SoundAvailable = 0;
+    std::int16_t SavedWindowState = 0;  // 0 normal, 1 minimised, 2 maximised
+    bool WasMinimized = false;
+};
+
+struct MazeView {
+    MazeParameters Params;
+    NextMaze Next;
+    BuiltMaze Built;
+    MazePlay Play;
+    GameTimerCount Timer;
+    ShadeTable Shades;
+    Projection Proj;
+    DrawingCursor Cursor;
+    SceneShapes Shapes;
+    TrackPen Pen;
+    ShellState Shell;
+};
+
+// A new play of the maze: the track reset from the maze grid (open where the maze is open, closed elsewhere, the
+// start room on the track), the user in the start room, walking, no time and no solution seen.
+MazePlay NewPlayOf(const BuiltMaze& maze, const MazeParameters& params);
+// The same maze played again from the start (Clear): as a new play, but a solution once seen stays seen.
+void RestartPlay(MazePlay& play, const BuiltMaze& maze, const MazeParameters& params);
 
 }  // namespace vexmere

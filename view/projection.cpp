@@ -19,45 +19,48 @@ std::int32_t FloorToPixel(double value) {
 
 }  // namespace
 
-ScreenPoint ProjectPoint(const MazeView& view, std::int32_t pictureHeight, double x, double y, double z) {
-    const double W = view.WorldWidth;
-    const double D = view.WorldDepth;
-    const double V = view.ViewDistance;
-    const double d = (D - y) * view.CosTilt - z * view.SinTilt;
-    const double e = (D - y) * view.SinTilt + z * view.CosTilt;
+ScreenPoint ProjectPoint(const Projection& projection, std::int32_t pictureHeight, double x, double y, double z) {
+    const double W = projection.WorldWidth;
+    const double D = projection.WorldDepth;
+    const double V = projection.ViewDistance;
+    const double d = (D - y) * projection.CosTilt - z * projection.SinTilt;
+    const double e = (D - y) * projection.SinTilt + z * projection.CosTilt;
     const double xp = ((x - W / 2) * V) / (V + d) + W / 2;
     const double yp = ((e - D / 2) * V) / (V + d) + D / 2;
     const std::int64_t screenY =
-        static_cast<std::int64_t>(pictureHeight - BottomMarginPixels) - FloorToPixel(view.ScaleY * yp);
-    return {FloorToPixel(view.ScaleX * (view.ViewOffsetX + xp)),
+        static_cast<std::int64_t>(pictureHeight - BottomMarginPixels) - FloorToPixel(projection.ScaleY * yp);
+    return {FloorToPixel(projection.ScaleX * (projection.ViewOffsetX + xp)),
             static_cast<std::int32_t>(std::clamp<std::int64_t>(screenY, std::numeric_limits<std::int32_t>::min(),
                                                                std::numeric_limits<std::int32_t>::max()))};
 }
 
-Colour ShadeColour(const MazeView& view, int shade) {
-    return view.UsePalette ? PaletteIndexColour(shade) : view.ShadeColors[static_cast<std::size_t>(shade)];
+Colour ShadeColour(const ShadeTable& shades, int shade) {
+    return shades.UsePalette ? PaletteIndexColour(shade) : shades.ShadeColors[static_cast<std::size_t>(shade)];
 }
 
 void FillQuad(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, ModelPoint p4,
               int shade) {
     const std::int32_t h = canvas.PixelHeight();
-    const ScreenPoint points[4] = {ProjectPoint(view, h, p1.x, p1.y, p1.z), ProjectPoint(view, h, p2.x, p2.y, p2.z),
-                                   ProjectPoint(view, h, p3.x, p3.y, p3.z), ProjectPoint(view, h, p4.x, p4.y, p4.z)};
-    canvas.FillPolygon(points, 4, ShadeColour(view, shade));
+    const ScreenPoint points[4] = {
+        ProjectPoint(view.Proj, h, p1.x, p1.y, p1.z), ProjectPoint(view.Proj, h, p2.x, p2.y, p2.z),
+        ProjectPoint(view.Proj, h, p3.x, p3.y, p3.z), ProjectPoint(view.Proj, h, p4.x, p4.y, p4.z)};
+    canvas.FillPolygon(points, 4, ShadeColour(view.Shades, shade));
 }
 
 void FillTriangle(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, int shade) {
     const std::int32_t h = canvas.PixelHeight();
-    const ScreenPoint points[3] = {ProjectPoint(view, h, p1.x, p1.y, p1.z), ProjectPoint(view, h, p2.x, p2.y, p2.z),
-                                   ProjectPoint(view, h, p3.x, p3.y, p3.z)};
-    canvas.FillPolygon(points, 3, ShadeColour(view, shade));
+    const ScreenPoint points[3] = {ProjectPoint(view.Proj, h, p1.x, p1.y, p1.z),
+                                   ProjectPoint(view.Proj, h, p2.x, p2.y, p2.z),
+                                   ProjectPoint(view.Proj, h, p3.x, p3.y, p3.z)};
+    canvas.FillPolygon(points, 3, ShadeColour(view.Shades, shade));
 }
 
-void DrawTrackSegment(const MazeView& view, Canvas& canvas, double x1, double y1, double x2, double y2) {
+void DrawTrackSegment(const MazeView& view, const TrackPen& pen, Canvas& canvas, double x1, double y1, double x2,
+                      double y2) {
     const std::int32_t h = canvas.PixelHeight();
-    const double z = view.RelativeHeightOfWall;
-    canvas.DrawLine(ProjectPoint(view, h, x1, y1, z), ProjectPoint(view, h, x2, y2, z),
-                    ShadeColour(view, view.PenShade));
+    const double z = view.Params.RelativeHeightOfWall;
+    canvas.DrawLine(ProjectPoint(view.Proj, h, x1, y1, z), ProjectPoint(view.Proj, h, x2, y2, z),
+                    ShadeColour(view.Shades, pen.PenShade));
 }
 
 }  // namespace vexmere

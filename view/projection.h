@@ -1,6 +1,7 @@
 // The perspective projection, the drawing surface interface and the face and line primitives.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "maze_view.h"
@@ -26,7 +27,8 @@ public:
     virtual void FillPolygon(const ScreenPoint* points, int count, Colour colour) = 0;
     // Solid line 2 pixels wide; the last pixel is not set.
     virtual void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) = 0;
-    virtual PaletteId CreatePalette(const PaletteRecord& palette) = 0;
+    // A logical palette of these direct colours, one entry each, none collapsed into another.
+    virtual PaletteId CreatePalette(const std::array<Colour, PaletteShades>& colours) = 0;
     // Make a palette current; returns the one that was current.
     virtual PaletteId SelectPalette(PaletteId palette) = 0;
     virtual void RealizePalette() = 0;
@@ -42,16 +44,19 @@ inline ModelPoint At(WorldPoint p, double z) { return {p.x, p.y, z}; }
 // Pixels of the picture's bottom edge that stay below the projected model.
 inline constexpr int BottomMarginPixels = 15;
 
-// Projects with the view's projection fields onto a picture pictureHeight pixels high.
-ScreenPoint ProjectPoint(const MazeView& view, std::int32_t pictureHeight, double x, double y, double z);
+// Projects onto a picture pictureHeight pixels high.
+ScreenPoint ProjectPoint(const Projection& projection, std::int32_t pictureHeight, double x, double y, double z);
 
 // The colour of a shade number 0..16 as the view draws it (palette index or direct colour).
-Colour ShadeColour(const MazeView& view, int shade);
+Colour ShadeColour(const ShadeTable& shades, int shade);
+
+// The faces and lines below project with the view's projection and colour with its shades.
 
 void FillQuad(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, ModelPoint p4,
               int shade);
 void FillTriangle(const MazeView& view, Canvas& canvas, ModelPoint p1, ModelPoint p2, ModelPoint p3, int shade);
-// Line between two floor points raised to the wall tops, in the colour of PenShade.
-void DrawTrackSegment(const MazeView& view, Canvas& canvas, double x1, double y1, double x2, double y2);
+// Line between two floor points raised to the wall tops, in the colour of the pen's shade.
+void DrawTrackSegment(const MazeView& view, const TrackPen& pen, Canvas& canvas, double x1, double y1, double x2,
+                      double y2);
 
 }  // namespace vexmere

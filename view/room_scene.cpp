@@ -13,32 +13,30 @@ namespace {
 // Rows of rooms alternate between the even columns (x = 3 mod 8) and the odd ones (x = 7 mod 8).
 std::int32_t HexFirstRoomColumn(std::int32_t y) { return y % 4 == 2 ? 3 : 7; }
 
-WorldPoint HexRoomCentre(const MazeView& view, GridCell room) {
-    return {1.0 + 3.0 * (room.x - 3) / 8.0, view.Sqrt3 * room.y / 4.0};
+WorldPoint HexRoomCentre(const MazeParameters&, GridCell room) {
+    return {1.0 + 3.0 * (room.x - 3) / 8.0, Sqrt3 * room.y / 4.0};
 }
 
-WorldPoint HexEntranceEnd(const MazeView&, WorldPoint startCentre) { return {startCentre.x, 0.0}; }
+WorldPoint HexEntranceEnd(const MazeParameters&, WorldPoint startCentre) { return {startCentre.x, 0.0}; }
 
-WorldPoint HexTrackExitEnd(const MazeView& view, WorldPoint exitCentre) {
-    return {exitCentre.x, exitCentre.y + view.Sqrt3 / 2};
+WorldPoint HexTrackExitEnd(const Projection&, WorldPoint exitCentre) {
+    return {exitCentre.x, exitCentre.y + Sqrt3 / 2};
 }
 
-WorldPoint HexWallMiddle(const MazeView& view, WorldPoint centre, std::int32_t dx, std::int32_t dy) {
+WorldPoint HexWallMiddle(WorldPoint centre, std::int32_t dx, std::int32_t dy) {
     const double across = dx == 0 ? 0.0 : dx > 0 ? 0.75 : -0.75;
-    return {centre.x + across, centre.y + dy * view.Sqrt3 / 4.0};
+    return {centre.x + across, centre.y + dy * Sqrt3 / 4.0};
 }
 
 // A step straight up or down moves sqrt3; a diagonal one 3/2 across and sqrt3/2 up or down.
-WorldPoint HexNextCentre(const MazeView& view, WorldPoint centre, GridCell from, GridCell to) {
+WorldPoint HexNextCentre(WorldPoint centre, GridCell from, GridCell to) {
     const double across = to.x > from.x ? 1.5 : to.x < from.x ? -1.5 : 0.0;
-    return {centre.x + across, centre.y + (to.y - from.y) * view.Sqrt3 / 4};
+    return {centre.x + across, centre.y + (to.y - from.y) * Sqrt3 / 4};
 }
 
-double HexWorldWidth(const MazeView& view) {
-    return view.RelativeWidthOfWall / view.Sqrt3 + (view.NumColumns - 1) * 3.0 / 2 + 2;
-}
+double HexWorldWidth(double w, std::int32_t numColumns) { return w / Sqrt3 + (numColumns - 1) * 3.0 / 2 + 2; }
 
-double HexWorldDepth(const MazeView& view) { return view.Sqrt3 * view.NumRows + view.RelativeWidthOfWall; }
+double HexWorldDepth(double w, std::int32_t numRows) { return Sqrt3 * numRows + w; }
 
 double HexScaleAcross(double pixels, double width, double h) { return pixels / (width * (width / (width - h))); }
 
@@ -46,39 +44,41 @@ double HexScaleAcross(double pixels, double width, double h) { return pixels / (
 
 std::int32_t SquareFirstRoomColumn(std::int32_t) { return 1; }
 
-double SquareRoomCoordinate(const MazeView& view, std::int32_t index) {
-    return (view.RelativeWidthOfWall + 1) / 2 + (index - 1) / 2;
+double SquareRoomCoordinate(const MazeParameters& params, std::int32_t index) {
+    return (params.RelativeWidthOfWall + 1) / 2 + (index - 1) / 2;
 }
 
-WorldPoint SquareRoomCentre(const MazeView& view, GridCell room) {
-    return {SquareRoomCoordinate(view, room.x), SquareRoomCoordinate(view, room.y)};
+WorldPoint SquareRoomCentre(const MazeParameters& params, GridCell room) {
+    return {SquareRoomCoordinate(params, room.x), SquareRoomCoordinate(params, room.y)};
 }
 
-WorldPoint SquareEntranceEnd(const MazeView& view, WorldPoint startCentre) {
-    return {startCentre.x, view.RelativeWidthOfWall / 2};
+WorldPoint SquareEntranceEnd(const MazeParameters& params, WorldPoint startCentre) {
+    return {startCentre.x, params.RelativeWidthOfWall / 2};
 }
 
-WorldPoint SquareTrackExitEnd(const MazeView& view, WorldPoint exitCentre) { return {exitCentre.x, view.WorldDepth}; }
+WorldPoint SquareTrackExitEnd(const Projection& projection, WorldPoint exitCentre) {
+    return {exitCentre.x, projection.WorldDepth};
+}
 
-WorldPoint SquareWallMiddle(const MazeView&, WorldPoint centre, std::int32_t dx, std::int32_t dy) {
+WorldPoint SquareWallMiddle(WorldPoint centre, std::int32_t dx, std::int32_t dy) {
     return {centre.x + dx / 2.0, centre.y + dy / 2.0};
 }
 
 // One world unit per room.
-WorldPoint SquareNextCentre(const MazeView&, WorldPoint centre, GridCell from, GridCell to) {
+WorldPoint SquareNextCentre(WorldPoint centre, GridCell from, GridCell to) {
     return {centre.x + (to.x - from.x) / 2, centre.y + (to.y - from.y) / 2};
 }
 
-double SquareWorldWidth(const MazeView& view) { return view.RelativeWidthOfWall + view.NumColumns; }
+double SquareWorldWidth(double w, std::int32_t numColumns) { return w + numColumns; }
 
-double SquareWorldDepth(const MazeView& view) { return view.RelativeWidthOfWall + view.NumRows; }
+double SquareWorldDepth(double w, std::int32_t numRows) { return w + numRows; }
 
 double SquareScaleAcross(double pixels, double width, double h) { return pixels / (width * width / (width - h)); }
 
 const SceneRules HexScene{
     DrawHexScene,
     HexRoomCountsFor,
-    "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.",
+    TextId::HexInstructions,
     2,
     HexFirstRoomColumn,
     8,
@@ -97,7 +97,7 @@ const SceneRules HexScene{
 const SceneRules SquareScene{
     DrawSquareScene,
     SquareRoomCountsFor,
-    "Use the arrow keys to solve the maze.",
+    TextId::SquareInstructions,
     1,
     SquareFirstRoomColumn,
     2,

@@ -1,25 +1,22 @@
 // The shade table: thirteen greys for the faces, three track colours, and the palette for small displays.
 #include "shades.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vexmere {
 
 namespace {
 
-constexpr std::uint8_t NoCollapse = 4;
 constexpr int GreyShades = 13;
 
-std::uint32_t DirectColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return red + 256u * green + 65536u * blue;
+std::uint32_t DirectColour(std::int16_t red, std::int16_t green, std::int16_t blue) {
+    return static_cast<std::uint8_t>(red) + 256u * static_cast<std::uint8_t>(green) +
+           65536u * static_cast<std::uint8_t>(blue);
 }
 
-void SetShade(MazeView& view, int shade, std::int16_t red, std::int16_t green, std::int16_t blue) {
-    const auto r = static_cast<std::uint8_t>(red);
-    const auto g = static_cast<std::uint8_t>(green);
-    const auto b = static_cast<std::uint8_t>(blue);
-    view.LogicalPalette.Entries[static_cast<std::size_t>(shade)] = {r, g, b, NoCollapse};
-    view.ShadeColors[static_cast<std::size_t>(shade)] = DirectColour(r, g, b);
+void SetShade(ShadeTable& shades, int shade, std::int16_t red, std::int16_t green, std::int16_t blue) {
+    shades.ShadeColors[static_cast<std::size_t>(shade)] = DirectColour(red, green, blue);
 }
 
 }  // namespace
@@ -30,26 +27,27 @@ bool ChoosePaletteMode(int colourBits, int reservedColours) {
     return colours > 15;
 }
 
-void BeginShadeTable(MazeView& view, const Canvas& canvas) {
-    view.UsePalette = ChoosePaletteMode(canvas.ColourBits(), canvas.ReservedColours());
-    view.LogicalPalette.Version = 768;
-    view.LogicalPalette.EntryCount = 16;
+void BeginShadeTable(ShadeTable& shades, const Canvas& canvas) {
+    shades.UsePalette = ChoosePaletteMode(canvas.ColourBits(), canvas.ReservedColours());
     for (int n = 0; n < GreyShades; ++n) {
         const auto v = static_cast<std::int16_t>((n * 256) / GreyShades);
-        SetShade(view, n, v, v, v);
+        SetShade(shades, n, v, v, v);
     }
 }
 
-void FinishShadeTable(MazeView& view, Canvas& canvas) {
-    SetShade(view, ShadeBackout, view.BackoutRed, view.BackoutGreen, view.BackoutBlue);
-    SetShade(view, ShadeAdvance, view.AdvanceRed, view.AdvanceGreen, view.AdvanceBlue);
-    SetShade(view, ShadeSolution, view.SolutionRed, view.SolutionGreen, view.SolutionBlue);
-    if (view.UsePalette) view.PaletteHandle = canvas.CreatePalette(view.LogicalPalette);
+void FinishShadeTable(ShadeTable& shades, const MazeParameters& colours, Canvas& canvas) {
+    SetShade(shades, ShadeBackout, colours.BackoutRed, colours.BackoutGreen, colours.BackoutBlue);
+    SetShade(shades, ShadeAdvance, colours.AdvanceRed, colours.AdvanceGreen, colours.AdvanceBlue);
+    SetShade(shades, ShadeSolution, colours.SolutionRed, colours.SolutionGreen, colours.SolutionBlue);
+    if (!shades.UsePalette) return;
+    std::array<Colour, PaletteShades> palette{};
+    std::copy_n(shades.ShadeColors.begin(), PaletteShades, palette.begin());
+    shades.PaletteHandle = canvas.CreatePalette(palette);
 }
 
-PaletteBracket::PaletteBracket(const MazeView& view, Canvas& canvas) : canvas_(canvas), open_(view.UsePalette) {
+PaletteBracket::PaletteBracket(const ShadeTable& shades, Canvas& canvas) : canvas_(canvas), open_(shades.UsePalette) {
     if (!open_) return;
-    previous_ = canvas_.SelectPalette(view.PaletteHandle);
+    previous_ = canvas_.SelectPalette(shades.PaletteHandle);
     canvas_.RealizePalette();
 }
 

@@ -10,15 +10,15 @@ namespace vexmere {
 bool ChoosePaletteMode(int colourBits, int reservedColours);
 
 // Chooses the palette mode for the canvas's device and puts the greys into shades 0..12.
-void BeginShadeTable(MazeView& view, const Canvas& canvas);
-// Puts the view's track colours into shades 13..15 and, in palette mode, creates the palette.
-// Start-up reads the colour settings between the two halves.
-void FinishShadeTable(MazeView& view, Canvas& canvas);
+void BeginShadeTable(ShadeTable& shades, const Canvas& canvas);
+// Puts the track colours of the parameters into shades 13..15 and, in palette mode, has the canvas make a palette
+// of the shades. Start-up reads the colour settings between the two halves.
+void FinishShadeTable(ShadeTable& shades, const MazeParameters& colours, Canvas& canvas);
 
 // Opens the palette bracket and closes it on scope exit; does nothing outside palette mode.
 class PaletteBracket {
 public:
-    PaletteBracket(const MazeView& view, Canvas& canvas);
+    PaletteBracket(const ShadeTable& shades, Canvas& canvas);
     ~PaletteBracket();
     PaletteBracket(const PaletteBracket&) = delete;
     PaletteBracket& operator=(const PaletteBracket&) = delete;

@@ -28,90 +28,89 @@ void SetRectangle(Footprint& corners, double x0, double y0, double x1, double y1
     corners[3] = {x0, y1};
 }
 
-// The prototype of a footprint row moved to unit cell `column` of the row pair being drawn.
-const Footprint& PlaceFootprint(MazeView& view, int row, std::int32_t column) {
+// The prototype of a footprint row moved to unit cell `column` of the row pair starting at world y rowY.
+const Footprint& PlaceFootprint(SceneShapes& shapes, int row, std::int32_t column, double rowY) {
     for (int j = 0; j < 4; ++j)
-        view.PlacedFootprints[row][j] = {view.Footprints[row][j].x + column, view.Footprints[row][j].y + view.DrawRowY};
-    return view.PlacedFootprints[row];
+        shapes.PlacedFootprints[row][j] = {shapes.Footprints[row][j].x + column, shapes.Footprints[row][j].y + rowY};
+    return shapes.PlacedFootprints[row];
 }
 
-void DrawShapesAndFloor(MazeView& view, WindowHost& host) {
-    const double w = view.RelativeWidthOfWall;
-    SetRectangle(view.Footprints[PostRow], 0, 0, w, w);
-    SetRectangle(view.Footprints[WallAlongXRow], w, 0, 1, w);
-    SetRectangle(view.Footprints[WallAlongYRow], 0, w, w, 1);
+void DrawShapesAndFloor(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor, Canvas& canvas) {
+    const double w = view.Params.RelativeWidthOfWall;
+    SetRectangle(shapes.Footprints[PostRow], 0, 0, w, w);
+    SetRectangle(shapes.Footprints[WallAlongXRow], w, 0, 1, w);
+    SetRectangle(shapes.Footprints[WallAlongYRow], 0, w, w, 1);
     {
-        Canvas& canvas = host.Picture();
-        const PaletteBracket bracket(view, canvas);
-        const double W = view.WorldWidth;
-        const double D = view.WorldDepth;
+        const PaletteBracket bracket(view.Shades, canvas);
+        const double W = view.Proj.WorldWidth;
+        const double D = view.Proj.WorldDepth;
         FillQuad(view, canvas, {0, 0, 0}, {W, 0, 0}, {W, D, 0}, {0, D, 0}, ShadeFloor);
     }
-    view.DrawRow = 0;
-    view.DrawRowY = 0;
-    view.DrawPhase = PhaseWalls;
-    EndDrawingStep(view, host);
+    cursor.DrawRow = 0;
+    cursor.DrawRowY = 0;
+    cursor.DrawPhase = PhaseWalls;
 }
 
 // The grid row of posts and walls along x, then (unless it was the near boundary) the row of walls along y.
 // Side faces of a row come before its fronts and tops, so that nearer faces cover farther ones.
-void DrawRowPair(MazeView& view, Canvas& canvas) {
-    std::int32_t row = view.DrawRow;
-    for (std::int32_t x = 0; x <= view.MaxX; x += 2)
-        if (view.Maze(x, row) == CellClosed) DrawSideFaces(view, canvas, PlaceFootprint(view, PostRow, x / 2));
-    for (std::int32_t x = 0; x <= view.MaxX; ++x)
-        if (view.Maze(x, row) == CellClosed)
-            DrawWallBlock(view, canvas, PlaceFootprint(view, x % 2 == 0 ? PostRow : WallAlongXRow, x / 2), ShadeFront);
+void DrawRowPair(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor, Canvas& canvas) {
+    const MazeGrid& maze = view.Built.Maze;
+    const double rowY = cursor.DrawRowY;
+    std::int32_t row = cursor.DrawRow;
+    for (std::int32_t x = 0; x <= maze.MaxX; x += 2)
+        if (maze(x, row) == CellClosed) DrawSideFaces(view, canvas, PlaceFootprint(shapes, PostRow, x / 2, rowY));
+    for (std::int32_t x = 0; x <= maze.MaxX; ++x)
+        if (maze(x, row) == CellClosed)
+            DrawWallBlock(view, canvas, PlaceFootprint(shapes, x % 2 == 0 ? PostRow : WallAlongXRow, x / 2, rowY),
+                          ShadeFront);
     ++row;
-    if (row <= view.MaxY) {
-        for (std::int32_t x = 0; x <= view.MaxX; x += 2)
-            if (view.Maze(x, row) == CellClosed)
-                DrawSideFaces(view, canvas, PlaceFootprint(view, WallAlongYRow, x / 2));
-        for (std::int32_t x = 0; x <= view.MaxX; x += 2)
-            if (view.Maze(x, row) == CellClosed)
-                DrawWallBlock(view, canvas, PlaceFootprint(view, WallAlongYRow, x / 2), ShadeFront);
+    if (row <= maze.MaxY) {
+        for (std::int32_t x = 0; x <= maze.MaxX; x += 2)
+            if (maze(x, row) == CellClosed)
+                DrawSideFaces(view, canvas, PlaceFootprint(shapes, WallAlongYRow, x / 2, rowY));
+        for (std::int32_t x = 0; x <= maze.MaxX; x += 2)
+            if (maze(x, row) == CellClosed)
+                DrawWallBlock(view, canvas, PlaceFootprint(shapes, WallAlongYRow, x / 2, rowY), ShadeFront);
         ++row;
     }
-    view.DrawRow = row;
-    view.DrawRowY += 1;
+    cursor.DrawRow = row;
+    cursor.DrawRowY += 1;
 }
 
-void DrawWallStep(MazeView& view, WindowHost& host) {
-    {
-        Canvas& canvas = host.Picture();
-        const PaletteBracket bracket(view, canvas);
-        if (view.DrawRow > view.MaxY)
-            view.DrawPhase = PhaseDone;
-        else
-            DrawRowPair(view, canvas);
-    }
-    EndWallStep(view, host);
+void DrawWallStep(const MazeView& view, SceneShapes& shapes, DrawingCursor& cursor, Canvas& canvas) {
+    const PaletteBracket bracket(view.Shades, canvas);
+    if (cursor.DrawRow > view.Built.MaxY())
+        cursor.DrawPhase = PhaseDone;
+    else
+        DrawRowPair(view, shapes, cursor, canvas);
 }
 
 }  // namespace
 
-void DrawSquareScene(MazeView& view, WindowHost& host) {
-    switch (view.DrawPhase) {
+void DrawSquareScene(MazeView& view, const GameHost& host) {
+    switch (view.Cursor.DrawPhase) {
     case PhaseLayout:
         DrawLayoutStep(view, host);
         return;
     case PhaseShapes:
-        DrawShapesAndFloor(view, host);
+        DrawShapesAndFloor(view, view.Shapes, view.Cursor, host.picture.Picture());
+        EndDrawingStep(view.Cursor, host.timers);
         return;
     case PhaseWalls:
-        DrawWallStep(view, host);
+        DrawWallStep(view, view.Shapes, view.Cursor, host.picture.Picture());
+        EndWallStep(view, host);
         return;
     default:
-        host.LetEventsRun();
+        host.timers.LetEventsRun();
     }
 }
 
 void DrawSideFaces(const MazeView& view, Canvas& canvas, const WorldPoint (&footprint)[4]) {
-    const double h = view.RelativeHeightOfWall;
+    const double h = view.Params.RelativeHeightOfWall;
     const WorldPoint* p = footprint;
-    if (2 * p[0].x > view.WorldWidth)
+    if (2 * p[0].x > view.Proj.WorldWidth)
         FillQuad(view, canvas, At(p[0], h), At(p[3], h), At(p[3], 0), At(p[0], 0), ShadeLeftFace);
-    if (2 * p[1].x < view.WorldWidth)
+    if (2 * p[1].x < view.Proj.WorldWidth)
         FillQuad(view, canvas, At(p[2], h), At(p[1], h), At(p[1], 0), At(p[2], 0), ShadeRightFace);
 }
 

@@ -7,7 +7,7 @@
 
 namespace vexmere {
 
-void DrawSquareScene(MazeView& view, WindowHost& host);
+void DrawSquareScene(MazeView& view, const GameHost& host);
 
 // The side faces of one block that the eye above the centre line can see.
 void DrawSideFaces(const MazeView& view, Canvas& canvas, const WorldPoint (&footprint)[4]);

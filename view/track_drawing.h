@@ -8,12 +8,12 @@ namespace vexmere {
 
 // The whole track from the track grid: each passage between two walked rooms as two halves, in the advance
 // colour only where both rooms are on the current track; the entrance stub, and the exit stub once solved.
-void DrawTrack(MazeView& view, Canvas& canvas);
+void DrawTrack(const MazeView& view, TrackPen& pen, Canvas& canvas);
 // The solution from the marks the solver left in the maze grid: centre to centre, from the far edge above the
 // start room to the near edge below the exit room.
-void DrawSolution(MazeView& view, Canvas& canvas);
+void DrawSolution(const MazeView& view, TrackPen& pen, Canvas& canvas);
 
-// One step of the user's walk, from one floor point to another, in a track shade (which PenShade keeps).
-void DrawWalkSegment(MazeView& view, Canvas& canvas, int shade, WorldPoint from, WorldPoint to);
+// One step of the user's walk, from one floor point to another, in a track shade (which the pen keeps).
+void DrawWalkSegment(const MazeView& view, TrackPen& pen, Canvas& canvas, int shade, WorldPoint from, WorldPoint to);
 
 }  // namespace vexmere

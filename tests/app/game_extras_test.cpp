@@ -96,7 +96,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->Picture1()->setFocus();
         DrawToEnd();
-        ASSERT_EQ(View().DrawPhase, PhaseDone);
+        ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
     }
 
     int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
@@ -123,13 +123,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    bool HexHeld() { return View().Style == RoomStyle::Hex; }
+    bool HexHeld() { return View().Built.Style == RoomStyle::Hex; }
     // Walks the solution out through the exit, taking the given seconds.
     void WalkOut(double seconds) {
         const testing::SolutionWalk walk = testing::FollowSolution(View(), HexHeld());
         steady += seconds;
         for (const int direction : walk.directions) Press(QtKeyOf(HexHeld(), direction));
-        ASSERT_TRUE(View().UserHasSolved);
+        ASSERT_TRUE(View().Play.UserHasSolved());
     }
 
     // Opens the maze code dialog from the File menu and lets act do what the user does in it.
@@ -160,7 +160,7 @@ protected:
 
     MazeView& View() { return window->View(); }
     std::string Status() const { return window->Label1()->text().toStdString(); }
-    QString CodeOnScreen() { return QString::fromStdString(FormatMazeCode(CodeOf(View()))); }
+    QString CodeOnScreen() { return QString::fromStdString(FormatMazeCode(View().Built.Code())); }
 
     static constexpr int TimerNeverDue = 24 * 3600 * 1000;
 
@@ -197,21 +197,21 @@ TEST_F(GameExtrasTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
     EXPECT_TRUE(QRegularExpression("^[HS][0-9]+x[0-9]+-[0-9]{8}$").match(code).hasMatch()) << code.toStdString();
     const std::optional<MazeCode> parsed = ParseMazeCode(code.toStdString());
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->Style, View().Style);
-    EXPECT_EQ(parsed->Columns, View().NumColumns);
-    EXPECT_EQ(parsed->Rows, View().NumRows);
-    EXPECT_EQ(parsed->Counter, View().LastSearch.Counter) << "the counter the search chose";
+    EXPECT_EQ(parsed->Style, View().Built.Style);
+    EXPECT_EQ(parsed->Columns, View().Built.NumColumns);
+    EXPECT_EQ(parsed->Rows, View().Built.NumRows);
+    EXPECT_EQ(parsed->Counter, View().Built.LastSearch.Counter) << "the counter the search chose";
 }
 
 TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     Open({{{"style", "Style"}, "H"}});
     window->Extras().CopyCodeItem()->trigger();
     const QString code = QGuiApplication::clipboard()->text();
-    const MazeGrid maze = View().Maze;
-    const RoomStyle style = View().Style;
+    const MazeGrid maze = View().Built.Maze;
+    const RoomStyle style = View().Built.Style;
 
     Open({{{"style", "Style"}, "S"}, {{"frmTollvane", "Width"}, "9000"}, {{"frmTollvane", "Height"}, "7000"}});
-    const int windowColumns = View().NumColumns;
+    const int windowColumns = View().Built.NumColumns;
     ASSERT_NE(windowColumns, ParseMazeCode(code.toStdString())->Columns);
     WithCodeDialog([&](MazeCodeDialog& dialog) {
         EXPECT_EQ(dialog.CodeEdit()->text(), CodeOnScreen()) << "the dialog starts with the code on screen";
@@ -221,9 +221,9 @@ TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     });
 
     EXPECT_EQ(CodeOnScreen(), code);
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Style, style);
-    EXPECT_EQ(window->ChosenStyle(), style) << "the code's style is now the chosen one";
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Built.Style, style);
+    EXPECT_EQ(window->View().Params.Style, style) << "the code's style is now the chosen one";
     EXPECT_TRUE(window->StyleItem(0)->isChecked());
     EXPECT_FALSE(window->StyleItem(1)->isChecked());
     EXPECT_EQ(Status(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.");
@@ -233,20 +233,20 @@ TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     // New returns to mazes of the window's size, in the style now chosen.
     window->ActionItem(0)->trigger();
     DrawToEnd();
-    EXPECT_EQ(View().Style, RoomStyle::Hex);
+    EXPECT_EQ(View().Built.Style, RoomStyle::Hex);
     EXPECT_NE(CodeOnScreen(), code);
-    EXPECT_EQ(
-        View().NumColumns,
-        HexRoomCountsFor(window->PictureTwips(), View().MinWallLengthInInches, View().RelativeWidthOfWall).Columns);
+    EXPECT_EQ(View().Built.NumColumns, HexRoomCountsFor(window->PictureTwips(), View().Params.MinWallLengthInInches,
+                                                        View().Params.RelativeWidthOfWall)
+                                           .Columns);
 }
 
 TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNothing) {
     Open();
-    const MazeGrid maze = View().Maze;
-    const TrackGrid track = View().Track;
-    const std::string seed = View().Seed;
+    const MazeGrid maze = View().Built.Maze;
+    const TrackGrid track = View().Play.Track;
+    const std::string seed = View().Next.Seed;
     const std::string status = Status();
-    const RoomStyle chosen = window->ChosenStyle();
+    const RoomStyle chosen = window->View().Params.Style;
     struct Case {
         const char* text;
         const char* problem;  // part of what the dialog says
@@ -276,20 +276,20 @@ TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNot
         dialog.CancelButton()->click();
     });
 
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
-    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
+    EXPECT_EQ(View().Next.Seed, seed);
     EXPECT_EQ(Status(), status);
-    EXPECT_EQ(window->ChosenStyle(), chosen);
-    EXPECT_FALSE(View().CodeToBuild);
-    EXPECT_FALSE(View().Resize);
+    EXPECT_EQ(window->View().Params.Style, chosen);
+    EXPECT_FALSE(View().Next.CodeToBuild);
+    EXPECT_FALSE(View().Next.Resize);
     EXPECT_FALSE(window->Timer1().isActive()) << "no drawing started";
 }
 
 TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
     Open();
     const QString first = CodeOnScreen();
-    const MazeGrid firstMaze = View().Maze;
+    const MazeGrid firstMaze = View().Built.Maze;
     WalkOut(12.5);
     // A maze of another size, completed after the first, is the newest of its own size only.
     OpenCode("S3x2-00000042");
@@ -321,8 +321,8 @@ TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChos
     });
 
     EXPECT_EQ(CodeOnScreen(), first);
-    EXPECT_EQ(View().Maze.Cells, firstMaze.Cells);
-    EXPECT_FALSE(View().UserHasSolved);
+    EXPECT_EQ(View().Built.Maze.Cells, firstMaze.Cells);
+    EXPECT_FALSE(View().Play.UserHasSolved());
     EXPECT_TRUE(testing::TrackIsConsistent(View(), HexHeld()));
 }
 
@@ -332,7 +332,7 @@ TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
         ASSERT_TRUE(records.Add({"S5000x2-00000001", 61000, 1767225600000}));
     }
     Open();
-    const MazeGrid maze = View().Maze;
+    const MazeGrid maze = View().Built.Maze;
     const testing::ModalWatch<QMessageBox> refusal([](QMessageBox& box) {
         EXPECT_NE(box.text().indexOf("S5000x2-00000001 has more rooms than the picture can show"), -1)
             << box.text().toStdString();
@@ -350,8 +350,8 @@ TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
         dialog.PlayAgainButton()->click();
     });
     EXPECT_TRUE(refusal.Acted());
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_FALSE(View().Resize);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_FALSE(View().Next.Resize);
 }
 
 TEST_F(GameExtrasTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone) {
@@ -386,8 +386,8 @@ TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     steady += 4;
 
     Type(Qt::Key_P);
-    EXPECT_TRUE(View().Paused);
-    EXPECT_EQ(Status(), PausedMessage);
+    EXPECT_TRUE(View().Play.Paused());
+    EXPECT_EQ(Status(), "Paused: the maze is hidden. Press P or a walking key to play on.");
     EXPECT_TRUE(Blank(window->Picture1()->Canvas().Image()));
     EXPECT_FALSE(window->GameTimer().isActive());
     // Keys without a meaning still reach the focused control; a tilt change draws nothing.
@@ -399,23 +399,23 @@ TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
 
     // A walking key goes on without walking; the maze and the track are drawn again.
     EXPECT_FALSE(Press(QtKeyOf(HexHeld(), walk.directions[1])));
-    EXPECT_FALSE(View().Paused);
+    EXPECT_FALSE(View().Play.Paused());
     DrawToEnd();
     EXPECT_FALSE(Blank(window->Picture1()->Canvas().Image()));
-    EXPECT_EQ(View().UserX, walk.rooms[1].x);
+    EXPECT_EQ(View().Play.UserX, walk.rooms[1].x);
     EXPECT_TRUE(window->GameTimer().isActive());
 
     // The Pause key pauses too, and P goes on.
     Type(Qt::Key_Pause);
-    EXPECT_TRUE(View().Paused);
+    EXPECT_TRUE(View().Play.Paused());
     steady += 1000;
     Type(Qt::Key_P);
-    EXPECT_FALSE(View().Paused);
+    EXPECT_FALSE(View().Play.Paused());
     DrawToEnd();
     EXPECT_FALSE(Blank(window->Picture1()->Canvas().Image()));
 
     for (std::size_t i = 1; i < walk.directions.size(); ++i) Press(QtKeyOf(HexHeld(), walk.directions[i]));
-    ASSERT_TRUE(View().UserHasSolved);
+    ASSERT_TRUE(View().Play.UserHasSolved());
     const std::vector<BestTime> records = window->Extras().Records().Load();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Milliseconds, 4000) << "neither pause counts";

@@ -207,9 +207,9 @@ TEST(ImageCanvasTest, DirectColoursHoldRedInTheLowByte) {
     }
 }
 
-PaletteRecord PaletteWith(int index, PaletteEntry entry) {
-    PaletteRecord palette;
-    palette.Entries[static_cast<std::size_t>(index)] = entry;
+std::array<Colour, PaletteShades> PaletteWith(int index, Colour entry) {
+    std::array<Colour, PaletteShades> palette{};
+    palette[static_cast<std::size_t>(index)] = entry;
     return palette;
 }
 
@@ -222,8 +222,8 @@ QColor FilledColour(ImageCanvas& canvas, Colour colour) {
 TEST(ImageCanvasTest, PaletteIndexColoursResolveThroughTheSelectedPalette) {
     ImageCanvas canvas(Background);
     canvas.Resize(10, 10);
-    const PaletteId first = canvas.CreatePalette(PaletteWith(3, {10, 20, 30, 4}));
-    const PaletteId second = canvas.CreatePalette(PaletteWith(3, {200, 100, 50, 4}));
+    const PaletteId first = canvas.CreatePalette(PaletteWith(3, 10 + 256 * 20 + 65536 * 30));
+    const PaletteId second = canvas.CreatePalette(PaletteWith(3, 200 + 256 * 100 + 65536 * 50));
     EXPECT_GE(first, 1u);
     EXPECT_GE(second, 1u);
     EXPECT_NE(first, second);
@@ -240,11 +240,14 @@ TEST(ImageCanvasTest, PaletteIndexColoursResolveThroughTheSelectedPalette) {
     EXPECT_EQ(FilledColour(canvas, 0x0000FF), QColor(255, 0, 0));
 }
 
-TEST(ImageCanvasTest, PaletteIndexBeyondTheCountedEntriesIsBlack) {
+TEST(ImageCanvasTest, PaletteIndexBeyondThePalettesEntriesIsBlack) {
     ImageCanvas canvas(Background);
     canvas.Resize(10, 10);
-    // The record has room for a seventeenth entry, but only sixteen are counted.
-    canvas.SelectPalette(canvas.CreatePalette(PaletteWith(16, {200, 200, 200, 4})));
+    // A palette holds the sixteen shades drawn; the spare seventeenth has no entry.
+    std::array<Colour, PaletteShades> light{};
+    light.fill(200 + 256 * 200 + 65536 * 200);
+    canvas.SelectPalette(canvas.CreatePalette(light));
+    EXPECT_EQ(FilledColour(canvas, PaletteIndexColour(15)), QColor(200, 200, 200));
     EXPECT_EQ(FilledColour(canvas, PaletteIndexColour(16)), QColor(0, 0, 0));
     canvas.SelectPalette(0);
     canvas.Clear();
@@ -298,9 +301,9 @@ TEST(ImageCanvasTest, TrueColourImageDrawsDirectColours) {
     EXPECT_EQ(canvas.ColourBits(), 32);
     EXPECT_EQ(canvas.ReservedColours(), -1);
     MazeView view;
-    view.UsePalette = true;
-    BeginShadeTable(view, canvas);
-    EXPECT_FALSE(view.UsePalette);
+    view.Shades.UsePalette = true;
+    BeginShadeTable(view.Shades, canvas);
+    EXPECT_FALSE(view.Shades.UsePalette);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ Room StartRoom(bool hexRooms) { return hexRooms ? Room{3, 2} : Room{1, 1}; }
 // marks do not lead out through the near edge.
 std::vector<int> SolutionDirections(const MazeView& view, bool hexRooms) {
     const std::span<const GridStep> steps = StepsOf(hexRooms);
-    const MazeGrid& maze = view.Maze;
+    const MazeGrid& maze = view.Built.Maze;
     Room here = StartRoom(hexRooms);
     Room previous{here.x, hexRooms ? -2 : -1};  // the virtual room beyond the entrance
     std::vector<int> directions;
@@ -167,8 +167,8 @@ std::vector<Room> SolutionRooms(const std::vector<int>& directions, bool hexRoom
 
 // The track right after a reset: open where the maze is open, the start room on the track.
 TrackGrid FreshTrack(const MazeView& view, bool hexRooms) {
-    TrackGrid track(view.Maze.MaxX, view.Maze.MaxY);
-    for (std::size_t i = 0; i < track.Cells.size(); ++i) track.Cells[i] = view.Maze.Cells[i] != 0 ? 2 : 0;
+    TrackGrid track(view.Built.Maze.MaxX, view.Built.Maze.MaxY);
+    for (std::size_t i = 0; i < track.Cells.size(); ++i) track.Cells[i] = view.Built.Maze.Cells[i] != 0 ? 2 : 0;
     const Room start = StartRoom(hexRooms);
     track(start.x, start.y) = 1;
     return track;
@@ -286,7 +286,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
         ++paints;
-        lastShowedFinished = view_.DrawPhase == PhaseDone && !view_.DrawPending;
+        lastShowedFinished = view_.Cursor.DrawPhase == PhaseDone && !view_.Cursor.DrawPending;
         return false;
     }
     int paints = 0;
@@ -337,7 +337,7 @@ protected:
     void OpenAndDraw(const StoredValues& stored = {}) {
         Open(stored);
         DrawToEnd();
-        ASSERT_EQ(View().DrawPhase, PhaseDone);
+        ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
     }
 
     void OpenStyle(bool hexRooms) { OpenAndDraw({{{"style", "Style"}, hexRooms ? "H" : "S"}}); }
@@ -370,8 +370,8 @@ protected:
     }
 
     MazeView& View() { return window->View(); }
-    bool Hex() const { return window->ChosenStyle() == RoomStyle::Hex; }
-    Room User() { return {View().UserX, View().UserY}; }
+    bool Hex() const { return window->View().Params.Style == RoomStyle::Hex; }
+    Room User() { return {View().Play.UserX, View().Play.UserY}; }
     std::string Status() const { return window->Label1()->text().toStdString(); }
     const QImage& Image() const { return window->Picture1()->Canvas().Image(); }
     int Pixels(QRgb colour) const { return CountPixels(Image(), colour); }
@@ -384,14 +384,14 @@ protected:
             const Room target = Destination(User(), Hex(), path[i]);
             EXPECT_FALSE(Press(KeyForDirection(Hex(), path[i], route)));
             ASSERT_EQ(User(), target);
-            EXPECT_EQ(View().Track(target.x, target.y), 1);
+            EXPECT_EQ(View().Play.Track(target.x, target.y), 1);
         }
     }
 
     // Walks the whole solution, out through the exit.
     void CompleteMaze() {
         for (int direction : SolutionDirections(View(), Hex())) Press(KeyForDirection(Hex(), direction));
-        ASSERT_TRUE(View().UserHasSolved);
+        ASSERT_TRUE(View().Play.UserHasSolved());
     }
 
     // Opens the parameters dialog from the toolbar, lets change move its bars and presses OK.
@@ -423,7 +423,7 @@ protected:
     // Leaves the drawing timer to the event loop alone; true when the drawing came to its end meanwhile.
     bool LetTheTimerDraw() {
         const QDeadlineTimer deadline(20000);
-        while (View().DrawPhase != PhaseDone || View().DrawPending || window->Timer1().isActive()) {
+        while (View().Cursor.DrawPhase != PhaseDone || View().Cursor.DrawPending || window->Timer1().isActive()) {
             if (deadline.hasExpired()) return false;
             QCoreApplication::processEvents();
         }
@@ -457,8 +457,8 @@ protected:
         for (std::size_t d = 0; d < steps.size(); ++d) {
             const int px = user.x + steps[d].dx;
             const int py = user.y + steps[d].dy;
-            const bool inside = px > 0 && px < View().MaxX && py > 0 && py <= View().MaxY;
-            if (inside && View().Maze(px, py) != 0) continue;
+            const bool inside = px > 0 && px < View().Built.MaxX() && py > 0 && py <= View().Built.MaxY();
+            if (inside && View().Built.Maze(px, py) != 0) continue;
             ++walls;
             EXPECT_FALSE(Press(KeyForDirection(Hex(), static_cast<int>(d))));
             EXPECT_EQ(beeps, ++expectedBeeps) << "direction " << d;
@@ -469,8 +469,8 @@ protected:
     // The steps of a full drawing cycle of the current maze.
     int FullCycleTicks() {
         const MazeView& v = View();
-        if (Hex()) return 1 + 1 + (v.NumRows + 1) + ((v.NumColumns + 1) / 2 + 1) + (v.MaxY + 2);
-        return v.NumRows + 4;
+        if (Hex()) return 1 + 1 + (v.Built.NumRows + 1) + ((v.Built.NumColumns + 1) / 2 + 1) + (v.Built.MaxY() + 2);
+        return v.Built.NumRows + 4;
     }
 
     // Resizes the window so that its inner area (below the menu bar) is innerHeight pixels high.
@@ -516,8 +516,8 @@ TEST_P(EachStyle, FirstMazeIsDrawnInOneCycleAndInvitesPlay) {
     ASSERT_EQ(Hex(), hexRooms);
     const int ticks = DrawToEnd();
 
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_FALSE(View().DrawPending);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().Cursor.DrawPending);
     EXPECT_EQ(ticks, FullCycleTicks());
     EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
     EXPECT_TRUE(window->GameTimer().isActive());
@@ -528,16 +528,16 @@ TEST_P(EachStyle, FirstMazeIsDrawnInOneCycleAndInvitesPlay) {
 
     // The grid has the shape of its style and a way out, and the user stands in the start room.
     if (hexRooms) {
-        EXPECT_EQ(View().NumColumns % 2, 1);
-        EXPECT_EQ(View().MaxX, View().NumColumns / 2 * 8 + 6);
-        EXPECT_EQ(View().MaxY, View().NumRows * 4);
+        EXPECT_EQ(View().Built.NumColumns % 2, 1);
+        EXPECT_EQ(View().Built.MaxX(), View().Built.NumColumns / 2 * 8 + 6);
+        EXPECT_EQ(View().Built.MaxY(), View().Built.NumRows * 4);
     } else {
-        EXPECT_EQ(View().MaxX, 2 * View().NumColumns);
-        EXPECT_EQ(View().MaxY, 2 * View().NumRows);
+        EXPECT_EQ(View().Built.MaxX(), 2 * View().Built.NumColumns);
+        EXPECT_EQ(View().Built.MaxY(), 2 * View().Built.NumRows);
     }
     EXPECT_FALSE(SolutionDirections(View(), hexRooms).empty());
     EXPECT_EQ(User(), StartRoom(hexRooms));
-    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), hexRooms).Cells);
+    EXPECT_EQ(View().Play.Track.Cells, FreshTrack(View(), hexRooms).Cells);
     // Only the entrance stub of the track is drawn, in the advance colour.
     EXPECT_GT(Pixels(AdvanceGreen), 0);
     EXPECT_EQ(Pixels(BackoutYellow), 0);
@@ -550,9 +550,10 @@ TEST_F(MainWindowTest, SquareMazeFillsThePictureAtTheWallLength) {
     const double widthTwips = window->Picture1()->width() * window->TwipsPerPixelX();
     const double heightTwips = window->Picture1()->height() * window->TwipsPerPixelY();
     const int columns = std::max(2, static_cast<int>(std::floor(widthTwips / 360.0 - 0.25)));
-    EXPECT_EQ(View().NumColumns, columns);
-    EXPECT_EQ(View().NumRows, std::max(2, static_cast<int>(std::floor(columns * (heightTwips - 15) / widthTwips))));
-    EXPECT_EQ(View().MaxX, 2 * columns);
+    EXPECT_EQ(View().Built.NumColumns, columns);
+    EXPECT_EQ(View().Built.NumRows,
+              std::max(2, static_cast<int>(std::floor(columns * (heightTwips - 15) / widthTwips))));
+    EXPECT_EQ(View().Built.MaxX(), 2 * columns);
 }
 
 // ---- Walking ----------------------------------------------------------------------------------
@@ -574,7 +575,7 @@ TEST_P(WalkTest, WalkingTheSolutionCompletesTheMaze) {
         const Room target = Destination(User(), hexRooms, path[i]);
         EXPECT_FALSE(Press(KeyForDirection(hexRooms, path[i], route))) << "a walking key is consumed";
         ASSERT_EQ(User(), target) << "step " << i;
-        EXPECT_EQ(View().Track(target.x, target.y), 1);
+        EXPECT_EQ(View().Play.Track(target.x, target.y), 1);
         EXPECT_TRUE(TrackIsConsistent(View(), hexRooms));
         EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
     }
@@ -582,20 +583,20 @@ TEST_P(WalkTest, WalkingTheSolutionCompletesTheMaze) {
     EXPECT_TRUE(window->GameTimer().isActive());
 
     // Seven seconds of play, then the last step leaves through the exit.
-    View().ElapsedSeconds = 7;
+    View().Timer.ElapsedSeconds = 7;
     EXPECT_FALSE(Press(KeyForDirection(hexRooms, path.back(), route)));
-    EXPECT_TRUE(View().UserHasSolved);
+    EXPECT_TRUE(View().Play.UserHasSolved());
     EXPECT_FALSE(window->GameTimer().isActive());
     EXPECT_EQ(Status(), Completion(7));
-    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
     EXPECT_GT(Pixels(AdvanceGreen), 0);
 
     // Once solved, keys are neither acted on nor consumed, Escape included.
-    const TrackGrid track = View().Track;
+    const TrackGrid track = View().Play.Track;
     EXPECT_TRUE(Press(KeyForDirection(hexRooms, path.front(), route)));
     EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier}));
-    EXPECT_EQ(View().Track.Cells, track.Cells);
-    EXPECT_TRUE(View().UserHasSolved);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
+    EXPECT_TRUE(View().Play.UserHasSolved());
     EXPECT_EQ(beeps, 0);
 
     // A redraw of the solved maze states the completion time again and keeps the timer off.
@@ -626,44 +627,44 @@ TEST_P(EachStyle, RefusedKeysBeepAndChangeNothing) {
     EXPECT_EQ(User(), StartRoom(hexRooms));
 
     WalkSolution(2);
-    const TrackGrid track = View().Track;
+    const TrackGrid track = View().Play.Track;
     const Room user = User();
-    const double worldX = View().UserWorldX;
-    const double worldY = View().UserWorldY;
+    const double worldX = View().Play.UserWorldX;
+    const double worldY = View().Play.UserWorldY;
     for (const KeyPress& key : OtherStyleKeys(hexRooms)) {
         EXPECT_FALSE(Press(key)) << "key " << key.key << " of the other style is consumed";
         EXPECT_EQ(beeps, ++expectedBeeps) << "key " << key.key;
     }
     PressIntoWalls(expectedBeeps);
     EXPECT_EQ(User(), user);
-    EXPECT_EQ(View().UserWorldX, worldX);
-    EXPECT_EQ(View().UserWorldY, worldY);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
-    EXPECT_FALSE(View().UserHasSolved);
+    EXPECT_EQ(View().Play.UserWorldX, worldX);
+    EXPECT_EQ(View().Play.UserWorldY, worldY);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
+    EXPECT_FALSE(View().Play.UserHasSolved());
 }
 
 TEST_P(EachStyle, TheEntranceCannotBeWalkedBackThrough) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
-    const TrackGrid track = View().Track;
+    const TrackGrid track = View().Play.Track;
     // Up from the start room leads to the entrance passage on the far edge.
     EXPECT_FALSE(Press({Qt::Key_Up, Qt::NoModifier}));
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(User(), StartRoom(hexRooms));
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
 }
 
 TEST_P(EachStyle, KeysWithoutAMeaningPassThroughUntouched) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
-    const TrackGrid track = View().Track;
+    const TrackGrid track = View().Play.Track;
     for (const KeyPress key : {KeyPress{Qt::Key_5, Qt::KeypadModifier}, KeyPress{Qt::Key_0, Qt::KeypadModifier},
                                KeyPress{Qt::Key_A, Qt::NoModifier}, KeyPress{Qt::Key_Z, Qt::NoModifier},
                                KeyPress{Qt::Key_5, Qt::NoModifier}})
         EXPECT_TRUE(Press(key)) << "key " << key.key;
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(User(), StartRoom(hexRooms));
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
 }
 
 TEST_P(EachStyle, SteppingBackMarksTheRoomLeftAndDrawsInTheBackoutColour) {
@@ -680,13 +681,13 @@ TEST_P(EachStyle, SteppingBackMarksTheRoomLeftAndDrawsInTheBackoutColour) {
     ASSERT_GE(back, 0);
     EXPECT_EQ(Pixels(BackoutYellow), 0);
     EXPECT_FALSE(Press(KeyForDirection(hexRooms, back)));
-    EXPECT_EQ(View().Track(second.x, second.y), 3);
+    EXPECT_EQ(View().Play.Track(second.x, second.y), 3);
     EXPECT_GT(Pixels(BackoutYellow), 0);
     EXPECT_TRUE(TrackIsConsistent(View(), hexRooms));
     // Going forward again puts the room back on the track.
     EXPECT_FALSE(Press(KeyForDirection(hexRooms, path[1])));
     EXPECT_EQ(User(), second);
-    EXPECT_EQ(View().Track(second.x, second.y), 1);
+    EXPECT_EQ(View().Play.Track(second.x, second.y), 1);
     EXPECT_TRUE(TrackIsConsistent(View(), hexRooms));
     EXPECT_EQ(beeps, 0);
 }
@@ -697,7 +698,7 @@ TEST_P(EachStyle, KeysWaitForTheDrawingToFinish) {
     window->ActionItem(0)->trigger();
     QCoreApplication::processEvents();
     Tick(2);
-    ASSERT_LT(View().DrawPhase, PhaseDone);
+    ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
     const std::vector<int> path = SolutionDirections(View(), hexRooms);
     ASSERT_FALSE(path.empty());
     // Not acted on, not consumed, no beep; Escape does not clear either.
@@ -717,16 +718,16 @@ TEST_P(EachStyle, EscapeClearsTheTrackAndRestartsTheTime) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
     WalkSolution(3);
-    View().ElapsedSeconds = 9;
+    View().Timer.ElapsedSeconds = 9;
     window->GameTimer().stop();
 
     EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier})) << "Escape is not consumed";
-    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), hexRooms).Cells);
+    EXPECT_EQ(View().Play.Track.Cells, FreshTrack(View(), hexRooms).Cells);
     EXPECT_EQ(User(), StartRoom(hexRooms));
-    const double w = View().RelativeWidthOfWall;
-    EXPECT_DOUBLE_EQ(View().UserWorldX, hexRooms ? 1.0 : (w + 1) / 2);
-    EXPECT_DOUBLE_EQ(View().UserWorldY, hexRooms ? std::sqrt(3.0) / 2 : (w + 1) / 2);
-    EXPECT_EQ(View().ElapsedSeconds, 0);
+    const double w = View().Params.RelativeWidthOfWall;
+    EXPECT_DOUBLE_EQ(View().Play.UserWorldX, hexRooms ? 1.0 : (w + 1) / 2);
+    EXPECT_DOUBLE_EQ(View().Play.UserWorldY, hexRooms ? std::sqrt(3.0) / 2 : (w + 1) / 2);
+    EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
     EXPECT_TRUE(window->GameTimer().isActive());
     EXPECT_EQ(beeps, 0);
 
@@ -742,84 +743,84 @@ TEST_P(EachStyle, SolveDrawsTheSolutionAtOnceAndBlocksKeysUntilClear) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
     WalkSolution(2);
-    const MazeGrid maze = View().Maze;
+    const MazeGrid maze = View().Built.Maze;
     const Room user = User();
-    View().ElapsedSeconds = 5;
+    View().Timer.ElapsedSeconds = 5;
     ASSERT_EQ(Pixels(SolutionRed), 0);
 
     window->Button(BtnSolve)->click();
-    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_TRUE(View().Play.SolutionDisplayed());
     EXPECT_EQ(Status(), SolvedText);
     EXPECT_FALSE(window->GameTimer().isActive());
-    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
     EXPECT_GT(Pixels(SolutionRed), 0);
     // Drawn over the picture at once: no redraw is started.
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
 
     // Keys are ignored and pass on; Escape too.
-    const TrackGrid track = View().Track;
+    const TrackGrid track = View().Play.Track;
     EXPECT_TRUE(Press(KeyForDirection(hexRooms, SolutionDirections(View(), hexRooms)[2])));
     EXPECT_TRUE(Press(OtherStyleKeys(hexRooms)[0]));
     EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier}));
     EXPECT_EQ(User(), user);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
-    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
+    EXPECT_TRUE(View().Play.SolutionDisplayed());
     EXPECT_EQ(beeps, 0);
 
     // A full redraw draws the solution again over the same maze and leaves the status line empty.
     window->VScroll1()->setValue(35);
     DrawToEnd();
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_TRUE(View().Play.SolutionDisplayed());
     EXPECT_GT(Pixels(SolutionRed), 0);
     EXPECT_EQ(Status(), "");
 
     // Clear hides it at the redraw, puts the user back at the start and times from 0 again.
-    View().ElapsedSeconds = 3;
+    View().Timer.ElapsedSeconds = 3;
     window->Button(BtnClear)->click();
-    EXPECT_FALSE(View().SolutionDisplayed);
-    EXPECT_EQ(View().ElapsedSeconds, 0);
+    EXPECT_FALSE(View().Play.SolutionDisplayed());
+    EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
     EXPECT_TRUE(window->GameTimer().isActive());
     EXPECT_EQ(User(), StartRoom(hexRooms));
     DrawToEnd();
     EXPECT_EQ(Pixels(SolutionRed), 0);
     EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
 }
 
 TEST_P(EachStyle, NewDuringADrawingStartsOverWithoutASecondCycle) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
     WalkSolution(1);
-    View().ElapsedSeconds = 12;
+    View().Timer.ElapsedSeconds = 12;
 
     window->ActionItem(0)->trigger();
     DrawToEnd();
-    const std::string firstSeed = View().Seed;
+    const std::string firstSeed = View().Next.Seed;
     window->ActionItem(0)->trigger();
     QCoreApplication::processEvents();
     Tick(3);
-    ASSERT_GT(View().DrawPhase, PhaseLayout);
-    ASSERT_LT(View().DrawPhase, PhaseDone);
+    ASSERT_GT(View().Cursor.DrawPhase, PhaseLayout);
+    ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_FALSE(window->ActionItem(1)->isEnabled()) << "Solve waits for the drawing";
     EXPECT_FALSE(window->Button(BtnClear)->isEnabled()) << "Clear waits for the drawing";
 
     window->Button(BtnNew)->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(View().DrawPhase, PhaseLayout);
-    EXPECT_TRUE(View().Resize);
-    EXPECT_TRUE(View().DrawPending);
-    EXPECT_NE(View().Seed, firstSeed);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseLayout);
+    EXPECT_TRUE(View().Next.Resize);
+    EXPECT_TRUE(View().Cursor.DrawPending);
+    EXPECT_NE(View().Next.Seed, firstSeed);
     // The cycle under way starts over: a whole cycle of ticks remains, on the one timer.
     const int ticks = DrawToEnd();
     EXPECT_EQ(ticks, FullCycleTicks());
     EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
     EXPECT_EQ(User(), StartRoom(hexRooms));
-    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), hexRooms).Cells);
+    EXPECT_EQ(View().Play.Track.Cells, FreshTrack(View(), hexRooms).Cells);
     // New leaves the count of seconds running.
-    EXPECT_EQ(View().ElapsedSeconds, 12);
+    EXPECT_EQ(View().Timer.ElapsedSeconds, 12);
     EXPECT_TRUE(window->GameTimer().isActive());
 }
 
@@ -853,21 +854,21 @@ TEST_P(CommandRoute, NewSolveAndClearEachRouteWorks) {
     WalkSolution(2);
 
     Give(1);  // Solve
-    EXPECT_TRUE(View().SolutionDisplayed);
+    EXPECT_TRUE(View().Play.SolutionDisplayed());
     EXPECT_EQ(Status(), SolvedText);
 
     Give(2);  // Clear
-    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_FALSE(View().Play.SolutionDisplayed());
     EXPECT_EQ(User(), StartRoom(false));
     DrawToEnd();
     EXPECT_EQ(Pixels(SolutionRed), 0);
 
-    const std::string seed = View().Seed;
+    const std::string seed = View().Next.Seed;
     Give(0);  // New
-    EXPECT_TRUE(View().Resize);
-    EXPECT_NE(View().Seed, seed);
+    EXPECT_TRUE(View().Next.Resize);
+    EXPECT_NE(View().Next.Seed, seed);
     DrawToEnd();
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_EQ(Status(), SquareInstructions);
 }
 
@@ -875,9 +876,9 @@ TEST_P(CommandRoute, SolveAndClearAreRefusedWhileDrawing) {
     OpenAndDraw();
     Give(0);
     Tick(2);
-    ASSERT_LT(View().DrawPhase, PhaseDone);
+    ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
     Give(1);
-    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_FALSE(View().Play.SolutionDisplayed());
     EXPECT_NE(Status(), SolvedText);
 }
 
@@ -896,29 +897,29 @@ TEST_P(EachStyle, ATiltChangeRedrawsTheSameMazeAndTrack) {
     OpenStyle(hexRooms);
     WalkSolution(3);
     const std::vector<int> path = SolutionDirections(View(), hexRooms);
-    const MazeGrid maze = View().Maze;
-    const TrackGrid track = View().Track;
+    const MazeGrid maze = View().Built.Maze;
+    const TrackGrid track = View().Play.Track;
     const Room user = User();
-    const double worldX = View().UserWorldX;
-    const double worldY = View().UserWorldY;
-    const std::string seed = View().Seed;
+    const double worldX = View().Play.UserWorldX;
+    const double worldY = View().Play.UserWorldY;
+    const std::string seed = View().Next.Seed;
     const QImage before = Image().copy();
 
     window->Button(BtnNew)->setFocus();
     window->VScroll1()->setValue(33);
     EXPECT_EQ(window->Label2()->text(), QString("57") + QChar(0x00B0));
-    EXPECT_EQ(View().TiltValue, 33);
-    EXPECT_DOUBLE_EQ(View().TiltDegrees, 57.0);
+    EXPECT_EQ(View().Params.TiltValue, 33);
+    EXPECT_DOUBLE_EQ(View().Params.TiltDegrees(), 57.0);
     EXPECT_EQ(QApplication::focusWidget(), window->Picture1());
     DrawToEnd();
 
-    EXPECT_DOUBLE_EQ(View().SinTilt, std::sin(57.0 * std::atan(1.0) / 45));
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_DOUBLE_EQ(View().Proj.SinTilt, std::sin(57.0 * std::atan(1.0) / 45));
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
     EXPECT_EQ(User(), user);
-    EXPECT_EQ(View().UserWorldX, worldX);
-    EXPECT_EQ(View().UserWorldY, worldY);
-    EXPECT_EQ(View().Seed, seed);
+    EXPECT_EQ(View().Play.UserWorldX, worldX);
+    EXPECT_EQ(View().Play.UserWorldY, worldY);
+    EXPECT_EQ(View().Next.Seed, seed);
     EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
     // The walked track is drawn again from the grid, now seen from another angle.
     EXPECT_GT(Pixels(AdvanceGreen), 0);
@@ -938,12 +939,12 @@ TEST_F(MainWindowTest, DraggingTheTiltMovesTheReadoutAndRedrawsOnRelease) {
     EXPECT_EQ(window->Label2()->text(), QString("38") + QChar(0x00B0));
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->Timer1().isActive()) << "no redraw while the thumb is dragged";
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
 
     tilt->setSliderDown(false);
-    EXPECT_EQ(View().TiltValue, 52);
+    EXPECT_EQ(View().Params.TiltValue, 52);
     EXPECT_EQ(DrawToEnd(), FullCycleTicks());
-    EXPECT_DOUBLE_EQ(View().TiltDegrees, 38.0);
+    EXPECT_DOUBLE_EQ(View().Params.TiltDegrees(), 38.0);
 }
 
 // ---- Parameters ---------------------------------------------------------------------------------
@@ -953,7 +954,7 @@ TEST_F(MainWindowTest, DraggingTheTiltMovesTheReadoutAndRedrawsOnRelease) {
 // the first one half a wall thickness and half a room in from the model's edge.
 WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Room room) {
     if (hexRooms) return {1.0 + 3.0 * (room.x - 3) / 8, std::sqrt(3.0) * room.y / 4};
-    const double first = (view.RelativeWidthOfWall + 1) / 2;
+    const double first = (view.Params.RelativeWidthOfWall + 1) / 2;
     return {first + (room.x - 1) / 2, first + (room.y - 1) / 2};
 }
 
@@ -961,19 +962,19 @@ TEST_P(EachStyle, AThickerWallKeepsTheWalkGoingFromTheRoomCentre) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
     WalkSolution(2);
-    const MazeGrid maze = View().Maze;
-    const TrackGrid track = View().Track;
+    const MazeGrid maze = View().Built.Maze;
+    const TrackGrid track = View().Play.Track;
 
     SetParameters([](ParamsDialog& dialog) { dialog.hsbRelWallThickness()->setValue(50); });
-    EXPECT_EQ(View().RelativeWidthOfWall, 0.5);
+    EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.5);
     DrawToEnd();
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
     // The next segment starts where the redrawn track ends: at the centre of the user's room.
     for (int step = 0; step < 2; ++step) {
         const WorldPoint centre = RoomCentre(View(), hexRooms, User());
-        EXPECT_NEAR(View().UserWorldX, centre.x, 1e-9) << "step " << step;
-        EXPECT_NEAR(View().UserWorldY, centre.y, 1e-9) << "step " << step;
+        EXPECT_NEAR(View().Play.UserWorldX, centre.x, 1e-9) << "step " << step;
+        EXPECT_NEAR(View().Play.UserWorldY, centre.y, 1e-9) << "step " << step;
         if (step == 0) WalkOnAlongSolution(1);
     }
 }
@@ -988,10 +989,10 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
         else
             CompleteMaze();
         ASSERT_FALSE(window->GameTimer().isActive());
-        const std::string seed = View().Seed;
+        const std::string seed = View().Next.Seed;
         SetParameters([](ParamsDialog& dialog) { dialog.hsbAbsWallLength()->setValue(30); });
         DrawToEnd();
-        EXPECT_NE(View().Seed, seed);
+        EXPECT_NE(View().Next.Seed, seed);
         EXPECT_EQ(Status(), SquareInstructions);
         EXPECT_TRUE(window->GameTimer().isActive());
     }
@@ -1132,8 +1133,8 @@ QRgb QRgbOf(Rgb colour) { return qRgb(colour.Red, colour.Green, colour.Blue); }
 TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
     OpenStyle(GetParam());
     WalkAndBackOut();
-    const MazeGrid maze = View().Maze;
-    const TrackGrid track = View().Track;
+    const MazeGrid maze = View().Built.Maze;
+    const TrackGrid track = View().Play.Track;
     const Room user = User();
     const TrackColours chosen = TrackColourPresets[1].Colours;
 
@@ -1141,14 +1142,14 @@ TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
         dialog.Presets()->setCurrentIndex(1);
         dialog.OkButton()->click();
     });
-    EXPECT_EQ(TrackColoursOf(View()), chosen);
-    EXPECT_EQ(View().ShadeColors[ShadeAdvance],
+    EXPECT_EQ(TrackColoursOf(View().Params), chosen);
+    EXPECT_EQ(View().Shades.ShadeColors[ShadeAdvance],
               chosen.Advance.Red + 256u * chosen.Advance.Green + 65536u * chosen.Advance.Blue);
-    EXPECT_EQ(View().DrawPhase, PhaseLayout);
-    EXPECT_FALSE(View().Resize) << "a repaint, not a new maze";
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseLayout);
+    EXPECT_FALSE(View().Next.Resize) << "a repaint, not a new maze";
     EXPECT_EQ(DrawToEnd(), FullCycleTicks());
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
     EXPECT_EQ(User(), user);
     EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
     EXPECT_GT(Pixels(QRgbOf(chosen.Advance)), 0);
@@ -1185,10 +1186,10 @@ TEST_F(MainWindowTest, APickedColourReachesTheTrackAndTheNextRun) {
         EXPECT_TRUE(picker.Acted()) << "the colour picker did not open";
         dialog.OkButton()->click();
     });
-    EXPECT_EQ(View().AdvanceRed, 10);
-    EXPECT_EQ(View().AdvanceGreen, 200);
-    EXPECT_EQ(View().AdvanceBlue, 250);
-    EXPECT_EQ(TrackColoursOf(View()).Backout, TrackColourPresets[0].Colours.Backout);
+    EXPECT_EQ(View().Params.AdvanceRed, 10);
+    EXPECT_EQ(View().Params.AdvanceGreen, 200);
+    EXPECT_EQ(View().Params.AdvanceBlue, 250);
+    EXPECT_EQ(TrackColoursOf(View().Params).Backout, TrackColourPresets[0].Colours.Backout);
     DrawToEnd();
     EXPECT_GT(Pixels(picked.rgb()), 0) << "the entrance stub in the picked colour";
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
@@ -1212,10 +1213,10 @@ TEST_F(MainWindowTest, CancellingTheTrackColoursChangesNothing) {
         dialog.CancelButton()->click();
     });
     QCoreApplication::processEvents();
-    EXPECT_EQ(TrackColoursOf(View()), TrackColourPresets[0].Colours);
-    EXPECT_EQ(View().ShadeColors[ShadeAdvance], 0x00FF00u);
+    EXPECT_EQ(TrackColoursOf(View().Params), TrackColourPresets[0].Colours);
+    EXPECT_EQ(View().Shades.ShadeColors[ShadeAdvance], 0x00FF00u);
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_TRUE(Image() == before);
     window->close();
     EXPECT_EQ(store->WrittenText("colors", "AdvanceGreen"), "255");
@@ -1228,18 +1229,18 @@ TEST_F(MainWindowTest, StyleSwitchesBuildAMazeOfTheOtherStyle) {
     OpenAndDraw();
     WalkSolution(1);
     window->Button(BtnSolve)->click();
-    ASSERT_TRUE(View().SolutionDisplayed);
+    ASSERT_TRUE(View().Play.SolutionDisplayed());
 
     window->Button(OptHex)->click();
     EXPECT_TRUE(window->StyleItem(0)->isChecked());
     EXPECT_FALSE(window->StyleItem(1)->isChecked());
     EXPECT_TRUE(window->Button(OptHex)->isChecked());
-    EXPECT_FALSE(View().SolutionDisplayed);
+    EXPECT_FALSE(View().Play.SolutionDisplayed());
     DrawToEnd();
-    EXPECT_EQ(View().MaxX, View().NumColumns / 2 * 8 + 6);
-    EXPECT_EQ(View().MaxY, View().NumRows * 4);
+    EXPECT_EQ(View().Built.MaxX(), View().Built.NumColumns / 2 * 8 + 6);
+    EXPECT_EQ(View().Built.MaxY(), View().Built.NumRows * 4);
     EXPECT_EQ(User(), StartRoom(true));
-    EXPECT_EQ(View().Track.Cells, FreshTrack(View(), true).Cells);
+    EXPECT_EQ(View().Play.Track.Cells, FreshTrack(View(), true).Cells);
     EXPECT_EQ(Status(), HexInstructions);
     EXPECT_EQ(Pixels(SolutionRed), 0);
     WalkSolution(1);
@@ -1249,8 +1250,8 @@ TEST_F(MainWindowTest, StyleSwitchesBuildAMazeOfTheOtherStyle) {
     EXPECT_TRUE(window->StyleItem(1)->isChecked());
     EXPECT_TRUE(window->Button(OptSquare)->isChecked());
     DrawToEnd();
-    EXPECT_EQ(View().MaxX, 2 * View().NumColumns);
-    EXPECT_EQ(View().MaxY, 2 * View().NumRows);
+    EXPECT_EQ(View().Built.MaxX(), 2 * View().Built.NumColumns);
+    EXPECT_EQ(View().Built.MaxY(), 2 * View().Built.NumRows);
     EXPECT_EQ(User(), StartRoom(false));
     EXPECT_EQ(Status(), SquareInstructions);
 
@@ -1272,9 +1273,9 @@ TEST_P(EachStyle, TheStyleAlreadyInForceDoesNothing) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
     WalkSolution(2);
-    const std::string seed = View().Seed;
-    const TrackGrid track = View().Track;
-    const MazeGrid maze = View().Maze;
+    const std::string seed = View().Next.Seed;
+    const TrackGrid track = View().Play.Track;
+    const MazeGrid maze = View().Built.Maze;
 
     window->Button(hexRooms ? OptHex : OptSquare)->click();
     window->StyleItem(hexRooms ? 0 : 1)->trigger();
@@ -1284,11 +1285,11 @@ TEST_P(EachStyle, TheStyleAlreadyInForceDoesNothing) {
     EXPECT_EQ(window->StyleItem(1)->isChecked(), !hexRooms);
     EXPECT_TRUE(window->Button(hexRooms ? OptHex : OptSquare)->isChecked());
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_FALSE(View().Resize);
-    EXPECT_EQ(View().Seed, seed);
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().Next.Resize);
+    EXPECT_EQ(View().Next.Seed, seed);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
 }
 
 // ---- The layout step -------------------------------------------------------------------------------
@@ -1329,7 +1330,7 @@ TEST_F(MainWindowTest, TheLayoutFitsTheControlsToTheWindow) {
         ExpectPixels(label2.width(), 375, tx, "Label2 width");
         // The picture's drawing surface follows the widget.
         EXPECT_EQ(Image().width(), qRound(picture.width() * window->Picture1()->devicePixelRatioF()));
-        EXPECT_EQ(View().DrawPhase, PhaseDone);
+        EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     }
 }
 
@@ -1337,16 +1338,16 @@ TEST_F(MainWindowTest, EveryResizeBuildsANewMazeAndKeepsTheTimeRunning) {
     OpenAndDraw();
     WalkSolution(2);
     window->Button(BtnSolve)->click();
-    View().ElapsedSeconds = 4;
-    const std::string seed = View().Seed;
+    View().Timer.ElapsedSeconds = 4;
+    const std::string seed = View().Next.Seed;
     SetInnerHeight(window->centralWidget()->width() + 40, window->centralWidget()->height() + 30);
-    EXPECT_TRUE(View().Resize);
-    EXPECT_FALSE(View().SolutionDisplayed);
-    EXPECT_NE(View().Seed, seed);
+    EXPECT_TRUE(View().Next.Resize);
+    EXPECT_FALSE(View().Play.SolutionDisplayed());
+    EXPECT_NE(View().Next.Seed, seed);
     DrawToEnd();
     EXPECT_EQ(User(), StartRoom(false));
     EXPECT_EQ(Status(), SquareInstructions);
-    EXPECT_EQ(View().ElapsedSeconds, 4);
+    EXPECT_EQ(View().Timer.ElapsedSeconds, 4);
     EXPECT_TRUE(window->GameTimer().isActive());
 }
 
@@ -1361,24 +1362,24 @@ TEST_F(MainWindowTest, AWindowTooLowShowsSoAndDrawsNothingUntilItGrows) {
     SetInnerHeight(width, enough - 1);
     ASSERT_EQ(window->centralWidget()->height(), enough - 1);
     EXPECT_EQ(Status(), TooSmallText);
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_FALSE(View().DrawPending);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().Cursor.DrawPending);
     EXPECT_EQ(DrawToEnd(), 0);
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
     EXPECT_EQ(Status(), TooSmallText);
 
     // Just tall enough to lay out, the picture is still too low for the model: a new maze, nothing drawn.
-    const std::string seed = View().Seed;
+    const std::string seed = View().Next.Seed;
     SetInnerHeight(width, enough);
     DrawToEnd();
     EXPECT_EQ(Status(), TooSmallText);
-    EXPECT_NE(View().Seed, seed);
+    EXPECT_NE(View().Next.Seed, seed);
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
 
     SetInnerHeight(width, height);
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_GT(Pixels(AdvanceGreen), 0);
     EXPECT_FALSE(SolutionDirections(View(), false).empty());
 }
@@ -1393,36 +1394,36 @@ TEST_F(MainWindowTest, AWindowNarrowerThanTheStatusLinesShrinksTheStatusLineToNo
     EXPECT_EQ(window->Label1()->width(), 0);
     ExpectPixels(window->Picture1()->width(), 0.4 * 375, tx, "Picture1 width");
     DrawToEnd();
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_EQ(View().NumColumns, 2);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Built.NumColumns, 2);
     SetInnerHeight(400, 300);
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
-    EXPECT_GT(View().NumColumns, 2);
+    EXPECT_GT(View().Built.NumColumns, 2);
 }
 
 TEST_F(MainWindowTest, MinimiseAndRestoreKeepTheMazeAndTrack) {
     OpenAndDraw();
     WalkSolution(3);
-    const MazeGrid maze = View().Maze;
-    const TrackGrid track = View().Track;
+    const MazeGrid maze = View().Built.Maze;
+    const TrackGrid track = View().Play.Track;
     const Room user = User();
-    const std::string seed = View().Seed;
+    const std::string seed = View().Next.Seed;
 
     window->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(View().WasMinimized);
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_FALSE(View().DrawPending);
+    EXPECT_TRUE(View().Shell.WasMinimized);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().Cursor.DrawPending);
     EXPECT_EQ(Pixels(AdvanceGreen), 0) << "the picture is cleared";
 
     window->setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_GT(DrawToEnd(), 0) << "restoring draws the maze again";
-    EXPECT_FALSE(View().WasMinimized);
-    EXPECT_EQ(View().Seed, seed);
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().Track.Cells, track.Cells);
+    EXPECT_FALSE(View().Shell.WasMinimized);
+    EXPECT_EQ(View().Next.Seed, seed);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
     EXPECT_EQ(User(), user);
     EXPECT_EQ(Status(), SquareInstructions);
     EXPECT_GT(Pixels(AdvanceGreen), 0);
@@ -1433,22 +1434,22 @@ TEST_F(MainWindowTest, MinimisingStopsADrawingUnderWay) {
     window->ActionItem(0)->trigger();
     QCoreApplication::processEvents();
     Tick(3);
-    ASSERT_LT(View().DrawPhase, PhaseDone);
-    const std::string seed = View().Seed;
-    const MazeGrid maze = View().Maze;
+    ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
+    const std::string seed = View().Next.Seed;
+    const MazeGrid maze = View().Built.Maze;
 
     window->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
-    EXPECT_FALSE(View().DrawPending);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(View().Cursor.DrawPending);
     Tick(5);
     EXPECT_FALSE(window->Timer1().isActive()) << "no step re-arms the timer";
 
     window->setWindowState(Qt::WindowNoState);
     DrawToEnd();
-    EXPECT_EQ(View().Seed, seed);
-    EXPECT_EQ(View().Maze.Cells, maze.Cells);
-    EXPECT_EQ(View().DrawPhase, PhaseDone);
+    EXPECT_EQ(View().Next.Seed, seed);
+    EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
 }
 
 // ---- Settings -----------------------------------------------------------------------------------
@@ -1456,9 +1457,9 @@ TEST_F(MainWindowTest, MinimisingStopsADrawingUnderWay) {
 TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
     OpenAndDraw();
     EXPECT_EQ(store->reads, ReadOrder);
-    EXPECT_EQ(View().MinWallLengthInInches, 0.25);
-    EXPECT_EQ(View().RelativeWidthOfWall, 0.25);
-    EXPECT_EQ(View().RelativeHeightOfWall, 2.0);
+    EXPECT_EQ(View().Params.MinWallLengthInInches, 0.25);
+    EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.25);
+    EXPECT_EQ(View().Params.RelativeHeightOfWall, 2.0);
     EXPECT_FALSE(Hex());
     EXPECT_TRUE(window->Button(OptSquare)->isChecked());
     EXPECT_EQ(window->VScroll1()->value(), 45);
@@ -1472,9 +1473,9 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_NEAR(bounds.width(), 6096 / tx, 1.0);
     EXPECT_NEAR(bounds.height(), 5136 / ty, 1.0);
     // Yellow backout, green advance, red solution as direct colours (red in the low byte).
-    EXPECT_EQ(View().ShadeColors[13], 0x00FFFFu);
-    EXPECT_EQ(View().ShadeColors[14], 0x00FF00u);
-    EXPECT_EQ(View().ShadeColors[15], 0x0000FFu);
+    EXPECT_EQ(View().Shades.ShadeColors[13], 0x00FFFFu);
+    EXPECT_EQ(View().Shades.ShadeColors[14], 0x00FF00u);
+    EXPECT_EQ(View().Shades.ShadeColors[15], 0x0000FFu);
     // Nothing more is read while playing.
     WalkSolution(1);
     window->ActionItem(0)->trigger();
@@ -1493,9 +1494,9 @@ TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackAsTheyAreUsed) {
                                  {{"colors", "AdvanceGreen"}, "20"},
                                  {{"colors", "AdvanceBlue"}, "30"}};
     OpenAndDraw(stored);
-    EXPECT_EQ(View().RelativeHeightOfWall, 3.5);
-    EXPECT_EQ(View().RelativeWidthOfWall, 0.4);
-    EXPECT_EQ(View().MinWallLengthInInches, 0.3);
+    EXPECT_EQ(View().Params.RelativeHeightOfWall, 3.5);
+    EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.4);
+    EXPECT_EQ(View().Params.MinWallLengthInInches, 0.3);
     EXPECT_TRUE(Hex()) << "any style other than S is hexagonal rooms";
     EXPECT_EQ(Status(), HexInstructions);
     EXPECT_EQ(window->VScroll1()->value(), 38);
@@ -1519,18 +1520,18 @@ TEST_F(MainWindowTest, BadStoredValuesFallBackToTheirDefaults) {
                  {{"frmTollvane", "WindowState"}, "7"},
                  {{"colors", "AdvanceGreen"}, "256"},
                  {{"colors", "SolutionRed"}, "-3"}});
-    EXPECT_EQ(View().MinWallLengthInInches, 0.25);
-    EXPECT_EQ(View().RelativeWidthOfWall, 0.25);
-    EXPECT_EQ(View().RelativeHeightOfWall, 2.0);
-    EXPECT_EQ(View().TiltValue, 45);
+    EXPECT_EQ(View().Params.MinWallLengthInInches, 0.25);
+    EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.25);
+    EXPECT_EQ(View().Params.RelativeHeightOfWall, 2.0);
+    EXPECT_EQ(View().Params.TiltValue, 45);
     EXPECT_EQ(window->VScroll1()->value(), 45);
     EXPECT_EQ(window->Label2()->text(), QString("45") + QChar(0x00B0));
     EXPECT_EQ(window->windowState(), Qt::WindowNoState);
-    EXPECT_EQ(View().ShadeColors[14], 0x00FF00u);
-    EXPECT_EQ(View().ShadeColors[15], 0x0000FFu);
+    EXPECT_EQ(View().Shades.ShadeColors[14], 0x00FF00u);
+    EXPECT_EQ(View().Shades.ShadeColors[15], 0x0000FFu);
     // A maze is laid out and drawn as with the defaults.
     EXPECT_EQ(Status(), SquareInstructions);
-    EXPECT_GE(View().NumColumns, 2);
+    EXPECT_GE(View().Built.NumColumns, 2);
     EXPECT_FALSE(SolutionDirections(View(), false).empty());
     EXPECT_GT(Pixels(AdvanceGreen), 0);
 }
@@ -1631,7 +1632,7 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     const std::vector<std::string> colours = {"0", "255", "0", "0", "255", "255", "0", "0", "255"};
     for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
     EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
-    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     EXPECT_FALSE(window->Timer1().isActive());
 
     // The values are in the file for the next run.
@@ -1656,9 +1657,9 @@ TEST_F(MainWindowTest, ClosingDuringADrawingStopsItAndStillSaves) {
     window->ActionItem(0)->trigger();
     QCoreApplication::processEvents();
     Tick(2);
-    ASSERT_LT(View().DrawPhase, PhaseDone);
+    ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
     window->close();
-    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     EXPECT_FALSE(window->Timer1().isActive());
     EXPECT_EQ(store->WrittenKeys(), WriteOrder);
     QCoreApplication::processEvents();
@@ -1678,8 +1679,8 @@ TEST_P(EachStyle, ClosingWhileADrawingStepLetsEventsRunStopsItAndStillSaves) {
         ASSERT_TRUE(window->Timer1().isActive());
         QTimer::singleShot(0, window.get(), [this] { window->close(); });
         Tick(1);
-        EXPECT_EQ(View().DrawPhase, PhaseClosing);
-        EXPECT_TRUE(View().Maze.Cells.empty());
+        EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
+        EXPECT_TRUE(View().Built.Maze.Cells.empty());
         EXPECT_FALSE(window->Timer1().isActive());
         EXPECT_EQ(store->WrittenKeys(), WriteOrder);
         QCoreApplication::processEvents();
@@ -1695,17 +1696,17 @@ TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
 
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(store->WrittenKeys(), WriteOrder);
-    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_TRUE(View().Maze.Cells.empty()) << "the grids are released";
-    EXPECT_TRUE(View().Track.Cells.empty());
+    EXPECT_TRUE(View().Built.Maze.Cells.empty()) << "the grids are released";
+    EXPECT_TRUE(View().Play.Track.Cells.empty());
 
     // Whatever still reaches the window draws and lays out nothing and writes nothing more.
     window->resize(window->width() + 30, window->height() + 30);
     EXPECT_TRUE(Press({Qt::Key_Down, Qt::NoModifier}));
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->Timer1().isActive());
-    EXPECT_EQ(View().DrawPhase, PhaseClosing);
+    EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     window->close();
     EXPECT_EQ(store->writes.size(), WriteOrder.size());
     EXPECT_EQ(programEnds, 1);
@@ -1771,14 +1772,14 @@ protected:
 // The seed of a maze, and so the maze, are the same wherever the user lives, and so is the store.
 TEST_F(CommaLocaleMainWindow, NewMazesAreSeededAndSettingsKeptWithAPoint) {
     OpenAndDraw({{{"parms", "RelativeHeightOfWall"}, "3.5"}, {{"parms", "MinWallLengthInInches"}, "0.3"}});
-    EXPECT_EQ(View().RelativeHeightOfWall, 3.5);
-    EXPECT_EQ(View().MinWallLengthInInches, 0.3);
+    EXPECT_EQ(View().Params.RelativeHeightOfWall, 3.5);
+    EXPECT_EQ(View().Params.MinWallLengthInInches, 0.3);
     clockSeconds = 45296.0f;
     window->ActionItem(0)->trigger();
-    EXPECT_EQ(View().Seed, " 45296.5");
+    EXPECT_EQ(View().Next.Seed, " 45296.5");
     clockSeconds = 12.0f;
     window->ActionItem(0)->trigger();
-    EXPECT_EQ(View().Seed, " 12.5");
+    EXPECT_EQ(View().Next.Seed, " 12.5");
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
     window->close();
@@ -1813,7 +1814,7 @@ protected:
             {Qt::Key_Q, Qt::NoModifier}};
         const int input = Pick(73);
         if (input < 55) {
-            if (View().DrawPhase == PhaseDone && !View().Resize && Pick(2) == 0)
+            if (View().Cursor.DrawPhase == PhaseDone && !View().Next.Resize && Pick(2) == 0)
                 WalkOnAlongSolution(Pick(40));
             else
                 Press(keys[static_cast<std::size_t>(Pick(static_cast<int>(keys.size())))]);
@@ -1838,13 +1839,13 @@ protected:
     }
 
     void CheckState() {
-        ASSERT_LE(View().DrawPhase, PhaseDone);
-        ASSERT_EQ(window->Label2()->text(), QString::number(90 - View().TiltValue) + QChar(0x00B0));
+        ASSERT_LE(View().Cursor.DrawPhase, PhaseDone);
+        ASSERT_EQ(window->Label2()->text(), QString::number(90 - View().Params.TiltValue) + QChar(0x00B0));
         ASSERT_EQ(window->StyleItem(0)->isChecked(), !window->StyleItem(1)->isChecked());
-        ASSERT_EQ(View().Track.MaxX, View().Maze.MaxX);
-        ASSERT_EQ(View().Track.MaxY, View().Maze.MaxY);
+        ASSERT_EQ(View().Play.Track.MaxX, View().Built.Maze.MaxX);
+        ASSERT_EQ(View().Play.Track.MaxY, View().Built.Maze.MaxY);
         // Until the next layout the grids may still be of the style just left.
-        if (!View().Resize && !View().Maze.Cells.empty()) {
+        if (!View().Next.Resize && !View().Built.Maze.Cells.empty()) {
             ASSERT_TRUE(TrackIsConsistent(View(), Hex()));
         }
     }
@@ -1853,7 +1854,7 @@ protected:
     void ExpectPlayable() {
         SetInnerHeight(width, height);
         DrawToEnd();
-        EXPECT_EQ(View().DrawPhase, PhaseDone);
+        EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
         EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
         WalkSolution(1);
     }
@@ -1873,7 +1874,7 @@ TEST_F(RandomPlay, InputBetweenTheDrawingStepsKeepsTheTrackConsistent) {
         else if (action < 98)
             QCoreApplication::processEvents();
         else
-            View().ElapsedSeconds = static_cast<std::int16_t>(Pick(100));
+            View().Timer.ElapsedSeconds = static_cast<std::int16_t>(Pick(100));
         SCOPED_TRACE(::testing::Message() << "step " << step << ", action " << action);
         ASSERT_NO_FATAL_FAILURE(CheckState());
     }
@@ -1903,7 +1904,7 @@ TEST_F(RandomPlay, InputWhileTheDrawingRunsAtOnceKeepsTheTrackConsistent) {
     DrawAtOnceItem()->trigger();
     int drawing = 0;
     const auto input = [&] {
-        drawing += View().DrawPhase < PhaseDone;
+        drawing += View().Cursor.DrawPhase < PhaseDone;
         RandomInput();
     };
     for (int step = 0; step < 1500; ++step) {

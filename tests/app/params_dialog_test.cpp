@@ -26,17 +26,18 @@ constexpr char ClockSeed[] = " 45296.5";
 class ParamsDialogTest : public ::testing::Test {
 protected:
     ParamsDialogTest() {
-        view.Seed = " 100.25";
-        view.UserHasSolved = true;
-        view.SolutionDisplayed = true;
+        view.Next.Seed = " 100.25";
+        view.Play.Complete();
+        view.Play.ShowSolution();
         host.timeOfDay = ClockSeconds;
     }
 
-    std::unique_ptr<ParamsDialog> Open() { return std::make_unique<ParamsDialog>(view); }
+    std::unique_ptr<ParamsDialog> Open() { return std::make_unique<ParamsDialog>(view.Params); }
 
     // What the main window does once the dialog has closed.
     void Apply(const ParamsDialog& dialog) {
-        if (dialog.result() == QDialog::Accepted) ApplyWallBars(view, host, dialog.OpenedBars(), dialog.ChosenBars());
+        if (dialog.result() == QDialog::Accepted)
+            ApplyWallBars(view, host.Host(), dialog.OpenedBars(), dialog.ChosenBars());
     }
     void Ok(ParamsDialog& dialog) {
         dialog.cmdOk()->click();
@@ -46,8 +47,9 @@ protected:
 
     // The fields the dialog may write, to compare a view before and after.
     static auto Fields(const MazeView& v) {
-        return std::make_tuple(v.MinWallLengthInInches, v.RelativeWidthOfWall, v.RelativeHeightOfWall, v.Resize,
-                               v.UserHasSolved, v.SolutionDisplayed, v.Seed);
+        return std::make_tuple(v.Params.MinWallLengthInInches, v.Params.RelativeWidthOfWall,
+                               v.Params.RelativeHeightOfWall, v.Next.Resize, v.Play.UserHasSolved(),
+                               v.Play.SolutionDisplayed(), v.Next.Seed);
     }
 
     void ExpectUntouched(const MazeView& before) {
@@ -115,9 +117,9 @@ TEST_F(ParamsDialogTest, BarsOpenOnTheParametersInHundredths) {
         {0.334, 0.336, 2.125, 33, 34, 212},
     };
     for (const Case& c : cases) {
-        view.MinWallLengthInInches = c.length;
-        view.RelativeWidthOfWall = c.thickness;
-        view.RelativeHeightOfWall = c.height;
+        view.Params.MinWallLengthInInches = c.length;
+        view.Params.RelativeWidthOfWall = c.thickness;
+        view.Params.RelativeHeightOfWall = c.height;
         auto dialog = Open();
         EXPECT_EQ(dialog->hsbAbsWallLength()->value(), c.lengthBar) << c.length;
         EXPECT_EQ(dialog->hsbRelWallThickness()->value(), c.thicknessBar) << c.thickness;
@@ -127,9 +129,9 @@ TEST_F(ParamsDialogTest, BarsOpenOnTheParametersInHundredths) {
 
 TEST_F(ParamsDialogTest, OkWithoutMovingABarChangesNothingAndDoesNotRedraw) {
     // Values off the hundredths grid show that nothing is written back, not even the value as shown.
-    view.MinWallLengthInInches = 0.2504;
-    view.RelativeWidthOfWall = 0.3333;
-    view.RelativeHeightOfWall = 1.999;
+    view.Params.MinWallLengthInInches = 0.2504;
+    view.Params.RelativeWidthOfWall = 0.3333;
+    view.Params.RelativeHeightOfWall = 1.999;
     const MazeView before = view;
     auto dialog = Open();
     Ok(*dialog);
@@ -156,28 +158,27 @@ TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
         const char* name;
         QScrollBar* (ParamsDialog::*bar)() const;
         int value;
-        double MazeView::*parameter;
+        double MazeParameters::*parameter;
         bool newMaze;
     };
     const Case cases[] = {
-        {"wall length", &ParamsDialog::hsbAbsWallLength, 31, &MazeView::MinWallLengthInInches, true},
-        {"thickness", &ParamsDialog::hsbRelWallThickness, 44, &MazeView::RelativeWidthOfWall, false},
-        {"height", &ParamsDialog::hsbRelWallHeight, 333, &MazeView::RelativeHeightOfWall, false},
+        {"wall length", &ParamsDialog::hsbAbsWallLength, 31, &MazeParameters::MinWallLengthInInches, true},
+        {"thickness", &ParamsDialog::hsbRelWallThickness, 44, &MazeParameters::RelativeWidthOfWall, false},
+        {"height", &ParamsDialog::hsbRelWallHeight, 333, &MazeParameters::RelativeHeightOfWall, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view = MazeView{};
-        view.Seed = " 100.25";
-        view.UserHasSolved = true;
-        view.SolutionDisplayed = true;
+        view.Next.Seed = " 100.25";
+        view.Play.Complete();
+        view.Play.ShowSolution();
         host.repaintRequests = 0;
         MazeView expected = view;
-        expected.*c.parameter = c.value / 100.0;
+        expected.Params.*c.parameter = c.value / 100.0;
         if (c.newMaze) {
-            expected.Resize = true;
-            expected.UserHasSolved = false;
-            expected.SolutionDisplayed = false;
-            expected.Seed = ClockSeed;
+            expected.Next.Resize = true;
+            expected.Play.ResetState();
+            expected.Next.Seed = ClockSeed;
         }
         auto dialog = Open();
         ((*dialog).*c.bar)()->setValue(c.value);
@@ -189,11 +190,11 @@ TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
 
 TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     // Only the thickness differs from its default: the same maze is redrawn with thinner walls.
-    view.MinWallLengthInInches = 0.2502;  // shows as 25, the default: must keep its exact value
-    view.RelativeWidthOfWall = 0.4;
-    view.RelativeHeightOfWall = 2.003;
+    view.Params.MinWallLengthInInches = 0.2502;  // shows as 25, the default: must keep its exact value
+    view.Params.RelativeWidthOfWall = 0.4;
+    view.Params.RelativeHeightOfWall = 2.003;
     MazeView expected = view;
-    expected.RelativeWidthOfWall = 0.25;
+    expected.Params.RelativeWidthOfWall = 0.25;
     const MazeView opened = view;
     auto dialog = Open();
     dialog->cmdDefaults()->click();
@@ -204,18 +205,17 @@ TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     EXPECT_EQ(Repaints(), 1);
 
     // Only the wall length differs: a new maze with a new seed, the other two kept exactly.
-    view.MinWallLengthInInches = 0.42;
-    view.RelativeWidthOfWall = 0.2504;
-    view.Seed = " 100.25";
-    view.Resize = false;
-    view.UserHasSolved = true;
+    view.Params.MinWallLengthInInches = 0.42;
+    view.Params.RelativeWidthOfWall = 0.2504;
+    view.Next.Seed = " 100.25";
+    view.Next.Resize = false;
+    view.Play.Complete();
     host.repaintRequests = 0;
     expected = view;
-    expected.MinWallLengthInInches = 0.25;
-    expected.Resize = true;
-    expected.UserHasSolved = false;
-    expected.SolutionDisplayed = false;
-    expected.Seed = ClockSeed;
+    expected.Params.MinWallLengthInInches = 0.25;
+    expected.Next.Resize = true;
+    expected.Play.ResetState();
+    expected.Next.Seed = ClockSeed;
     dialog = Open();
     dialog->cmdDefaults()->click();
     EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 25);
@@ -261,7 +261,7 @@ TEST_F(ParamsDialogTest, EnterPressesOk) {
     Apply(*dialog);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(view.RelativeHeightOfWall, 1.5);
+    EXPECT_EQ(view.Params.RelativeHeightOfWall, 1.5);
     EXPECT_EQ(Repaints(), 1);
 }
 
@@ -271,9 +271,9 @@ TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
     dialog->hsbRelWallThickness()->setValue(21);
     dialog->hsbRelWallHeight()->setValue(399);
     Ok(*dialog);
-    EXPECT_EQ(view.MinWallLengthInInches, 0.3);
-    EXPECT_EQ(view.RelativeWidthOfWall, 0.21);
-    EXPECT_EQ(view.RelativeHeightOfWall, 3.99);
+    EXPECT_EQ(view.Params.MinWallLengthInInches, 0.3);
+    EXPECT_EQ(view.Params.RelativeWidthOfWall, 0.21);
+    EXPECT_EQ(view.Params.RelativeHeightOfWall, 3.99);
 
     auto reopened = Open();
     EXPECT_EQ(reopened->hsbAbsWallLength()->value(), 30);
@@ -285,28 +285,28 @@ TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
 }
 
 TEST_F(ParamsDialogTest, StoredValueOutsideItsBarIsClampedAndKeptUnlessThatBarMoves) {
-    view.MinWallLengthInInches = 0.05;
-    view.RelativeWidthOfWall = 7.5;
-    view.RelativeHeightOfWall = std::numeric_limits<double>::quiet_NaN();
+    view.Params.MinWallLengthInInches = 0.05;
+    view.Params.RelativeWidthOfWall = 7.5;
+    view.Params.RelativeHeightOfWall = std::numeric_limits<double>::quiet_NaN();
     auto dialog = Open();
     EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 20);
     EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 50);
     EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 20);
     Ok(*dialog);
-    EXPECT_EQ(view.MinWallLengthInInches, 0.05);
-    EXPECT_EQ(view.RelativeWidthOfWall, 7.5);
-    EXPECT_TRUE(std::isnan(view.RelativeHeightOfWall));
-    EXPECT_FALSE(view.Resize);
+    EXPECT_EQ(view.Params.MinWallLengthInInches, 0.05);
+    EXPECT_EQ(view.Params.RelativeWidthOfWall, 7.5);
+    EXPECT_TRUE(std::isnan(view.Params.RelativeHeightOfWall));
+    EXPECT_FALSE(view.Next.Resize);
     EXPECT_EQ(Repaints(), 0);
 
     // Moving the thickness bar applies the thickness alone.
     dialog = Open();
     dialog->hsbRelWallThickness()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     Ok(*dialog);
-    EXPECT_EQ(view.RelativeWidthOfWall, 0.49);
-    EXPECT_EQ(view.MinWallLengthInInches, 0.05);
-    EXPECT_TRUE(std::isnan(view.RelativeHeightOfWall));
-    EXPECT_FALSE(view.Resize);
+    EXPECT_EQ(view.Params.RelativeWidthOfWall, 0.49);
+    EXPECT_EQ(view.Params.MinWallLengthInInches, 0.05);
+    EXPECT_TRUE(std::isnan(view.Params.RelativeHeightOfWall));
+    EXPECT_FALSE(view.Next.Resize);
     EXPECT_EQ(Repaints(), 1);
 }
 

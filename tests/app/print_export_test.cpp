@@ -85,13 +85,13 @@ protected:
     // The maze the window holds, as the plan checks take it.
     testing::BuiltMaze HeldMaze() const {
         const MazeView& view = window->View();
-        return {view.Style, view.LastSearch.Counter, view.Maze, view.LastSearch.Score,
-                testing::LayoutOf(view.Style, view.NumColumns, view.NumRows)};
+        return {view.Built.Style, view.Built.LastSearch.Counter, view.Built.Maze, view.Built.LastSearch.Score,
+                testing::LayoutOf(view.Built.Style, view.Built.NumColumns, view.Built.NumRows)};
     }
 
     MazePlan HeldPlan(bool withSolution) const {
         const MazeView& view = window->View();
-        return PlanMaze(view.Maze, view.Style, view.LastSearch.Counter, withSolution);
+        return PlanMaze(view.Built.Maze, view.Built.Style, view.Built.LastSearch.Counter, withSolution);
     }
 
     // Picks the export, then the file name, and waits for both dialogs to have been used.
@@ -247,11 +247,11 @@ TEST_P(PrintExportTest, ThePictureIsExportedAsSvgFromTheSameDrawingOperations) {
     testing::RecordingCanvas recording(picture.PixelWidth(), picture.PixelHeight(), picture.ColourBits(),
                                        picture.ReservedColours());
     MazeView copy = window->View();
-    copy.Resize = false;
-    copy.DrawPending = false;
-    OffscreenHost host(recording, window->PictureTwips(), copy.Style, LimitToBudget(0), [] { return 0.0f; });
-    BeginDrawingCycle(copy, host);
-    RunDrawingToEnd(copy, host);
+    copy.Next.Resize = false;
+    copy.Cursor.DrawPending = false;
+    OffscreenHost host(recording, window->PictureTwips(), LimitToBudget(0), [] { return 0.0f; });
+    BeginDrawingCycle(copy.Cursor, host);
+    RunDrawingToEnd(copy, host.Host());
     int polygons = 0, lines = 0;
     for (const testing::CanvasOp& op : recording.DrawingOps()) {
         polygons += op.kind == testing::CanvasOp::Polygon;
@@ -294,7 +294,7 @@ TEST_P(PrintExportTest, ThePictureCanBeChosenOnlyOnceItIsDrawn) {
     QCoreApplication::processEvents();
     window->Timer1().stop();
     window->TickTimer1();
-    ASSERT_LT(window->View().DrawPhase, PhaseDone);
+    ASSERT_LT(window->View().Cursor.DrawPhase, PhaseDone);
     bool pictureEnabled = true, planChecked = false;
     const ModalWatch<ExportDialog> choice([&](ExportDialog& dialog) {
         pictureEnabled = dialog.PictureChoice()->isEnabled();

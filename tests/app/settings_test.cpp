@@ -40,13 +40,14 @@ struct ReadValues {
 };
 
 ReadValues ReadEverything(SettingsStore& store) {
-    MazeView view;
+    MazeParameters view;
     // Values no setting can have, so a field the reading skipped shows.
     view.RelativeHeightOfWall = view.RelativeWidthOfWall = view.MinWallLengthInInches = -9;
     view.TiltValue = view.AdvanceRed = view.AdvanceGreen = view.AdvanceBlue = -9;
     view.BackoutRed = view.BackoutGreen = view.BackoutBlue = -9;
     view.SolutionRed = view.SolutionGreen = view.SolutionBlue = -9;
-    const RoomStyle style = ReadParameterSettings(store, view);
+    ReadParameterSettings(store, view);
+    const RoomStyle style = view.Style;
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
     const bool drawAtOnce = ReadDrawAtOnce(store);
@@ -166,7 +167,7 @@ TEST_F(SettingsTest, StoredValuesAreReadIntoTheirFields) {
 }
 
 TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
-    MazeView view;
+    MazeParameters view;
     view.MinWallLengthInInches = 0.37;
     view.RelativeWidthOfWall = 0.5;
     view.RelativeHeightOfWall = 2.0;
@@ -177,7 +178,8 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
     const WindowPlacement placement{1356.0, -1512.5, 5136.25, 123456.7, 2};
     {
         SettingsStore store(StorePath());
-        WriteParameterSettings(store, view, RoomStyle::Hex);
+        view.Style = RoomStyle::Hex;
+        WriteParameterSettings(store, view);
         WriteWindowState(store, 1);
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
@@ -227,13 +229,14 @@ TEST_F(SettingsTest, DrawAtOnceIsWrittenAsZeroOrOneAndReadsBackUnchanged) {
 TEST_F(SettingsTest, EveryHundredthOfTheWallRangesReadsBackAsTheSameNumber) {
     SettingsStore store(StorePath());
     for (int hundredths = 20; hundredths <= 400; ++hundredths) {
-        MazeView written;
+        MazeParameters written;
         written.RelativeHeightOfWall = hundredths / 100.0;
         written.RelativeWidthOfWall = written.MinWallLengthInInches = std::min(hundredths, 50) / 100.0;
-        WriteParameterSettings(store, written, RoomStyle::Square);
+        written.Style = RoomStyle::Square;
+        WriteParameterSettings(store, written);
         const std::string text = store.ReadSetting("parms", "RelativeHeightOfWall", "");
         EXPECT_LE(text.size(), 4u) << text;  // at most "3.99": no exponent, no long tail of digits
-        MazeView read;
+        MazeParameters read;
         ReadParameterSettings(store, read);
         EXPECT_EQ(read.RelativeHeightOfWall, written.RelativeHeightOfWall) << text;
         EXPECT_EQ(read.RelativeWidthOfWall, written.RelativeWidthOfWall);
@@ -267,7 +270,7 @@ TEST_F(SettingsTest, IntegersAreRoundedHalfToEven) {
     for (const Case& c : cases) {
         SettingsStore store(PathInDirectory(QString("tilt%1.ini").arg(file++)));
         store.WriteSetting("tilt", "Tilt", c.text);
-        MazeView view;
+        MazeParameters view;
         ReadParameterSettings(store, view);
         EXPECT_EQ(view.TiltValue, c.tilt) << '"' << c.text << '"';
     }
@@ -376,10 +379,11 @@ TEST_F(SettingsTest, StyleReadsAsSquareOnlyForSAndIsWrittenAsHOrS) {
         WriteFile(path, "[style]\nStyle=" + c.stored + "\n");
         {
             SettingsStore store(path);
-            MazeView view;
-            const RoomStyle style = ReadParameterSettings(store, view);
+            MazeParameters view;
+            ReadParameterSettings(store, view);
+            const RoomStyle style = view.Style;
             EXPECT_EQ(style, c.style) << c.stored.left(20).toStdString();
-            WriteParameterSettings(store, view, style);
+            WriteParameterSettings(store, view);
         }
         SettingsStore store(path);
         EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), c.written) << c.stored.left(20).toStdString();
@@ -404,7 +408,7 @@ public:
 
 TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
     RecordingStore store(StorePath());
-    MazeView view;
+    MazeParameters view;
     ReadParameterSettings(store, view);
     ReadWindowPlacement(store);
     ReadColourSettings(store, view);
@@ -436,9 +440,10 @@ TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
 
 TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
     RecordingStore store(StorePath());
-    MazeView view;
+    MazeParameters view;
     view.TiltValue = 40;
-    WriteParameterSettings(store, view, RoomStyle::Hex);
+    view.Style = RoomStyle::Hex;
+    WriteParameterSettings(store, view);
     WriteWindowState(store, 2);
     WriteWindowPlacement(store, {1356, 1512, 5136, 6096, 2});
     WriteColourSettings(store, view);
@@ -474,10 +479,11 @@ TEST_F(SettingsTest, DamagedFileIsBackedUpBeforeItIsRewritten) {
     {
         SettingsStore store(StorePath());
         EXPECT_EQ(FileContents(StorePath() + ".bak"), damaged);
-        MazeView view;
+        MazeParameters view;
         ReadParameterSettings(store, view);
         EXPECT_EQ(view.RelativeHeightOfWall, 3.0) << "what could be read is kept";
-        WriteParameterSettings(store, view, RoomStyle::Square);
+        view.Style = RoomStyle::Square;
+        WriteParameterSettings(store, view);
         store.Sync();
     }
     EXPECT_NE(FileContents(StorePath()), damaged);
@@ -487,7 +493,7 @@ TEST_F(SettingsTest, DamagedFileIsBackedUpBeforeItIsRewritten) {
 TEST_F(SettingsTest, SoundFileIsNotBackedUp) {
     WriteFile(StorePath(), "[tilt]\nTilt=50\n");
     SettingsStore store(StorePath());
-    MazeView view;
+    MazeParameters view;
     ReadParameterSettings(store, view);
     EXPECT_EQ(view.TiltValue, 50);
     EXPECT_FALSE(QFile::exists(StorePath() + ".bak"));
@@ -500,8 +506,9 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
     const QString path = plainFile + "/store.ini";
     EXPECT_NO_THROW({
         SettingsStore store(path);
-        MazeView view;
-        WriteParameterSettings(store, view, RoomStyle::Square);
+        MazeParameters view;
+        view.Style = RoomStyle::Square;
+        WriteParameterSettings(store, view);
         WriteWindowState(store, 0);
         WriteWindowPlacement(store, ReadWindowPlacement(store));
         WriteColourSettings(store, view);
@@ -621,7 +628,7 @@ TEST_F(SettingsTest, ALinkToARegularFileIsReadAndWrittenThrough) {
     StderrCapture err;
     {
         SettingsStore store(StorePath());
-        MazeView view;
+        MazeParameters view;
         ReadParameterSettings(store, view);
         EXPECT_EQ(view.TiltValue, 50);
         store.WriteSetting("tilt", "Tilt", "40");
@@ -756,14 +763,15 @@ protected:
 
 // The store reads the same on every desktop: a point in the file, and a comma is no number.
 TEST_F(CommaLocaleSettings, NumbersAreWrittenAndReadWithAPoint) {
-    MazeView written;
+    MazeParameters written;
     written.MinWallLengthInInches = 0.37;
     written.RelativeWidthOfWall = 0.45;
     written.RelativeHeightOfWall = 3.25;
     const WindowPlacement placement{1356.5, -1512.25, 5136.75, 6096.5, 0};
     {
         SettingsStore store(StorePath());
-        WriteParameterSettings(store, written, RoomStyle::Square);
+        written.Style = RoomStyle::Square;
+        WriteParameterSettings(store, written);
         WriteWindowPlacement(store, placement);
         store.Sync();
     }
@@ -773,7 +781,7 @@ TEST_F(CommaLocaleSettings, NumbersAreWrittenAndReadWithAPoint) {
         EXPECT_TRUE(file.contains(line)) << line << " in\n" << file.toStdString();
 
     SettingsStore store(StorePath());
-    MazeView read;
+    MazeParameters read;
     ReadParameterSettings(store, read);
     EXPECT_EQ(read.MinWallLengthInInches, 0.37);
     EXPECT_EQ(read.RelativeWidthOfWall, 0.45);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fake_host.h"
+#include "game_texts.h"
 #include "modal_watch.h"
 #include "shades.h"
 
@@ -33,17 +34,17 @@ class TrackColoursDialogTest : public ::testing::Test {
 protected:
     TrackColoursDialogTest() {
         testing::RecordingCanvas canvas(380, 232, 32, -1);
-        BeginShadeTable(view, canvas);
-        FinishShadeTable(view, canvas);
+        BeginShadeTable(view.Shades, canvas);
+        FinishShadeTable(view.Shades, view.Params, canvas);
     }
 
     std::unique_ptr<TrackColoursDialog> Open(const TrackColours& colours) {
-        view.AdvanceRed = colours.Advance.Red, view.AdvanceGreen = colours.Advance.Green;
-        view.AdvanceBlue = colours.Advance.Blue;
-        view.BackoutRed = colours.Backout.Red, view.BackoutGreen = colours.Backout.Green;
-        view.BackoutBlue = colours.Backout.Blue;
-        view.SolutionRed = colours.Solution.Red, view.SolutionGreen = colours.Solution.Green;
-        view.SolutionBlue = colours.Solution.Blue;
+        view.Params.AdvanceRed = colours.Advance.Red, view.Params.AdvanceGreen = colours.Advance.Green;
+        view.Params.AdvanceBlue = colours.Advance.Blue;
+        view.Params.BackoutRed = colours.Backout.Red, view.Params.BackoutGreen = colours.Backout.Green;
+        view.Params.BackoutBlue = colours.Backout.Blue;
+        view.Params.SolutionRed = colours.Solution.Red, view.Params.SolutionGreen = colours.Solution.Green;
+        view.Params.SolutionBlue = colours.Solution.Blue;
         auto dialog = std::make_unique<TrackColoursDialog>(view);
         dialog->show();
         return dialog;
@@ -81,11 +82,11 @@ TEST_F(TrackColoursDialogTest, OpensOnTheViewsColoursAndNamesTheirPreset) {
     EXPECT_EQ(dialog->windowTitle(), "Track Colours");
     ASSERT_EQ(dialog->Presets()->count(), static_cast<int>(TrackColourPresets.size()));
     for (int i = 0; i < dialog->Presets()->count(); ++i)
-        EXPECT_EQ(dialog->Presets()->itemText(i), TrackColourPresets[static_cast<std::size_t>(i)].Name);
+        EXPECT_EQ(dialog->Presets()->itemText(i), NameOf(TrackColourPresets[static_cast<std::size_t>(i)].Name));
     EXPECT_EQ(dialog->Presets()->currentIndex(), 0);
     ExpectShown(*dialog, TrackColourPresets[0].Colours);
     // The line crosses the maze's greys, the darkest face's first.
-    const std::uint32_t darkest = view.ShadeColors[3];
+    const std::uint32_t darkest = view.Shades.ShadeColors[3];
     for (TrackPart part : AllParts)
         EXPECT_EQ(SampleCorner(*dialog, part), QColor(darkest & 0xFF, (darkest >> 8) & 0xFF, darkest >> 16)) << part;
 

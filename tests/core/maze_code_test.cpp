@@ -36,19 +36,15 @@ TEST(MazeCode, RefusesTextThatNamesNoMaze) {
 TEST(MazeCode, SaysWhyTextNamesNoMaze) {
     struct Case {
         const char* text;
-        const char* why;  // part of the reason; empty when the code names a maze
+        CodeFault fault;
     };
-    for (const Case& c : {Case{"S15x9-00001234", ""}, Case{"H8191x2-99999999", ""}, Case{"", "the style letter H or S"},
-                          Case{"S15x9-1234", "eight digits"}, Case{"s15x9-00001234", "as in H51x23-36470322"},
-                          Case{"H4x9-00001234", "an odd number of columns from 3 to 8191 and from 2 to 8191 rows"},
-                          Case{"H3x8192-00001234", "from 2 to 8191 rows"},
-                          Case{"S1x9-00001234", "from 2 to 16383 columns and from 2 to 16383 rows"},
-                          Case{"S16384x9-00001234", "a square maze has"},
-                          Case{"S99999999999999999999999x2-00000000", "a square maze has"}}) {
-        const std::string why = WhyNoMaze(c.text);
-        EXPECT_EQ(why.empty(), std::string(c.why).empty()) << '"' << c.text << "\": " << why;
-        EXPECT_NE(why.find(c.why), std::string::npos) << '"' << c.text << "\": " << why;
-    }
+    for (const Case& c :
+         {Case{"S15x9-00001234", CodeFault::None}, Case{"H8191x2-99999999", CodeFault::None}, Case{"", CodeFault::Form},
+          Case{"S15x9-1234", CodeFault::Form}, Case{"s15x9-00001234", CodeFault::Form},
+          Case{"H4x9-00001234", CodeFault::HexCounts}, Case{"H3x8192-00001234", CodeFault::HexCounts},
+          Case{"S1x9-00001234", CodeFault::SquareCounts}, Case{"S16384x9-00001234", CodeFault::SquareCounts},
+          Case{"S99999999999999999999999x2-00000000", CodeFault::SquareCounts}})
+        EXPECT_EQ(FaultOf(c.text), c.fault) << '"' << c.text << '"';
 }
 
 TEST(MazeCode, LeadingZerosOfTheCountsAreRead) {

@@ -37,7 +37,7 @@ protected:
         LayOut(hex);
         WalkFromTheStart();
         WalkOn(1);
-        TogglePause(view, host);
+        TogglePause(view, host.Host());
     }
     void Idle(double seconds) { host.steadySeconds += seconds; }
     // A drawing whose every step takes a second.
@@ -48,12 +48,11 @@ protected:
     }
     // The window's New, in a window that can be laid out.
     void PressNew() {
-        host.onLayOut = [this] { LayOutGame(view, host, WindowFit::Usable); };
-        NewMaze(view, host);
-        host.onLayOut = nullptr;
+        NewMaze(view);
+        LayOutGame(view, host.Host(), WindowFit::Usable);
     }
-    Cell User() const { return {view.UserX, view.UserY}; }
-    std::string Instructions() const { return SceneRulesOf(StyleOf(hex)).Instructions; }
+    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
+    GameText Instructions() const { return {SceneRulesOf(StyleOf(hex)).Instructions}; }
 
     SolutionWalk walk;
     std::size_t walked = 0;
@@ -61,49 +60,50 @@ protected:
 
 TEST_P(HonestPlayTest, TheClockRunsFromTheEndOfTheFirstDrawingToTheExit) {
     view = MazeView();
-    BeginShadeTable(view, host.canvas);
-    FinishShadeTable(view, host.canvas);
-    view.Seed = " 45296.52";
-    view.Resize = true;
+    view.Params.Style = StyleOf(hex);
+    BeginShadeTable(view.Shades, host.canvas);
+    FinishShadeTable(view.Shades, view.Params, host.canvas);
+    view.Next.Seed = " 45296.52";
+    view.Next.Resize = true;
     host.onLetEventsRun = [this] {
-        EXPECT_FALSE(view.HonestClock.Started()) << "the maze cannot be walked while it is drawn";
+        EXPECT_FALSE(view.Play.HonestClock.Started()) << "the maze cannot be walked while it is drawn";
         Idle(1);
     };
-    ScheduleDrawing(view, host);
+    ScheduleDrawing(view, host, host);
     RunTimer(view, host);
     host.onLetEventsRun = nullptr;
-    ASSERT_EQ(view.DrawPhase, PhaseDone);
-    ASSERT_TRUE(view.HonestClock.Running());
+    ASSERT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    ASSERT_TRUE(view.Play.HonestClock.Running());
 
     Idle(7.25);
     WalkOn();
 
-    ASSERT_TRUE(view.UserHasSolved);
+    ASSERT_TRUE(view.Play.UserHasSolved());
     ASSERT_EQ(host.bestTimes.size(), 1u);
     EXPECT_DOUBLE_EQ(host.bestTimes[0].seconds, 7.25);
-    EXPECT_EQ(host.bestTimes[0].code, CodeOf(view));
-    EXPECT_EQ(host.bestTimes[0].code.Counter, view.LastSearch.Counter);
+    EXPECT_EQ(host.bestTimes[0].code, view.Built.Code());
+    EXPECT_EQ(host.bestTimes[0].code.Counter, view.Built.LastSearch.Counter);
     // A redraw of the solved maze neither starts the clock again nor records again.
     Idle(5);
     Repaint();
-    EXPECT_FALSE(view.HonestClock.Running());
+    EXPECT_FALSE(view.Play.HonestClock.Running());
     EXPECT_EQ(host.bestTimes.size(), 1u);
 }
 
 TEST_P(HonestPlayTest, APauseHidesTheMazeAndStopsBothClocks) {
     Idle(5);
     WalkOn(2);
-    const std::vector<std::uint8_t> track = view.Track.Cells;
+    const std::vector<std::uint8_t> track = view.Play.Track.Cells;
     const Cell user = User();
     const int clears = host.pictureClears;
     host.canvas.ops.clear();
 
-    TogglePause(view, host);
+    TogglePause(view, host.Host());
 
-    EXPECT_TRUE(view.Paused);
-    EXPECT_FALSE(view.HonestClock.Running());
+    EXPECT_TRUE(view.Play.Paused());
+    EXPECT_FALSE(view.Play.HonestClock.Running());
     EXPECT_FALSE(host.gameTimerRunning);
-    EXPECT_EQ(host.status, PausedMessage);
+    EXPECT_EQ(host.status, Text(TextId::Paused));
     EXPECT_EQ(host.pictureClears, clears + 1);
     ASSERT_FALSE(host.canvas.DrawingOps().empty());
     EXPECT_EQ(host.canvas.DrawingOps().back().kind, CanvasOp::Clear);
@@ -112,20 +112,20 @@ TEST_P(HonestPlayTest, APauseHidesTheMazeAndStopsBothClocks) {
     Idle(100);
     host.canvas.ops.clear();
     Repaint();
-    ChangeTilt(view, host, 50);
+    ChangeTilt(view, host.Host(), 50);
     EXPECT_EQ(RunTimer(view, host), 0);
     EXPECT_TRUE(host.canvas.DrawingOps().empty());
-    EXPECT_TRUE(view.Paused);
+    EXPECT_TRUE(view.Play.Paused());
 
     // A walking key goes on instead of walking: the same maze and track are drawn again and the clocks run.
     EXPECT_EQ(Press(KeysOf(hex, walk.directions[walked]).key), 0);
-    EXPECT_FALSE(view.Paused);
+    EXPECT_FALSE(view.Play.Paused());
     EXPECT_TRUE(host.gameTimerRunning);
-    EXPECT_EQ(view.Track.Cells, track);
+    EXPECT_EQ(view.Play.Track.Cells, track);
     EXPECT_EQ(User(), user);
     const double resumedAt = host.steadySeconds;
     RepaintSlowly();
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
     EXPECT_EQ(host.status, Instructions());
     EXPECT_FALSE(host.canvas.DrawingOps().empty());
     EXPECT_TRUE(TrackIsConsistent(view, hex));
@@ -138,12 +138,12 @@ TEST_P(HonestPlayTest, APauseHidesTheMazeAndStopsBothClocks) {
 }
 
 TEST_P(HonestPlayTest, PauseAgainGoesOnAsAWalkingKeyDoes) {
-    TogglePause(view, host);
+    TogglePause(view, host.Host());
     Idle(30);
-    TogglePause(view, host);
-    EXPECT_FALSE(view.Paused);
+    TogglePause(view, host.Host());
+    EXPECT_FALSE(view.Play.Paused());
     EXPECT_TRUE(host.gameTimerRunning);
-    EXPECT_EQ(view.DrawPhase, PhaseLayout);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseLayout);
     EXPECT_EQ(host.repaintRequests, 1);
     RepaintSlowly();
     Idle(2);
@@ -173,11 +173,11 @@ TEST_P(HonestPlayTest, WhilePausedOnlyWalkingKeysAndEscapeAct) {
         const int beeps = host.beeps;
         const std::int16_t left = Press(c.key);
         EXPECT_EQ(left == 0, c.consumed);
-        EXPECT_EQ(view.Paused, !c.goesOn);
+        EXPECT_EQ(view.Play.Paused(), !c.goesOn);
         EXPECT_EQ(host.beeps, beeps);
         EXPECT_EQ(User() == StartRoom(hex), c.clears) << "only Escape puts the user back at the start";
         if (c.goesOn) {
-            EXPECT_EQ(view.DrawPhase, PhaseLayout) << "the hidden maze is drawn again";
+            EXPECT_EQ(view.Cursor.DrawPhase, PhaseLayout) << "the hidden maze is drawn again";
         }
     }
 }
@@ -188,10 +188,10 @@ TEST_P(HonestPlayTest, PauseActsOnlyInPlay) {
         std::function<void(MazeView&)> state;
     };
     const Case cases[] = {
-        {"drawing", [](MazeView& v) { v.DrawPhase = PhaseWalls; }},
-        {"finishing its drawing", [](MazeView& v) { v.DrawPending = true; }},
-        {"solution shown", [](MazeView& v) { v.SolutionDisplayed = true; }},
-        {"solved", [](MazeView& v) { v.UserHasSolved = true; }},
+        {"drawing", [](MazeView& v) { v.Cursor.DrawPhase = PhaseWalls; }},
+        {"finishing its drawing", [](MazeView& v) { v.Cursor.DrawPending = true; }},
+        {"solution shown", [](MazeView& v) { v.Play.ShowSolution(); }},
+        {"solved", [](MazeView& v) { v.Play.Complete(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,8 +201,8 @@ TEST_P(HonestPlayTest, PauseActsOnlyInPlay) {
         EXPECT_FALSE(InPlay(view));
         const PlayState before = Snapshot(view, host);
         const int clears = host.pictureClears;
-        TogglePause(view, host);
-        EXPECT_FALSE(view.Paused);
+        TogglePause(view, host.Host());
+        EXPECT_FALSE(view.Play.Paused());
         EXPECT_EQ(Snapshot(view, host), before);
         EXPECT_EQ(host.pictureClears, clears);
     }
@@ -215,20 +215,20 @@ TEST_P(HonestPlayTest, SolveClearAndNewEndAPause) {
         bool timerRuns, solutionShown;
     };
     const Case cases[] = {
-        {"Solve", [this] { ShowSolution(view, host); }, false, true},
-        {"Clear", [this] { ClearTracks(view, host); }, true, false},
+        {"Solve", [this] { ShowSolution(view, host.Host()); }, false, true},
+        {"Clear", [this] { ClearTracks(view, host, host); }, true, false},
         {"New", [this] { PressNew(); }, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PauseAFreshMazeAfterOneStep();
         c.command();
-        EXPECT_FALSE(view.Paused);
+        EXPECT_FALSE(view.Play.Paused());
         EXPECT_EQ(host.gameTimerRunning, c.timerRuns);
         host.canvas.ops.clear();
         Repaint();
-        EXPECT_EQ(view.DrawPhase, PhaseDone);
-        EXPECT_NE(host.status, PausedMessage);
+        EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+        EXPECT_NE(host.status, Text(TextId::Paused));
         const std::vector<CanvasOp> ops = host.canvas.DrawingOps();
         EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const CanvasOp& op) {
             return op.kind == CanvasOp::Polygon;
@@ -242,11 +242,11 @@ TEST_P(HonestPlayTest, SolveClearAndNewEndAPause) {
 }
 
 TEST_P(HonestPlayTest, AMazeWhoseSolutionWasSeenHasNoBestTimeEvenAfterClear) {
-    ShowSolution(view, host);
-    ClearTracks(view, host);
+    ShowSolution(view, host.Host());
+    ClearTracks(view, host, host);
     Repaint();
     WalkOn();
-    ASSERT_TRUE(view.UserHasSolved);
+    ASSERT_TRUE(view.Play.UserHasSolved());
     EXPECT_TRUE(host.bestTimes.empty());
 
     // The next maze counts again.
@@ -262,7 +262,7 @@ TEST_P(HonestPlayTest, AMazeWhoseSolutionWasSeenHasNoBestTimeEvenAfterClear) {
 TEST_P(HonestPlayTest, ClearStartsTheTimeOverOnceTheMazeIsDrawnAgain) {
     Idle(10);
     WalkOn(2);
-    ClearTracks(view, host);
+    ClearTracks(view, host, host);
     RepaintSlowly();
     Idle(2.5);
     WalkFromTheStart();
@@ -273,19 +273,19 @@ TEST_P(HonestPlayTest, ClearStartsTheTimeOverOnceTheMazeIsDrawnAgain) {
 
 TEST_P(HonestPlayTest, AMazeBuiltByNewAfterIdlingIsTimedByItsOwnPlay) {
     Idle(100);
-    for (int second = 0; second < 100; ++second) TickGameTimer(view);
+    for (int second = 0; second < 100; ++second) TickGameTimer(view.Timer);
     host.timeOfDay = 50000.25f;
     PressNew();
     RepaintSlowly();
-    ASSERT_EQ(view.DrawPhase, PhaseDone);
+    ASSERT_EQ(view.Cursor.DrawPhase, PhaseDone);
     Idle(4);
     WalkFromTheStart();
     WalkOn();
     ASSERT_EQ(host.bestTimes.size(), 1u);
     EXPECT_DOUBLE_EQ(host.bestTimes[0].seconds, 4) << "neither the idling nor the new maze's drawing counts";
-    EXPECT_EQ(host.bestTimes[0].code, CodeOf(view));
+    EXPECT_EQ(host.bestTimes[0].code, view.Built.Code());
     // The completion message keeps counting across New, as it always has.
-    EXPECT_EQ(host.status, CompletionMessage(100));
+    EXPECT_EQ(host.status, Text(TextId::Completion, 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, HonestPlayTest, ::testing::Bool(), HexOrSquare);

@@ -27,11 +27,11 @@ protected:
 
     std::int16_t PressDirection(int direction) { return Press(KeysOf(hex, direction).key); }
     WorldPoint Centre(Cell room) const { return RoomCentre(view, hex, room); }
-    Cell User() const { return {view.UserX, view.UserY}; }
+    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
 
     void WalkToTheExit() {
         for (const int direction : walk.directions) ASSERT_EQ(PressDirection(direction), 0);
-        ASSERT_TRUE(view.UserHasSolved);
+        ASSERT_TRUE(view.Play.UserHasSolved());
     }
 
     // Presses a key that must be refused: consumed, one beep, nothing else changed.
@@ -64,49 +64,50 @@ TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
         ASSERT_EQ(Press(i % 2 == 0 ? keys.key : keys.keypad), 0);
         const Cell room = walk.rooms[i + 1];
         ASSERT_EQ(User(), room);
-        EXPECT_NEAR(view.UserWorldX, Centre(room).x, 1e-9);
-        EXPECT_NEAR(view.UserWorldY, Centre(room).y, 1e-9);
-        EXPECT_EQ(view.Track(room.x, room.y), TrackOnPath);
+        EXPECT_NEAR(view.Play.UserWorldX, Centre(room).x, 1e-9);
+        EXPECT_NEAR(view.Play.UserWorldY, Centre(room).y, 1e-9);
+        EXPECT_EQ(view.Play.Track(room.x, room.y), TrackOnPath);
         const Line segment = ExpectedLine(view, host.canvas, Centre(walk.rooms[i]), Centre(room), ShadeAdvance);
         EXPECT_EQ(DrawnLines(host.canvas), std::vector<Line>{segment});
         // The segment is drawn with the logical palette selected and realised, and the old one is put back.
         const std::vector<CanvasOp>& ops = host.canvas.ops;
         ASSERT_EQ(ops.size(), 4u);
         EXPECT_EQ(ops[0].kind, CanvasOp::SelectPalette);
-        EXPECT_EQ(ops[0].palette, view.PaletteHandle);
+        EXPECT_EQ(ops[0].palette, view.Shades.PaletteHandle);
         EXPECT_EQ(ops[1].kind, CanvasOp::RealizePalette);
         EXPECT_EQ(ops[3].kind, CanvasOp::SelectPalette);
         EXPECT_EQ(ops[3].palette, before);
         EXPECT_TRUE(TrackIsConsistent(view, hex));
     }
-    for (int second = 0; second < 17; ++second) TickGameTimer(view);
-    const std::vector<std::uint8_t> trackBefore = view.Track.Cells;
+    for (int second = 0; second < 17; ++second) TickGameTimer(view.Timer);
+    const std::vector<std::uint8_t> trackBefore = view.Play.Track.Cells;
     const WorldPoint exitRoom = Centre(walk.rooms.back());
     host.canvas.ops.clear();
 
     ASSERT_EQ(PressDirection(walk.directions.back()), 0);
 
-    EXPECT_EQ(DrawnLines(host.canvas), std::vector<Line>{ExpectedLine(view, host.canvas, exitRoom,
-                                                                      {exitRoom.x, view.WorldDepth}, ShadeAdvance)});
-    EXPECT_TRUE(view.UserHasSolved);
+    EXPECT_EQ(
+        DrawnLines(host.canvas),
+        std::vector<Line>{ExpectedLine(view, host.canvas, exitRoom, {exitRoom.x, view.Proj.WorldDepth}, ShadeAdvance)});
+    EXPECT_TRUE(view.Play.UserHasSolved());
     EXPECT_FALSE(host.gameTimerRunning);
-    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 17 seconds.");
-    EXPECT_EQ(view.ElapsedSeconds, 0);
-    EXPECT_EQ(view.CompletionSeconds, 17);
+    EXPECT_EQ(host.status, Text(TextId::Completion, 17));
+    EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
+    EXPECT_EQ(view.Timer.CompletionSeconds, 17);
     EXPECT_EQ(host.showMainWindowCalls, 1);
-    EXPECT_EQ(view.Track.Cells, trackBefore);
+    EXPECT_EQ(view.Play.Track.Cells, trackBefore);
     EXPECT_TRUE(TrackIsConsistent(view, hex));
     EXPECT_EQ(host.beeps, 0);
 }
 
 TEST_P(KeyboardTest, ASolvedMazeIgnoresKeysAndStatesItsTimeAgainWhenRedrawn) {
-    for (int second = 0; second < 5; ++second) TickGameTimer(view);
+    for (int second = 0; second < 5; ++second) TickGameTimer(view.Timer);
     WalkToTheExit();
     ExpectIgnored(KeysOf(hex, walk.directions.front()).key);
     ExpectIgnored(Escape);
-    for (int second = 0; second < 3; ++second) TickGameTimer(view);
+    for (int second = 0; second < 3; ++second) TickGameTimer(view.Timer);
     Repaint();
-    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 5 seconds.");
+    EXPECT_EQ(host.status, Text(TextId::Completion, 5));
 }
 
 TEST_P(KeyboardTest, KeysOfTheOtherStyleBeepAreConsumedAndChangeNothing) {
@@ -117,7 +118,7 @@ TEST_P(KeyboardTest, WallsAndTheEntranceRefuseTheMove) {
     // The entrance above the start room is open, yet no key leads back out through it.
     const Cell start = StartRoom(hex);
     const Step up = StepOf(hex, hex ? 2 : 3);
-    ASSERT_NE(view.Maze(start.x + up.dx, start.y + up.dy), CellClosed);
+    ASSERT_NE(view.Built.Maze(start.x + up.dx, start.y + up.dy), CellClosed);
     int refusals = 0;
     for (std::size_t i = 0; i < walk.rooms.size(); ++i) {
         const Cell room = walk.rooms[i];
@@ -125,8 +126,8 @@ TEST_P(KeyboardTest, WallsAndTheEntranceRefuseTheMove) {
         for (int d = 0; d < DirectionCount(hex); ++d) {
             const Step s = StepOf(hex, d);
             const Cell wall{room.x + s.dx, room.y + s.dy};
-            ASSERT_TRUE(wall.x >= 0 && wall.y >= 0 && wall.x <= view.MaxX && wall.y <= view.MaxY);
-            if (view.Maze(wall.x, wall.y) != CellClosed && wall.y != 0) continue;
+            ASSERT_TRUE(wall.x >= 0 && wall.y >= 0 && wall.x <= view.Built.MaxX() && wall.y <= view.Built.MaxY());
+            if (view.Built.Maze(wall.x, wall.y) != CellClosed && wall.y != 0) continue;
             ExpectRefused(KeysOf(hex, d).key);
             ExpectRefused(KeysOf(hex, d).keypad);
             ++refusals;
@@ -162,12 +163,12 @@ TEST_P(KeyboardTest, BackingOutMarksThreeInTheBackoutShadeAndReenteringMarksOne)
         host.canvas.ops.clear();
         ASSERT_EQ(PressDirection(move.direction), 0);
         EXPECT_EQ(User(), move.to);
-        EXPECT_EQ(view.PenShade, move.shade);
+        EXPECT_EQ(view.Pen.PenShade, move.shade);
         EXPECT_EQ(DrawnLines(host.canvas),
                   std::vector<Line>{ExpectedLine(view, host.canvas, Centre(move.from), Centre(move.to), move.shade)});
-        EXPECT_EQ(view.Track(a.x, a.y), move.roomA);
-        EXPECT_EQ(view.Track(b.x, b.y), move.roomB);
-        EXPECT_EQ(view.Track(StartRoom(hex).x, StartRoom(hex).y), TrackOnPath);
+        EXPECT_EQ(view.Play.Track(a.x, a.y), move.roomA);
+        EXPECT_EQ(view.Play.Track(b.x, b.y), move.roomB);
+        EXPECT_EQ(view.Play.Track(StartRoom(hex).x, StartRoom(hex).y), TrackOnPath);
         EXPECT_TRUE(TrackIsConsistent(view, hex));
     }
     EXPECT_EQ(host.beeps, 0);
@@ -185,14 +186,14 @@ TEST_P(KeyboardTest, AClosedGateIgnoresEveryKey) {
         std::function<void(MazeView&)> close;
     };
     const std::vector<Gate> gates = {
-        {"drawing phase 0", [](MazeView& v) { v.DrawPhase = PhaseLayout; }},
-        {"drawing phase 1", [](MazeView& v) { v.DrawPhase = PhaseShapes; }},
-        {"drawing phase 2", [](MazeView& v) { v.DrawPhase = PhaseFloorBands; }},
-        {"drawing phase 3", [](MazeView& v) { v.DrawPhase = PhaseBoundaryFloor; }},
-        {"drawing phase 4", [](MazeView& v) { v.DrawPhase = PhaseWalls; }},
-        {"closing", [](MazeView& v) { v.DrawPhase = PhaseClosing; }},
-        {"solution shown", [](MazeView& v) { v.SolutionDisplayed = true; }},
-        {"solved", [](MazeView& v) { v.UserHasSolved = true; }},
+        {"drawing phase 0", [](MazeView& v) { v.Cursor.DrawPhase = PhaseLayout; }},
+        {"drawing phase 1", [](MazeView& v) { v.Cursor.DrawPhase = PhaseShapes; }},
+        {"drawing phase 2", [](MazeView& v) { v.Cursor.DrawPhase = PhaseFloorBands; }},
+        {"drawing phase 3", [](MazeView& v) { v.Cursor.DrawPhase = PhaseBoundaryFloor; }},
+        {"drawing phase 4", [](MazeView& v) { v.Cursor.DrawPhase = PhaseWalls; }},
+        {"closing", [](MazeView& v) { v.Cursor.DrawPhase = PhaseClosing; }},
+        {"solution shown", [](MazeView& v) { v.Play.ShowSolution(); }},
+        {"solved", [](MazeView& v) { v.Play.Complete(); }},
     };
     const MazeView open = view;
     for (const Gate& gate : gates) {
@@ -209,24 +210,24 @@ TEST_P(KeyboardTest, EscapeClearsTheTrackAndIsNotConsumed) {
     ASSERT_EQ(PressDirection(walk.directions[0]), 0);
     ASSERT_EQ(PressDirection(walk.directions[1]), 0);
     ASSERT_EQ(PressDirection(Opposite(hex, walk.directions[1])), 0);
-    for (int second = 0; second < 4; ++second) TickGameTimer(view);
+    for (int second = 0; second < 4; ++second) TickGameTimer(view.Timer);
     host.gameTimerRunning = false;
     const int repaints = host.repaintRequests;
 
     EXPECT_EQ(Press(Escape), Escape);
 
-    std::vector<std::uint8_t> fresh(view.Maze.Cells.size());
-    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = view.Maze.Cells[i] == CellClosed ? 0 : 2;
+    std::vector<std::uint8_t> fresh(view.Built.Maze.Cells.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = view.Built.Maze.Cells[i] == CellClosed ? 0 : 2;
     const Cell start = StartRoom(hex);
-    fresh[static_cast<std::size_t>(start.y * (view.MaxX + 1) + start.x)] = 1;
-    EXPECT_EQ(view.Track.Cells, fresh);
+    fresh[static_cast<std::size_t>(start.y * (view.Built.MaxX() + 1) + start.x)] = 1;
+    EXPECT_EQ(view.Play.Track.Cells, fresh);
     EXPECT_EQ(User(), start);
-    EXPECT_NEAR(view.UserWorldX, Centre(start).x, 1e-9);
-    EXPECT_NEAR(view.UserWorldY, Centre(start).y, 1e-9);
+    EXPECT_NEAR(view.Play.UserWorldX, Centre(start).x, 1e-9);
+    EXPECT_NEAR(view.Play.UserWorldY, Centre(start).y, 1e-9);
     EXPECT_TRUE(host.gameTimerRunning);
-    EXPECT_EQ(view.ElapsedSeconds, 0);
-    EXPECT_TRUE(view.RedrawAll);
-    EXPECT_EQ(view.DrawPhase, PhaseLayout);
+    EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
+    EXPECT_TRUE(view.Cursor.RedrawAll);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseLayout);
     EXPECT_EQ(host.repaintRequests, repaints + 1);
     EXPECT_EQ(host.beeps, 0);
 
@@ -240,7 +241,7 @@ TEST_P(KeyboardTest, EscapeClearsTheTrackAndIsNotConsumed) {
 }
 
 TEST_P(KeyboardTest, WithSoundAvailableRefusalsAreSilentAndMovesStillWork) {
-    view.SoundAvailable = 2;
+    view.Shell.SoundAvailable = 2;
     const Step up = StepOf(hex, hex ? 2 : 3);
     for (const std::int16_t key : {OtherStyleKeys(hex).front(), KeysOf(hex, hex ? 2 : 3).key}) {
         const PlayState before = Snapshot(view, host);
@@ -257,15 +258,15 @@ TEST_P(KeyboardTest, WithSoundAvailableRefusalsAreSilentAndMovesStillWork) {
 // beyond the exit; no key may then write outside the grid.
 TEST_P(KeyboardTest, AUserLeftBeyondTheExitCannotMove) {
     WalkToTheExit();
-    view.UserHasSolved = false;
-    view.DrawPhase = PhaseDone;
+    view.Play.ResetState();
+    view.Cursor.DrawPhase = PhaseDone;
     for (int d = 0; d < DirectionCount(hex); ++d) ExpectRefused(KeysOf(hex, d).key);
 }
 
 // After a style switch in a window too small to lay out, the maze held is still walked with the keys of its own
 // style.
 TEST_P(KeyboardTest, TheMazeHeldKeepsItsKeysAfterTheOtherStyleIsChosen) {
-    host.style = StyleOf(!hex);
+    view.Params.Style = StyleOf(!hex);
     ExpectRefused(OtherStyleKeys(hex).front());
     ASSERT_EQ(PressDirection(walk.directions[0]), 0);
     EXPECT_EQ(User(), walk.rooms[1]);
@@ -280,15 +281,15 @@ TEST_P(KeyboardTest, TheTrackCheckFindsABrokenTrack) {
     const Step first = StepOf(hex, walk.directions[0]);
     const Cell far = walk.rooms.back();
     const std::vector<std::function<void(MazeView&)>> breaks = {
-        [&](MazeView& v) { v.Track(start.x + first.dx, start.y + first.dy) = TrackOnPath; },
-        [&](MazeView& v) { v.Track(far.x, far.y) = TrackOnPath; },
-        [&](MazeView& v) { v.Track(v.UserX, v.UserY) = TrackBackedOut; },
-        [&](MazeView& v) { v.Track(walk.rooms[1].x, walk.rooms[1].y) = TrackOpen; },
-        [&](MazeView& v) { v.Track(start.x, start.y) = TrackBackedOut; },
-        [&](MazeView& v) { v.UserX = walk.rooms[1].x, v.UserY = walk.rooms[1].y; },
+        [&](MazeView& v) { v.Play.Track(start.x + first.dx, start.y + first.dy) = TrackOnPath; },
+        [&](MazeView& v) { v.Play.Track(far.x, far.y) = TrackOnPath; },
+        [&](MazeView& v) { v.Play.Track(v.Play.UserX, v.Play.UserY) = TrackBackedOut; },
+        [&](MazeView& v) { v.Play.Track(walk.rooms[1].x, walk.rooms[1].y) = TrackOpen; },
+        [&](MazeView& v) { v.Play.Track(start.x, start.y) = TrackBackedOut; },
+        [&](MazeView& v) { v.Play.UserX = walk.rooms[1].x, v.Play.UserY = walk.rooms[1].y; },
         [&](MazeView& v) {
-            const auto wall = std::find(v.Maze.Cells.begin(), v.Maze.Cells.end(), CellClosed);
-            v.Track.Cells[static_cast<std::size_t>(wall - v.Maze.Cells.begin())] = TrackOpen;
+            const auto wall = std::find(v.Built.Maze.Cells.begin(), v.Built.Maze.Cells.end(), CellClosed);
+            v.Play.Track.Cells[static_cast<std::size_t>(wall - v.Built.Maze.Cells.begin())] = TrackOpen;
         },
     };
     for (std::size_t i = 0; i < breaks.size(); ++i) {
@@ -311,16 +312,15 @@ struct OffGridCase {
 // A 5 x 5 grid open everywhere, with the room (1, 3) on the track.
 MazeView OpenGrid(bool hexRooms, Cell user) {
     MazeView view;
-    view.Style = StyleOf(hexRooms);
-    view.MaxX = view.MaxY = 4;
-    view.Maze = MazeGrid(4, 4);
-    view.Track = TrackGrid(4, 4);
-    std::fill(view.Maze.Cells.begin(), view.Maze.Cells.end(), CellOpen);
-    std::fill(view.Track.Cells.begin(), view.Track.Cells.end(), TrackOpen);
-    view.Track(1, 3) = TrackOnPath;
-    view.DrawPhase = PhaseDone;
-    view.UserX = user.x;
-    view.UserY = user.y;
+    view.Built.Style = StyleOf(hexRooms);
+    view.Built.Maze = MazeGrid(4, 4);
+    view.Play.Track = TrackGrid(4, 4);
+    std::fill(view.Built.Maze.Cells.begin(), view.Built.Maze.Cells.end(), CellOpen);
+    std::fill(view.Play.Track.Cells.begin(), view.Play.Track.Cells.end(), TrackOpen);
+    view.Play.Track(1, 3) = TrackOnPath;
+    view.Cursor.DrawPhase = PhaseDone;
+    view.Play.UserX = user.x;
+    view.Play.UserY = user.y;
     return view;
 }
 
@@ -330,14 +330,14 @@ TEST_P(OffGridTest, AMoveToARoomOutsideTheGridIsRefused) {
     const OffGridCase& c = GetParam();
     FakeHost host;
     MazeView view = OpenGrid(c.hexRooms, c.user);
-    const std::vector<std::uint8_t> track = view.Track.Cells;
+    const std::vector<std::uint8_t> track = view.Play.Track.Cells;
     std::int16_t key = c.key;
-    Form_KeyDown(view, host, key);
+    Form_KeyDown(view, host.Host(), key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(host.beeps, 1);
-    EXPECT_EQ(view.Track.Cells, track);
-    EXPECT_EQ((Cell{view.UserX, view.UserY}), c.user);
-    EXPECT_FALSE(view.UserHasSolved);
+    EXPECT_EQ(view.Play.Track.Cells, track);
+    EXPECT_EQ((Cell{view.Play.UserX, view.Play.UserY}), c.user);
+    EXPECT_FALSE(view.Play.UserHasSolved());
     EXPECT_TRUE(host.canvas.ops.empty());
 }
 
@@ -352,12 +352,12 @@ TEST(OffGrid, AStepReachingTheLastRowLeavesThroughTheExit) {
     FakeHost host;
     MazeView view = OpenGrid(true, {1, 2});
     std::int16_t key = 34;  // PgDn: passage (3, 3), room (5, 4) on the last row
-    Form_KeyDown(view, host, key);
+    Form_KeyDown(view, host.Host(), key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(host.beeps, 0);
-    EXPECT_TRUE(view.UserHasSolved);
-    EXPECT_EQ(view.UserX, 5);
-    EXPECT_EQ(view.UserY, 4);
+    EXPECT_TRUE(view.Play.UserHasSolved());
+    EXPECT_EQ(view.Play.UserX, 5);
+    EXPECT_EQ(view.Play.UserY, 4);
 }
 
 }  // namespace

@@ -50,16 +50,16 @@ class MazeCodesTest : public EachStyle {
 protected:
     void Open(const MazeCode& code) {
         host.canvas.ops.clear();
-        OpenMazeCode(view, host, code);
+        OpenMazeCode(view, host.Host(), code);
         Repaint();
     }
-    bool HexHeld() const { return view.Style == RoomStyle::Hex; }
+    bool HexHeld() const { return view.Built.Style == RoomStyle::Hex; }
     void WalkOut() {
         for (const int direction : FollowSolution(view, HexHeld()).directions)
             ASSERT_EQ(Press(KeysOf(HexHeld(), direction).key), 0);
-        ASSERT_TRUE(view.UserHasSolved);
+        ASSERT_TRUE(view.Play.UserHasSolved());
     }
-    Cell User() const { return {view.UserX, view.UserY}; }
+    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
 };
 
 TEST_P(MazeCodesTest, ACodeBuildsTheMazeOfItsCountsAndCounterAtItsOwnSize) {
@@ -75,22 +75,22 @@ TEST_P(MazeCodesTest, ACodeBuildsTheMazeOfItsCountsAndCounterAtItsOwnSize) {
         ASSERT_EQ(Press(KeysOf(HexHeld(), FollowSolution(view, HexHeld()).directions.front()).key), 0);
         host.timeOfDay += 10;  // a seed the search never gets to use
         Open(code);
-        ASSERT_EQ(view.DrawPhase, PhaseDone);
-        EXPECT_EQ(view.Style, code.Style) << "the code's style, whichever the window has chosen";
-        EXPECT_EQ(view.NumColumns, code.Columns);
-        EXPECT_EQ(view.NumRows, code.Rows);
-        EXPECT_EQ(view.Maze.Cells, GridOf(code).Cells);
-        EXPECT_EQ(view.LastSearch.Counter, code.Counter);
-        EXPECT_EQ(view.LastSearch.Candidates, 1) << "no search";
-        EXPECT_EQ(CodeOf(view), code);
-        EXPECT_FALSE(view.CodeToBuild);
+        ASSERT_EQ(view.Cursor.DrawPhase, PhaseDone);
+        EXPECT_EQ(view.Built.Style, code.Style) << "the code's style, whichever the window has chosen";
+        EXPECT_EQ(view.Built.NumColumns, code.Columns);
+        EXPECT_EQ(view.Built.NumRows, code.Rows);
+        EXPECT_EQ(view.Built.Maze.Cells, GridOf(code).Cells);
+        EXPECT_EQ(view.Built.LastSearch.Counter, code.Counter);
+        EXPECT_EQ(view.Built.LastSearch.Candidates, 1) << "no search";
+        EXPECT_EQ(view.Built.Code(), code);
+        EXPECT_FALSE(view.Next.CodeToBuild);
         // Played as a new maze: the track reset, the user at the start, the instructions shown, the clock on.
         EXPECT_EQ(User(), (Cell{MazeRulesOf(code.Style).StartRoom.x, MazeRulesOf(code.Style).StartRoom.y}));
         EXPECT_TRUE(TrackIsConsistent(view, code.Style == RoomStyle::Hex));
-        EXPECT_FALSE(view.UserHasSolved);
-        EXPECT_EQ(host.status, SceneRulesOf(code.Style).Instructions);
+        EXPECT_FALSE(view.Play.UserHasSolved());
+        EXPECT_EQ(host.status, Text(SceneRulesOf(code.Style).Instructions));
         EXPECT_TRUE(host.gameTimerRunning);
-        EXPECT_TRUE(view.HonestClock.Running());
+        EXPECT_TRUE(view.Play.HonestClock.Running());
         // Fitted to the picture, whatever its counts: the model lies in the picture, and a wide one spans most of it.
         const Extent drawn = ExtentOfPolygons(host.canvas);
         EXPECT_GE(drawn.left, 0);
@@ -106,47 +106,47 @@ TEST_P(MazeCodesTest, ACodeBuildsTheMazeOfItsCountsAndCounterAtItsOwnSize) {
 
 TEST_P(MazeCodesTest, TheCodeOfASearchedMazeBuildsItAgainInAnotherPicture) {
     FakeHost searching;
-    searching.style = StyleOf(hex);
     searching.clockStep = 0.002f;
     searching.limits.BudgetSeconds = 0.05;
     MazeView searched;
+    searched.Params.Style = StyleOf(hex);
     DrawNewMaze(searched, searching);
-    ASSERT_GT(searched.LastSearch.Candidates, 1);
+    ASSERT_GT(searched.Built.LastSearch.Candidates, 1);
 
     host.SetPictureSize(640, 400);
-    host.style = StyleOf(!hex);
-    Open(CodeOf(searched));
+    view.Params.Style = StyleOf(!hex);
+    Open(searched.Built.Code());
 
-    EXPECT_EQ(view.Maze.Cells, searched.Maze.Cells);
-    EXPECT_EQ(CodeOf(view), CodeOf(searched));
+    EXPECT_EQ(view.Built.Maze.Cells, searched.Built.Maze.Cells);
+    EXPECT_EQ(view.Built.Code(), searched.Built.Code());
 }
 
 TEST_P(MazeCodesTest, NewAndResizesAfterwardsBuildMazesSizedToTheWindowAgain) {
     const MazeView windowSized = view;
     const MazeCode small{StyleOf(hex), 3, 2, DigitsFromValue(5)};
     Open(small);
-    ASSERT_EQ(view.NumColumns, 3);
+    ASSERT_EQ(view.Built.NumColumns, 3);
 
-    host.onLayOut = [this] { LayOutGame(view, host, WindowFit::Usable); };
-    NewMaze(view, host);
+    NewMaze(view);
+    LayOutGame(view, host.Host(), WindowFit::Usable);
     Repaint();
-    EXPECT_EQ(view.NumColumns, windowSized.NumColumns);
-    EXPECT_EQ(view.NumRows, windowSized.NumRows);
+    EXPECT_EQ(view.Built.NumColumns, windowSized.Built.NumColumns);
+    EXPECT_EQ(view.Built.NumRows, windowSized.Built.NumRows);
 
     // A layout before the code's maze is built wins too.
-    OpenMazeCode(view, host, small);
-    LayOutGame(view, host, WindowFit::Usable);
+    OpenMazeCode(view, host.Host(), small);
+    LayOutGame(view, host.Host(), WindowFit::Usable);
     Repaint();
-    EXPECT_EQ(view.NumColumns, windowSized.NumColumns);
-    EXPECT_FALSE(view.CodeToBuild);
+    EXPECT_EQ(view.Built.NumColumns, windowSized.Built.NumColumns);
+    EXPECT_FALSE(view.Next.CodeToBuild);
 }
 
 TEST_P(MazeCodesTest, OpeningACodeEndsAPauseAndGivesANewHonestTime) {
     host.steadySeconds += 50;
-    TogglePause(view, host);
+    TogglePause(view, host.Host());
     Open({StyleOf(hex), 5, 3, DigitsFromValue(77)});
-    EXPECT_FALSE(view.Paused);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.Play.Paused());
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
     host.steadySeconds += 6;
     WalkOut();
     ASSERT_EQ(host.bestTimes.size(), 1u);
@@ -159,39 +159,45 @@ INSTANTIATE_TEST_SUITE_P(Styles, MazeCodesTest, ::testing::Bool(), HexOrSquare);
 TEST(CheckMazeCode, RefusesWhatTheWindowCannotDrawAndSaysWhy) {
     // The worked-example picture is 380 x 232 pixels: at two pixels a room, 190 columns and 116 rows.
     RecordingCanvas picture;
-    MazeView view;
+    MazeParameters params;
     struct Case {
         const char* text;
         double wallHeight;
-        const char* problem;  // part of the reason; empty for a code that opens
+        CodeProblem problem;
+        CodeFault fault;
     };
     const Case cases[] = {
-        {"S15x9-00001234", 2.0, ""},
-        {"H189x116-00000001", 2.0, ""},
-        {"S190x116-00000001", 2.0, ""},
-        {"S191x2-00000001", 2.0, "S191x2-00000001 has more rooms than the picture can show"},
-        {"S2x117-00000001", 2.0, "at most 190 columns and 116 rows"},
-        {"H8191x8191-00000000", 2.0, "more rooms than the picture can show"},
-        {"", 2.0, "\"\" is no maze code: a maze code is the style letter H or S"},
-        {"S15x9-123", 2.0, "\"S15x9-123\" is no maze code"},
-        {"s15x9-00001234", 2.0, "is no maze code"},
-        {"H4x9-00001234", 2.0, "a hexagonal maze has an odd number of columns"},
-        {"S1x9-00001234", 2.0, "a square maze has from 2 to 16383 columns"},
-        {"S16384x2-00000000", 2.0, "a square maze has from 2 to 16383 columns"},
-        {"S2x2-00000000", 2.0, ""},
-        {"S2x2-00000000", 2.25, "S2x2-00000000 is too narrow for walls 2.25 wall lengths high"},
-        {"S2x2-00000000", 4.0, "too narrow for walls 4 wall lengths high"},
-        {"H3x2-00000000", 4.0, ""},
+        {"S15x9-00001234", 2.0, CodeProblem::None, CodeFault::None},
+        {"H189x116-00000001", 2.0, CodeProblem::None, CodeFault::None},
+        {"S190x116-00000001", 2.0, CodeProblem::None, CodeFault::None},
+        {"S191x2-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None},
+        {"S2x117-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None},
+        {"H8191x8191-00000000", 2.0, CodeProblem::TooManyRooms, CodeFault::None},
+        {"", 2.0, CodeProblem::NoCode, CodeFault::Form},
+        {"S15x9-123", 2.0, CodeProblem::NoCode, CodeFault::Form},
+        {"s15x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::Form},
+        {"H4x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::HexCounts},
+        {"S1x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::SquareCounts},
+        {"S16384x2-00000000", 2.0, CodeProblem::NoCode, CodeFault::SquareCounts},
+        {"S2x2-00000000", 2.0, CodeProblem::None, CodeFault::None},
+        {"S2x2-00000000", 2.25, CodeProblem::TooNarrow, CodeFault::None},
+        {"S2x2-00000000", 4.0, CodeProblem::TooNarrow, CodeFault::None},
+        {"H3x2-00000000", 4.0, CodeProblem::None, CodeFault::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at wall height " + std::to_string(c.wallHeight));
-        view.RelativeHeightOfWall = c.wallHeight;
-        const CodeCheck check = CheckMazeCode(c.text, view, picture);
-        EXPECT_EQ(check.Code.has_value(), std::string(c.problem).empty()) << check.Problem;
-        EXPECT_NE(check.Problem.find(c.problem), std::string::npos) << check.Problem;
-        if (check.Code) {
-            EXPECT_EQ(FormatMazeCode(*check.Code), c.text);
+        params.RelativeHeightOfWall = c.wallHeight;
+        const CodeCheck check = CheckMazeCode(c.text, params, picture);
+        EXPECT_EQ(check.Code.has_value(), c.problem == CodeProblem::None);
+        EXPECT_EQ(check.Problem, c.problem);
+        EXPECT_EQ(check.Fault, c.fault);
+        EXPECT_EQ(check.Text, c.text);
+        if (check.Problem == CodeProblem::TooManyRooms) {
+            EXPECT_EQ(check.MostColumns, 190);
+            EXPECT_EQ(check.MostRows, 116);
         }
+        if (check.Problem == CodeProblem::TooNarrow) EXPECT_EQ(check.WallHeight, c.wallHeight);
+        if (check.Code) EXPECT_EQ(FormatMazeCode(*check.Code), c.text);
     }
 }
 

@@ -36,21 +36,21 @@ SolutionWalk FollowSolution(const MazeView& view, bool hexRooms) {
     Cell current = StartRoom(hexRooms);
     // The room the entrance passage would lead to, so that the walk never turns back out through it.
     Cell previous = hexRooms ? Cell{3, -2} : Cell{1, -1};
-    while (walk.rooms.size() <= view.Maze.Cells.size()) {
+    while (walk.rooms.size() <= view.Built.Maze.Cells.size()) {
         walk.rooms.push_back(current);
         int found = -1;
         for (int d = 0; d < DirectionCount(hexRooms) && found < 0; ++d) {
             const Step s = StepOf(hexRooms, d);
             const Cell wall{current.x + s.dx, current.y + s.dy};
             const Cell next{current.x + 2 * s.dx, current.y + 2 * s.dy};
-            if (wall.x < 0 || wall.y < 0 || wall.x > view.MaxX || wall.y > view.MaxY) continue;
-            if (view.Maze(wall.x, wall.y) == CellOnPath && next != previous) found = d;
+            if (wall.x < 0 || wall.y < 0 || wall.x > view.Built.MaxX() || wall.y > view.Built.MaxY()) continue;
+            if (view.Built.Maze(wall.x, wall.y) == CellOnPath && next != previous) found = d;
         }
         if (found < 0) break;
         walk.directions.push_back(found);
         const Step s = StepOf(hexRooms, found);
         const Cell next{current.x + 2 * s.dx, current.y + 2 * s.dy};
-        if (next.y >= view.MaxY) return walk;
+        if (next.y >= view.Built.MaxY()) return walk;
         previous = current;
         current = next;
     }
@@ -60,36 +60,28 @@ SolutionWalk FollowSolution(const MazeView& view, bool hexRooms) {
 
 WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Cell room) {
     if (hexRooms) return {1.0 + 3.0 * (room.x - 3) / 8.0, std::sqrt(3.0) * room.y / 4.0};
-    const double w = view.RelativeWidthOfWall;
+    const double w = view.Params.RelativeWidthOfWall;
     return {(room.x - 1) / 2 + (w + 1) / 2, (room.y - 1) / 2 + (w + 1) / 2};
 }
 
 std::vector<Line> ExpectedSolution(const MazeView& view, const Canvas& canvas, bool hexRooms) {
     const SolutionWalk walk = FollowSolution(view, hexRooms);
     const WorldPoint start = RoomCentre(view, hexRooms, walk.rooms.front());
-    const WorldPoint edge{start.x, hexRooms ? 0.0 : view.RelativeWidthOfWall / 2};
+    const WorldPoint edge{start.x, hexRooms ? 0.0 : view.Params.RelativeWidthOfWall / 2};
     std::vector<Line> lines{ExpectedLine(view, canvas, edge, start, ShadeSolution)};
     for (std::size_t i = 0; i + 1 < walk.rooms.size(); ++i)
         lines.push_back(ExpectedLine(view, canvas, RoomCentre(view, hexRooms, walk.rooms[i]),
                                      RoomCentre(view, hexRooms, walk.rooms[i + 1]), ShadeSolution));
     const WorldPoint last = RoomCentre(view, hexRooms, walk.rooms.back());
-    lines.push_back(ExpectedLine(view, canvas, last, {last.x, view.WorldDepth}, ShadeSolution));
+    lines.push_back(ExpectedLine(view, canvas, last, {last.x, view.Proj.WorldDepth}, ShadeSolution));
     return lines;
 }
 
 PlayState Snapshot(const MazeView& view, const FakeHost& host) {
-    return {view.Track.Cells,
-            view.UserX,
-            view.UserY,
-            view.UserWorldX,
-            view.UserWorldY,
-            view.UserHasSolved,
-            view.SolutionDisplayed,
-            view.RedrawAll,
-            view.DrawPhase,
-            view.ElapsedSeconds,
-            host.canvas.ops.size(),
-            host.repaintRequests,
+    return {view.Play.Track.Cells,         view.Play.UserX,        view.Play.UserY,
+            view.Play.UserWorldX,          view.Play.UserWorldY,   view.Play.UserHasSolved(),
+            view.Play.SolutionDisplayed(), view.Cursor.RedrawAll,  view.Cursor.DrawPhase,
+            view.Timer.ElapsedSeconds,     host.canvas.ops.size(), host.repaintRequests,
             host.gameTimerRunning};
 }
 
@@ -97,7 +89,7 @@ int RunTimer(MazeView& view, FakeHost& host) {
     constexpr int TooMany = 100000;
     int ticks = 0;
     while (host.drawTimerArmed && ticks < TooMany) {
-        RunDrawingStep(view, host);
+        RunDrawingStep(view, host.Host());
         ++ticks;
     }
     EXPECT_LT(ticks, TooMany) << "the drawing timer is never left off";
@@ -105,31 +97,31 @@ int RunTimer(MazeView& view, FakeHost& host) {
 }
 
 int DrawNewMaze(MazeView& view, FakeHost& host) {
-    BeginShadeTable(view, host.canvas);
-    FinishShadeTable(view, host.canvas);
-    view.Seed = " 45296.52";
-    view.Resize = true;
-    ScheduleDrawing(view, host);
+    BeginShadeTable(view.Shades, host.canvas);
+    FinishShadeTable(view.Shades, view.Params, host.canvas);
+    view.Next.Seed = " 45296.52";
+    view.Next.Resize = true;
+    ScheduleDrawing(view, host, host);
     return RunTimer(view, host);
 }
 
 void LaidOutMaze::LayOut(bool hexRooms) {
     hex = hexRooms;
-    host.style = StyleOf(hexRooms);
+    view.Params.Style = StyleOf(hexRooms);
     cycleSteps = DrawNewMaze(view, host);
-    ASSERT_EQ(view.DrawPhase, PhaseDone);
-    ASSERT_TRUE(view.UsePalette);
+    ASSERT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    ASSERT_TRUE(view.Shades.UsePalette);
     host.canvas.ops.clear();
     host.gameTimerRunning = true;
 }
 
 std::int16_t LaidOutMaze::Press(std::int16_t key) {
-    Form_KeyDown(view, host, key);
+    Form_KeyDown(view, host.Host(), key);
     return key;
 }
 
 void LaidOutMaze::Repaint() {
-    ScheduleDrawing(view, host);
+    ScheduleDrawing(view, host, host);
     RunTimer(view, host);
 }
 

@@ -25,14 +25,15 @@ bool IsRoom(const ByteGrid& grid, Cell c, bool hexRooms) {
 class TrackChecker {
 public:
     TrackChecker(const MazeView& view, bool hexRooms)
-        : view_(view), track_(view.Track), hexRooms_(hexRooms),
+        : view_(view), track_(view.Play.Track), hexRooms_(hexRooms),
           steps_(StepsOf(hexRooms ? RoomStyle::Hex : RoomStyle::Square)) {}
 
     ::testing::AssertionResult Check() {
-        if (track_.MaxX != view_.MaxX || track_.MaxY != view_.MaxY || view_.Maze.MaxX != view_.MaxX ||
-            view_.Maze.MaxY != view_.MaxY)
-            return Fail() << "grids of " << track_.MaxX << " x " << track_.MaxY << " and " << view_.Maze.MaxX << " x "
-                          << view_.Maze.MaxY << " for bounds " << view_.MaxX << " x " << view_.MaxY;
+        if (track_.MaxX != view_.Built.MaxX() || track_.MaxY != view_.Built.MaxY() ||
+            view_.Built.Maze.MaxX != view_.Built.MaxX() || view_.Built.Maze.MaxY != view_.Built.MaxY())
+            return Fail() << "grids of " << track_.MaxX << " x " << track_.MaxY << " and " << view_.Built.Maze.MaxX
+                          << " x " << view_.Built.Maze.MaxY << " for bounds " << view_.Built.MaxX() << " x "
+                          << view_.Built.MaxY();
         if (track_.MaxX < 0) return ::testing::AssertionSuccess();
         if (auto cells = CheckCells(); !cells) return cells;
         return CheckChain();
@@ -47,10 +48,10 @@ private:
         for (std::int32_t y = 0; y <= track_.MaxY; ++y)
             for (std::int32_t x = 0; x <= track_.MaxX; ++x) {
                 const Cell c{x, y};
-                const bool closed = view_.Maze(x, y) == CellClosed;
+                const bool closed = view_.Built.Maze(x, y) == CellClosed;
                 if ((At(c) == TrackClosed) != closed)
                     return Fail() << Name(c) << " holds " << int(At(c)) << " where the maze holds "
-                                  << int(view_.Maze(x, y));
+                                  << int(view_.Built.Maze(x, y));
                 if (!IsRoom(track_, c, hexRooms_) && At(c) != TrackClosed && At(c) != TrackOpen)
                     return Fail() << "the cell " << Name(c) << ", no room, holds " << int(At(c));
             }
@@ -59,9 +60,9 @@ private:
 
     // The room whose chain of 1s must end at the user.
     bool FindEnd(Cell& end) const {
-        end = {view_.UserX, view_.UserY};
+        end = {view_.Play.UserX, view_.Play.UserY};
         if (Inside(track_, end)) return true;
-        if (!view_.UserHasSolved) return false;
+        if (!view_.Play.UserHasSolved()) return false;
         const Step exit = steps_[hexRooms_ ? 3 : 1];  // straight down
         end = {end.x - 2 * exit.dx, end.y - 2 * exit.dy};
         return Inside(track_, end);
@@ -82,7 +83,8 @@ private:
     ::testing::AssertionResult CheckChain() const {
         const Cell start = hexRooms_ ? Cell{3, 2} : Cell{1, 1};
         Cell end{};
-        if (!FindEnd(end)) return Fail() << "the user stands outside the grid at " << Name({view_.UserX, view_.UserY});
+        if (!FindEnd(end))
+            return Fail() << "the user stands outside the grid at " << Name({view_.Play.UserX, view_.Play.UserY});
         if (!IsRoom(track_, end, hexRooms_) || At(end) != TrackOnPath)
             return Fail() << "the user's room " << Name(end) << " holds " << int(At(end));
         std::size_t onTrack = 0;

@@ -22,8 +22,6 @@ constexpr TrackColours Chosen{{0, 114, 178}, {240, 228, 66}, {213, 94, 0}};
 
 Colour DirectColourOf(Rgb colour) { return colour.Red + 256u * colour.Green + 65536u * colour.Blue; }
 
-Rgb ColourOf(const PaletteEntry& entry) { return {entry.Red, entry.Green, entry.Blue}; }
-
 // ---- In a laid-out maze, in palette mode ---------------------------------------------------------
 
 class TrackColoursTest : public EachStyle {
@@ -36,41 +34,39 @@ protected:
         ASSERT_EQ(Press(KeysOf(hex, walk.directions[0]).key), 0);
         ASSERT_EQ(Press(KeysOf(hex, walk.directions[1]).key), 0);
         ASSERT_EQ(Press(KeysOf(hex, Opposite(hex, walk.directions[1])).key), 0);
-        ShowSolution(view, host);
+        ShowSolution(view, host.Host());
     }
 };
 
 TEST_P(TrackColoursTest, ANewChoiceReachesTheFieldsAndANewPalette) {
     const std::size_t palettes = host.canvas.createdPalettes.size();
-    const PaletteId old = view.PaletteHandle;
+    const PaletteId old = view.Shades.PaletteHandle;
     ChangeTrackColours(view, host, Chosen);
 
-    EXPECT_EQ(TrackColoursOf(view), Chosen);
-    EXPECT_EQ(view.AdvanceRed, 0);
-    EXPECT_EQ(view.AdvanceGreen, 114);
-    EXPECT_EQ(view.AdvanceBlue, 178);
-    EXPECT_EQ(view.BackoutRed, 240);
-    EXPECT_EQ(view.BackoutGreen, 228);
-    EXPECT_EQ(view.BackoutBlue, 66);
-    EXPECT_EQ(view.SolutionRed, 213);
-    EXPECT_EQ(view.SolutionGreen, 94);
-    EXPECT_EQ(view.SolutionBlue, 0);
-    EXPECT_EQ(view.ShadeColors[ShadeAdvance], DirectColourOf(Chosen.Advance));
-    EXPECT_EQ(view.ShadeColors[ShadeBackout], DirectColourOf(Chosen.Backout));
-    EXPECT_EQ(view.ShadeColors[ShadeSolution], DirectColourOf(Chosen.Solution));
+    EXPECT_EQ(TrackColoursOf(view.Params), Chosen);
+    EXPECT_EQ(view.Params.AdvanceRed, 0);
+    EXPECT_EQ(view.Params.AdvanceGreen, 114);
+    EXPECT_EQ(view.Params.AdvanceBlue, 178);
+    EXPECT_EQ(view.Params.BackoutRed, 240);
+    EXPECT_EQ(view.Params.BackoutGreen, 228);
+    EXPECT_EQ(view.Params.BackoutBlue, 66);
+    EXPECT_EQ(view.Params.SolutionRed, 213);
+    EXPECT_EQ(view.Params.SolutionGreen, 94);
+    EXPECT_EQ(view.Params.SolutionBlue, 0);
+    EXPECT_EQ(view.Shades.ShadeColors[ShadeAdvance], DirectColourOf(Chosen.Advance));
+    EXPECT_EQ(view.Shades.ShadeColors[ShadeBackout], DirectColourOf(Chosen.Backout));
+    EXPECT_EQ(view.Shades.ShadeColors[ShadeSolution], DirectColourOf(Chosen.Solution));
 
     ASSERT_EQ(host.canvas.createdPalettes.size(), palettes + 1);
-    EXPECT_NE(view.PaletteHandle, old);
-    const PaletteRecord& made = host.canvas.createdPalettes.back();
-    EXPECT_EQ(made.EntryCount, 16);
-    EXPECT_EQ(ColourOf(made.Entries[ShadeAdvance]), Chosen.Advance);
-    EXPECT_EQ(ColourOf(made.Entries[ShadeBackout]), Chosen.Backout);
-    EXPECT_EQ(ColourOf(made.Entries[ShadeSolution]), Chosen.Solution);
-    for (int shade : {ShadeBackout, ShadeAdvance, ShadeSolution})
-        EXPECT_EQ(made.Entries[static_cast<std::size_t>(shade)].Flags, 4) << shade;
+    EXPECT_NE(view.Shades.PaletteHandle, old);
+    const std::array<Colour, PaletteShades>& made = host.canvas.createdPalettes.back();
+    EXPECT_EQ(made[ShadeAdvance], DirectColourOf(Chosen.Advance));
+    EXPECT_EQ(made[ShadeBackout], DirectColourOf(Chosen.Backout));
+    EXPECT_EQ(made[ShadeSolution], DirectColourOf(Chosen.Solution));
     // The greys stay as they were.
-    for (std::size_t n = 0; n < 13; ++n) EXPECT_EQ(ColourOf(made.Entries[n]), ColourOf(view.LogicalPalette.Entries[n]));
-    EXPECT_EQ(made.Entries[12].Red, 236);
+    const std::array<Colour, PaletteShades>& first = host.canvas.createdPalettes.front();
+    for (std::size_t n = 0; n < 13; ++n) EXPECT_EQ(made[n], first[n]) << n;
+    EXPECT_EQ(made[12], DirectColourOf({236, 236, 236}));
 }
 
 TEST_P(TrackColoursTest, ANewChoiceRedrawsTheSameMazeAndTrackThroughTheNewPalette) {
@@ -78,26 +74,26 @@ TEST_P(TrackColoursTest, ANewChoiceRedrawsTheSameMazeAndTrackThroughTheNewPalett
     host.canvas.ops.clear();
     Repaint();
     const std::vector<Line> before = DrawnLines(host.canvas);
-    const MazeGrid maze = view.Maze;
-    const TrackGrid track = view.Track;
+    const MazeGrid maze = view.Built.Maze;
+    const TrackGrid track = view.Play.Track;
     const PlayState walked = Snapshot(view, host);
     host.canvas.ops.clear();
     const int repaints = host.repaintRequests;
 
     ChangeTrackColours(view, host, Chosen);
     EXPECT_EQ(host.repaintRequests, repaints + 1);
-    EXPECT_TRUE(view.RedrawAll);
-    EXPECT_EQ(view.DrawPhase, PhaseLayout);
-    EXPECT_FALSE(view.Resize) << "a repaint, not a new maze";
+    EXPECT_TRUE(view.Cursor.RedrawAll);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseLayout);
+    EXPECT_FALSE(view.Next.Resize) << "a repaint, not a new maze";
     EXPECT_TRUE(host.canvas.ops.empty()) << "nothing is drawn before the repaint";
 
     Repaint();
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_EQ(view.Maze.Cells, maze.Cells);
-    EXPECT_EQ(view.Track.Cells, track.Cells);
-    EXPECT_EQ(view.UserX, walked.userX);
-    EXPECT_EQ(view.UserY, walked.userY);
-    EXPECT_TRUE(view.SolutionDisplayed);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_EQ(view.Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(view.Play.Track.Cells, track.Cells);
+    EXPECT_EQ(view.Play.UserX, walked.userX);
+    EXPECT_EQ(view.Play.UserY, walked.userY);
+    EXPECT_TRUE(view.Play.SolutionDisplayed());
     // The same lines in the same shades, which the new palette now resolves to the new colours.
     const std::vector<Line> after = DrawnLines(host.canvas);
     EXPECT_EQ(after, before);
@@ -107,34 +103,34 @@ TEST_P(TrackColoursTest, ANewChoiceRedrawsTheSameMazeAndTrackThroughTheNewPalett
     bool selected = false;
     for (const CanvasOp& op : host.canvas.ops) {
         if (op.kind != CanvasOp::SelectPalette || op.palette == 0) continue;
-        EXPECT_EQ(op.palette, view.PaletteHandle) << "an earlier palette selected";
+        EXPECT_EQ(op.palette, view.Shades.PaletteHandle) << "an earlier palette selected";
         selected = true;
     }
     EXPECT_TRUE(selected);
 }
 
 TEST_P(TrackColoursTest, AChoiceDuringADrawingStartsItOverWithoutASecondCycle) {
-    ScheduleDrawing(view, host);
-    RunDrawingStep(view, host);
-    RunDrawingStep(view, host);
-    ASSERT_LT(view.DrawPhase, PhaseDone);
+    ScheduleDrawing(view, host, host);
+    RunDrawingStep(view, host.Host());
+    RunDrawingStep(view, host.Host());
+    ASSERT_LT(view.Cursor.DrawPhase, PhaseDone);
     ChangeTrackColours(view, host, Chosen);
     // The window's repaint finds the cycle pending, which starts over at its next step.
-    ScheduleDrawing(view, host);
+    ScheduleDrawing(view, host, host);
     EXPECT_EQ(RunTimer(view, host), cycleSteps);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_FALSE(view.DrawPending);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.Cursor.DrawPending);
 }
 
 TEST_P(TrackColoursTest, AClosingWindowIsLeftAlone) {
-    const TrackColours colours = TrackColoursOf(view);
+    const TrackColours colours = TrackColoursOf(view.Params);
     const std::size_t palettes = host.canvas.createdPalettes.size();
-    StopDrawing(view, host);
+    StopDrawing(view.Cursor, host);
     ChangeTrackColours(view, host, Chosen);
-    EXPECT_EQ(TrackColoursOf(view), colours);
+    EXPECT_EQ(TrackColoursOf(view.Params), colours);
     EXPECT_EQ(host.canvas.createdPalettes.size(), palettes);
     EXPECT_EQ(host.repaintRequests, 0);
-    EXPECT_EQ(view.DrawPhase, PhaseClosing);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseClosing);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, TrackColoursTest, ::testing::Bool(), HexOrSquare);
@@ -146,11 +142,11 @@ TEST(TrackColoursDirect, TheTrackIsDrawnInTheNewDirectColourWithoutAPalette) {
     FakeHost host;
     host.canvas = RecordingCanvas(380, 232, 32, -1);
     DrawNewMaze(view, host);
-    ASSERT_FALSE(view.UsePalette);
+    ASSERT_FALSE(view.Shades.UsePalette);
 
     ChangeTrackColours(view, host, Chosen);
     host.canvas.ops.clear();
-    ScheduleDrawing(view, host);
+    ScheduleDrawing(view, host, host);
     RunTimer(view, host);
     EXPECT_TRUE(host.canvas.createdPalettes.empty());
     int advance = 0;
@@ -165,16 +161,16 @@ TEST(TrackColoursDirect, TheTrackIsDrawnInTheNewDirectColourWithoutAPalette) {
 // ---- The presets ------------------------------------------------------------------------------------
 
 TEST(TrackColourPresets, TheFirstIsTheGamesOwnColours) {
-    EXPECT_EQ(TrackColourPresets[0].Colours, TrackColoursOf(MazeView{}));
+    EXPECT_EQ(TrackColourPresets[0].Colours, TrackColoursOf(MazeParameters{}));
 }
 
 TEST(TrackColourPresets, EachHasItsOwnNameAndThreeDifferentColours) {
-    std::set<std::string> names;
+    std::set<PresetName> names;
     for (const TrackColourPreset& preset : TrackColourPresets) {
         const TrackColours& c = preset.Colours;
-        EXPECT_FALSE(std::string(preset.Name).empty());
-        EXPECT_TRUE(names.insert(preset.Name).second) << preset.Name;
-        EXPECT_FALSE(c.Advance == c.Backout || c.Advance == c.Solution || c.Backout == c.Solution) << preset.Name;
+        const int name = static_cast<int>(preset.Name);
+        EXPECT_TRUE(names.insert(preset.Name).second) << name;
+        EXPECT_FALSE(c.Advance == c.Backout || c.Advance == c.Solution || c.Backout == c.Solution) << name;
     }
 }
 
@@ -223,7 +219,7 @@ double DifferenceSeen(Rgb a, Rgb b, Vision vision) {
 constexpr double ApartEnough = 30;
 
 Rgb GreyOfShade(const MazeView& view, int shade) {
-    const Colour c = view.ShadeColors[static_cast<std::size_t>(shade)];
+    const Colour c = view.Shades.ShadeColors[static_cast<std::size_t>(shade)];
     return {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
             static_cast<std::uint8_t>((c >> 16) & 0xFF)};
 }
@@ -231,7 +227,7 @@ Rgb GreyOfShade(const MazeView& view, int shade) {
 TEST(TrackColourPresets, OnlyTheStandardPairIsLostInRedGreenColourBlindness) {
     MazeView view;
     RecordingCanvas canvas;
-    BeginShadeTable(view, canvas);
+    BeginShadeTable(view.Shades, canvas);
     // The greys the scenes draw faces in.
     const int drawnGreys[] = {3, 4, 5, 6, 7, 8, 9, 10, 12};
     const Vision visions[] = {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia};
@@ -239,7 +235,8 @@ TEST(TrackColourPresets, OnlyTheStandardPairIsLostInRedGreenColourBlindness) {
         const TrackColourPreset& preset = TrackColourPresets[p];
         const Rgb colours[] = {preset.Colours.Advance, preset.Colours.Backout, preset.Colours.Solution};
         for (Vision vision : visions) {
-            SCOPED_TRACE(::testing::Message() << preset.Name << ", vision " << static_cast<int>(vision));
+            SCOPED_TRACE(::testing::Message()
+                         << static_cast<int>(preset.Name) << ", vision " << static_cast<int>(vision));
             for (std::size_t i = 0; i < 3; ++i) {
                 for (std::size_t j = i + 1; j < 3; ++j)
                     EXPECT_GT(DifferenceSeen(colours[i], colours[j], vision), ApartEnough) << i << " and " << j;

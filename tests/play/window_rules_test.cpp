@@ -34,69 +34,68 @@ TEST_F(WindowRulesTest, EachFitOfTheWindowDoesItsOwnToTheGame) {
         SCOPED_TRACE(c.name);
         view = MazeView();
         LayOut(false);
-        view.WasMinimized = c.wasMinimized;
-        view.UserHasSolved = view.SolutionDisplayed = true;
+        view.Shell.WasMinimized = c.wasMinimized;
+        view.Play.Complete();
+        view.Play.ShowSolution();
         host.gameTimerRunning = false;
         host.timeOfDay = 50000.25f;
-        const std::string seed = view.Seed;
+        const std::string seed = view.Next.Seed;
         const int clears = host.pictureClears;
         const int repaints = host.repaintRequests;
 
-        LayOutGame(view, host, c.fit);
+        LayOutGame(view, host.Host(), c.fit);
 
-        EXPECT_EQ(view.DrawPhase, c.phase);
-        EXPECT_EQ(view.Resize, c.newMaze);
-        EXPECT_EQ(view.Seed, c.newMaze ? " 50000.25" : seed);
-        EXPECT_EQ(view.UserHasSolved, !c.newMaze);
+        EXPECT_EQ(view.Cursor.DrawPhase, c.phase);
+        EXPECT_EQ(view.Next.Resize, c.newMaze);
+        EXPECT_EQ(view.Next.Seed, c.newMaze ? " 50000.25" : seed);
+        EXPECT_EQ(view.Play.UserHasSolved(), !c.newMaze);
         EXPECT_EQ(host.pictureClears - clears, c.blank ? 1 : 0);
         EXPECT_EQ(host.repaintRequests - repaints, c.blank ? 0 : 1);
-        EXPECT_EQ(view.WasMinimized, c.minimisedAfter);
-        EXPECT_EQ(host.status == TooSmallMessage, c.fit == WindowFit::TooSmall);
+        EXPECT_EQ(view.Shell.WasMinimized, c.minimisedAfter);
+        EXPECT_EQ(host.status == Text(TextId::TooSmall), c.fit == WindowFit::TooSmall);
         EXPECT_TRUE(host.gameTimerRunning) << "the clock runs after every layout";
     }
 }
 
 TEST_F(WindowRulesTest, AClosingWindowIsLaidOutNoMoreButItsClockRuns) {
-    view.DrawPhase = PhaseClosing;
-    LayOutGame(view, host, WindowFit::Usable);
-    EXPECT_EQ(view.DrawPhase, PhaseClosing);
-    EXPECT_FALSE(view.Resize);
+    view.Cursor.DrawPhase = PhaseClosing;
+    LayOutGame(view, host.Host(), WindowFit::Usable);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseClosing);
+    EXPECT_FALSE(view.Next.Resize);
     EXPECT_EQ(host.repaintRequests, 0);
     EXPECT_TRUE(host.gameTimerRunning);
 }
 
 TEST_F(WindowRulesTest, TiltRedrawsTheSameMazeOnceTheDragEnds) {
-    const std::vector<std::uint8_t> maze = view.Maze.Cells;
-    FollowTiltDrag(view, host, 33);
-    EXPECT_EQ(view.TiltValue, 33);
+    const std::vector<std::uint8_t> maze = view.Built.Maze.Cells;
+    FollowTiltDrag(view, host.Host(), 33);
+    EXPECT_EQ(view.Params.TiltValue, 33);
     EXPECT_EQ(host.tiltShown, 57);
-    EXPECT_EQ(view.DrawPhase, PhaseDone) << "a drag only moves the readout";
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone) << "a drag only moves the readout";
     EXPECT_FALSE(host.drawTimerArmed);
 
-    ChangeTilt(view, host, 60);
-    EXPECT_EQ(view.TiltDegrees, 30);
+    ChangeTilt(view, host.Host(), 60);
+    EXPECT_EQ(view.Params.TiltDegrees(), 30);
     EXPECT_EQ(host.tiltShown, 30);
     EXPECT_TRUE(host.drawTimerArmed);
     RunTimer(view, host);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_EQ(view.Maze.Cells, maze);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_EQ(view.Built.Maze.Cells, maze);
 }
 
 TEST_F(WindowRulesTest, AStyleSwitchBuildsAMazeOfTheChosenStyleEvenInATooSmallWindow) {
-    host.style = RoomStyle::Hex;
-    view.SolutionDisplayed = true;
-    host.onLayOut = [this] { LayOutGame(view, host, WindowFit::TooSmall); };
-    ChangeRoomStyle(view, host);
-    EXPECT_FALSE(view.SolutionDisplayed);
-    EXPECT_TRUE(view.Resize) << "the maze of the style left is not kept";
-    EXPECT_EQ(host.layOutCalls, 1);
+    view.Play.ShowSolution();
+    ASSERT_TRUE(ChangeRoomStyle(view, RoomStyle::Hex));
+    LayOutGame(view, host.Host(), WindowFit::TooSmall);
+    EXPECT_FALSE(view.Play.SolutionDisplayed());
+    EXPECT_TRUE(view.Next.Resize) << "the maze of the style left is not kept";
+    EXPECT_FALSE(ChangeRoomStyle(view, RoomStyle::Hex)) << "the style in force is no change";
 
-    host.onLayOut = [this] { LayOutGame(view, host, WindowFit::Usable); };
-    host.LayOutWindow();
-    ScheduleDrawing(view, host);
+    LayOutGame(view, host.Host(), WindowFit::Usable);
+    ScheduleDrawing(view, host, host);
     RunTimer(view, host);
-    EXPECT_EQ(view.Style, RoomStyle::Hex);
-    EXPECT_EQ(view.MaxX, 4 * view.NumColumns + 2);
+    EXPECT_EQ(view.Built.Style, RoomStyle::Hex);
+    EXPECT_EQ(view.Built.MaxX(), 4 * view.Built.NumColumns + 2);
 }
 
 TEST_F(WindowRulesTest, WallBarsApplyOnlyWhatMovedAndTheWalkFollowsTheRoomCentres) {
@@ -120,20 +119,20 @@ TEST_F(WindowRulesTest, WallBarsApplyOnlyWhatMovedAndTheWalkFollowsTheRoomCentre
         view = MazeView();
         LayOut(c.hexRooms);
         host.gameTimerRunning = false;
-        const double x = view.UserWorldX;
-        const double y = view.UserWorldY;
+        const double x = view.Play.UserWorldX;
+        const double y = view.Play.UserWorldY;
         const int repaints = host.repaintRequests;
 
-        ApplyWallBars(view, host, opened, c.confirmed);
+        ApplyWallBars(view, host.Host(), opened, c.confirmed);
 
-        EXPECT_DOUBLE_EQ(view.UserWorldX, x + c.shift);
-        EXPECT_DOUBLE_EQ(view.UserWorldY, y + c.shift);
-        EXPECT_EQ(view.Resize, c.newMaze);
+        EXPECT_DOUBLE_EQ(view.Play.UserWorldX, x + c.shift);
+        EXPECT_DOUBLE_EQ(view.Play.UserWorldY, y + c.shift);
+        EXPECT_EQ(view.Next.Resize, c.newMaze);
         EXPECT_EQ(host.gameTimerRunning, c.newMaze) << "a new maze is timed";
         EXPECT_EQ(host.repaintRequests - repaints, c.redraw ? 1 : 0);
-        EXPECT_EQ(view.RelativeWidthOfWall, c.confirmed.Thickness / 100.0);
-        EXPECT_EQ(view.RelativeHeightOfWall, c.confirmed.Height / 100.0);
-        EXPECT_EQ(view.MinWallLengthInInches, c.confirmed.Length / 100.0);
+        EXPECT_EQ(view.Params.RelativeWidthOfWall, c.confirmed.Thickness / 100.0);
+        EXPECT_EQ(view.Params.RelativeHeightOfWall, c.confirmed.Height / 100.0);
+        EXPECT_EQ(view.Params.MinWallLengthInInches, c.confirmed.Length / 100.0);
     }
 }
 

@@ -12,21 +12,22 @@ namespace {
 
 using vexmere::testing::CanvasOp;
 using vexmere::testing::FakeHost;
+using vexmere::testing::Text;
 
 class DrawingCycleTest : public ::testing::TestWithParam<RoomStyle> {
 protected:
     void SetUp() override {
-        host.style = GetParam();
-        BeginShadeTable(view, host.canvas);
-        FinishShadeTable(view, host.canvas);
-        view.Resize = true;
+        view.Params.Style = GetParam();
+        BeginShadeTable(view.Shades, host.canvas);
+        FinishShadeTable(view.Shades, view.Params, host.canvas);
+        view.Next.Resize = true;
         StartCycle();
     }
 
     // What the paint handling does before the first step.
     void StartCycle() {
         host.solveAndClearEnabled = false;
-        BeginDrawingCycle(view, host);
+        BeginDrawingCycle(view.Cursor, host);
     }
 
     int LinesDrawn() const {
@@ -40,37 +41,37 @@ protected:
 };
 
 TEST_P(DrawingCycleTest, FinishedCycleDrawsTheTrackAndEnablesTheCommands) {
-    RunDrawingToEnd(view, host);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_FALSE(view.DrawPending);
+    RunDrawingToEnd(view, host.Host());
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.Cursor.DrawPending);
     EXPECT_TRUE(host.solveAndClearEnabled);
     EXPECT_EQ(LinesDrawn(), 1);  // the entrance stub of a fresh track
-    EXPECT_NE(host.status, "");
+    EXPECT_NE(host.status, Text(TextId::Empty));
 }
 
 TEST_P(DrawingCycleTest, WindowStoppingTheLastStepLeavesItsMessage) {
     // The layout step, run from the events of the last wall step, finds the window too small.
     host.onLetEventsRun = [this] {
-        if (view.DrawPhase != PhaseDone || !view.DrawPending) return;
+        if (view.Cursor.DrawPhase != PhaseDone || !view.Cursor.DrawPending) return;
         host.canvas.Clear();
-        view.DrawPending = false;
-        host.status = TooSmallMessage;
+        view.Cursor.DrawPending = false;
+        host.status = Text(TextId::TooSmall);
     };
-    RunDrawingToEnd(view, host);
-    EXPECT_EQ(host.status, TooSmallMessage);
+    RunDrawingToEnd(view, host.Host());
+    EXPECT_EQ(host.status, Text(TextId::TooSmall));
     EXPECT_FALSE(host.solveAndClearEnabled);
     EXPECT_EQ(LinesDrawn(), 0);
     EXPECT_EQ(host.canvas.ops.back().kind, CanvasOp::Clear);
 }
 
 TEST_P(DrawingCycleTest, RedrawWithTheSolutionShownEndsWithAnEmptyStatusLine) {
-    RunDrawingToEnd(view, host);
-    view.SolutionDisplayed = true;
+    RunDrawingToEnd(view, host.Host());
+    view.Play.ShowSolution();
     StartCycle();
     // Text a handler writes while the last step lets events run does not outlast the finish.
-    host.onLetEventsRun = [this] { host.status = "The maze has been solved."; };
-    RunDrawingToEnd(view, host);
-    EXPECT_EQ(host.status, "");
+    host.onLetEventsRun = [this] { host.status = Text(TextId::Solved); };
+    RunDrawingToEnd(view, host.Host());
+    EXPECT_EQ(host.status, Text(TextId::Empty));
     int solutionLines = 0;
     for (const CanvasOp& op : host.canvas.ops)
         solutionLines += op.kind == CanvasOp::Line && op.Shade() == ShadeSolution;
@@ -79,15 +80,15 @@ TEST_P(DrawingCycleTest, RedrawWithTheSolutionShownEndsWithAnEmptyStatusLine) {
 }
 
 TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
-    RunDrawingToEnd(view, host);
-    view.UserHasSolved = true;
-    view.CompletionSeconds = 42;
-    view.ElapsedSeconds = 7;
+    RunDrawingToEnd(view, host.Host());
+    view.Play.Complete();
+    view.Timer.CompletionSeconds = 42;
+    view.Timer.ElapsedSeconds = 7;
     host.gameTimerRunning = true;
     StartCycle();
-    RunDrawingToEnd(view, host);
-    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 42 seconds.");
-    EXPECT_EQ(view.ElapsedSeconds, 0);
+    RunDrawingToEnd(view, host.Host());
+    EXPECT_EQ(host.status, Text(TextId::Completion, 42));
+    EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
     EXPECT_FALSE(host.gameTimerRunning);
     EXPECT_EQ(host.showMainWindowCalls, 1);
 }
@@ -102,16 +103,16 @@ TEST_P(DrawingCycleTest, PictureTooLowForTheModelStopsAsTooSmall) {
                                  PictureCase{2, 232, true}}) {
         host.SetPictureSize(c.width, c.height);
         host.canvas.ops.clear();
-        host.status.clear();
-        view.Resize = true;
+        host.status = Text(TextId::Empty);
+        view.Next.Resize = true;
         StartCycle();
-        RunDrawingToEnd(view, host);
+        RunDrawingToEnd(view, host.Host());
         int polygons = 0;
         for (const CanvasOp& op : host.canvas.ops) polygons += op.kind == CanvasOp::Polygon;
         EXPECT_EQ(polygons > 0, c.drawn) << c.width << " x " << c.height;
-        EXPECT_EQ(host.status == TooSmallMessage, !c.drawn) << c.width << " x " << c.height;
-        EXPECT_EQ(view.DrawPhase, PhaseDone);
-        EXPECT_FALSE(view.DrawPending);
+        EXPECT_EQ(host.status == Text(TextId::TooSmall), !c.drawn) << c.width << " x " << c.height;
+        EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+        EXPECT_FALSE(view.Cursor.DrawPending);
         EXPECT_EQ(host.solveAndClearEnabled, c.drawn);
     }
 }

@@ -3,7 +3,7 @@
 namespace vexmere::testing {
 
 FakeHost::FakeHost()
-    : OffscreenHost(canvas, WorkedExampleTwips, RoomStyle::Hex, LimitToBudget(0), {}),
+    : OffscreenHost(canvas, WorkedExampleTwips, LimitToBudget(0), {}),
       canvas(WorkedExampleWidthPixels, WorkedExampleHeightPixels) {}
 
 void FakeHost::LetEventsRun() {
@@ -14,11 +14,6 @@ void FakeHost::LetEventsRun() {
 void FakeHost::ClearPicture() {
     ++pictureClears;
     canvas.Clear();
-}
-
-void FakeHost::LayOutWindow() {
-    ++layOutCalls;
-    if (onLayOut) onLayOut();
 }
 
 void FakeHost::SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels, double twipsPerPixel) {

@@ -1,5 +1,5 @@
-// A window host without a window: the off-screen host on a recording canvas, which also records what the drawing
-// and play code ask of the main window.
+// A window without a window: the off-screen host on a recording canvas, which also records what the drawing and
+// play code ask of the main window and what they tell it.
 #pragma once
 
 #include <functional>
@@ -20,24 +20,22 @@ inline constexpr std::int32_t WorkedExampleHeightPixels = 232;
 
 class FakeHost : public OffscreenHost {
 public:
-    // The worked-example picture, hexagonal rooms chosen, no search budget (one candidate per search keeps tests
-    // quick and deterministic).
+    // The worked-example picture, no search budget (one candidate per search keeps tests quick and deterministic).
     FakeHost();
 
     // Its own canvas and clock, so that a copy draws on its own picture.
     Canvas& Picture() override { return canvas; }
-    float TimeOfDay() override { return timeOfDay += clockStep; }
-    void EnableSolveAndClear(bool enabled) override { solveAndClearEnabled = enabled; }
-    void SetGameTimer(bool running) override { gameTimerRunning = running; }
-    void ShowTilt(double degrees) override { tiltShown = degrees; }
-    void LetEventsRun() override;
-    void ShowMainWindow() override { ++showMainWindowCalls; }
-    void RequestRepaint() override { ++repaintRequests; }
-    void Beep() override { ++beeps; }
     void ClearPicture() override;
-    void LayOutWindow() override;
+    void RequestRepaint() override { ++repaintRequests; }
+    void SetGameTimer(bool running) override { gameTimerRunning = running; }
+    void LetEventsRun() override;
+    float TimeOfDay() override { return timeOfDay += clockStep; }
     double SteadySeconds() override { return steadySeconds; }
-    void RecordBestTime(const MazeCode& code, double seconds) override { bestTimes.push_back({code, seconds}); }
+    void SolveAndClearEnabled(bool enabled) override { solveAndClearEnabled = enabled; }
+    void TiltChanged(double degrees) override { tiltShown = degrees; }
+    void MoveRefused() override { ++beeps; }
+    void MainWindowShown() override { ++showMainWindowCalls; }
+    void MazeCompleted(const MazeCode& code, double seconds) override { bestTimes.push_back({code, seconds}); }
 
     // Sets the picture size in pixels and twips at the given twips per pixel.
     void SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels,
@@ -51,7 +49,6 @@ public:
     int showMainWindowCalls = 0;
     int repaintRequests = 0;
     int beeps = 0;
-    int layOutCalls = 0;
     int pictureClears = 0;
     float timeOfDay = 45296.52f;
     // How far the time of day moves at every reading; a search with a budget needs it to move.
@@ -63,9 +60,11 @@ public:
         double seconds;
     };
     std::vector<RecordedTime> bestTimes;
-    // Run inside LetEventsRun and LayOutWindow, to play the events a real window would deliver there.
+    // Run inside LetEventsRun, to play the events a real window would deliver there.
     std::function<void()> onLetEventsRun;
-    std::function<void()> onLayOut;
 };
+
+// A status text as the game names it.
+inline GameText Text(TextId id, std::int64_t number = 0) { return {id, number}; }
 
 }  // namespace vexmere::testing

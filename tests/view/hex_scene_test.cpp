@@ -31,8 +31,9 @@ namespace {
 
 using testing::CanvasOp;
 using testing::FakeHost;
+using testing::Text;
 
-constexpr const char* Instructions = "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.";
+const GameText Instructions{TextId::HexInstructions};
 
 struct StepRecord {
     std::uint8_t phase;         // DrawPhase when the step began
@@ -58,14 +59,14 @@ protected:
 
     // What the paint handling does: restart the drawing, arming the timer unless a cycle is pending.
     void Paint() {
-        host.EnableSolveAndClear(false);
-        BeginDrawingCycle(view, host);
+        host.SolveAndClearEnabled(false);
+        BeginDrawingCycle(view.Cursor, host);
     }
 
     StepRecord Step() {
         const std::size_t first = host.canvas.ops.size();
-        const std::uint8_t phase = view.DrawPhase;
-        RunDrawingStep(view, host);
+        const std::uint8_t phase = view.Cursor.DrawPhase;
+        RunDrawingStep(view, host.Host());
         return {phase, {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(first), host.canvas.ops.end()}};
     }
 
@@ -79,10 +80,11 @@ protected:
     void StartAfresh() {
         host = FakeHost();
         view = MazeView();
-        BeginShadeTable(view, host.canvas);
-        FinishShadeTable(view, host.canvas);
-        view.Seed = " 45296.52";
-        view.Resize = true;
+        view.Params.Style = RoomStyle::Hex;
+        BeginShadeTable(view.Shades, host.canvas);
+        FinishShadeTable(view.Shades, view.Params, host.canvas);
+        view.Next.Seed = " 45296.52";
+        view.Next.Resize = true;
     }
 
     std::vector<StepRecord> PaintAndDraw() {
@@ -99,12 +101,12 @@ protected:
 
     // ---- Expected faces, computed from the model's geometry
 
-    double w() const { return view.RelativeWidthOfWall; }
-    double h() const { return view.RelativeHeightOfWall; }
+    double w() const { return view.Params.RelativeWidthOfWall; }
+    double h() const { return view.Params.RelativeHeightOfWall; }
     double s() const { return std::sqrt(3.0); }
 
     ScreenPoint Project(double x, double y, double z) const {
-        return ProjectPoint(view, host.canvas.PixelHeight(), x, y, z);
+        return ProjectPoint(view.Proj, host.canvas.PixelHeight(), x, y, z);
     }
     Face Quad(int shade, ModelPoint a, ModelPoint b, ModelPoint c, ModelPoint d) const {
         return {shade,
@@ -133,7 +135,7 @@ protected:
 
     // The end face of a post A, B, C that an eye over the centre line can see, if any.
     void ExpectEndFace(std::vector<Face>& faces, WorldPoint a, WorldPoint b, WorldPoint c) const {
-        const double half = view.WorldWidth / 2;
+        const double half = view.Proj.WorldWidth / 2;
         if (b.x < half && b.x > a.x) faces.push_back(Quad(3, Top(c), Top(b), Base(b), Base(c)));
         if (b.x > half && b.x < c.x) faces.push_back(Quad(9, Top(b), Top(a), Base(a), Base(b)));
     }
@@ -172,7 +174,7 @@ protected:
         std::vector<Face> faces;
         auto period = [](std::int32_t x) { return 3.0 * (x / 8); };
         auto wall = [&](std::int32_t x, int i, int front) {
-            if (view.Maze(x, y) != CellClosed) return;
+            if (view.Built.Maze(x, y) != CellClosed) return;
             WorldPoint f[4];
             Footprint(i, period(x), y0, f);
             ExpectWall(faces, f, front);
@@ -187,35 +189,35 @@ protected:
         };
         switch (y % 4) {
         case 0:
-            for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
                 if (x % 8 == 2) post(x, 1, true, 0);
                 if (x % 8 == 4) post(x, 2, true, 0);
             }
-            for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
                 if (x % 8 == 2) post(x, 1, false, 8);
                 if (x % 8 == 3) wall(x, 2, 7);
                 if (x % 8 == 4) post(x, 2, false, 5);
             }
             break;
         case 1:
-            for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
                 if (x % 8 == 1) wall(x, 1, 4);
                 if (x % 8 == 5) wall(x, 3, 10);
             }
             break;
         case 2:
-            for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
                 if (x % 8 == 0) post(x, 0, true, 0);
                 if (x % 8 == 6) post(x, 3, true, 0);
             }
-            for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
                 if (x % 8 == 0) post(x, 0, false, 5);
                 if (x % 8 == 6) post(x, 3, false, 8);
                 if (x % 8 == 7) wall(x, 4, 7);
             }
             break;
         default:
-            for (std::int32_t x = 0; x <= view.MaxX; ++x) {
+            for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
                 if (x % 8 == 1) wall(x, 0, 10);
                 if (x % 8 == 5) wall(x, 5, 4);
             }
@@ -225,7 +227,7 @@ protected:
     }
 
     std::vector<Face> ExpectedFloorBand(std::int32_t band) const {
-        const double W = view.WorldWidth, a = w() / s(), y0 = band * s();
+        const double W = view.Proj.WorldWidth, a = w() / s(), y0 = band * s();
         const double side = y0 + s() / 2;
         std::vector<Face> faces;
         if (band > 0) {
@@ -233,14 +235,14 @@ protected:
             faces.push_back(FloorQuad({0, side}, {W, side}, {W - 0.5 - a, y0 + w()}, {0.5 + a, y0 + w()}));
         }
         faces.push_back(FloorQuad({0, side}, {W, side}, {W, side + w()}, {0, side + w()}));
-        if (band < view.NumRows - 1)
+        if (band < view.Built.NumRows - 1)
             faces.push_back(FloorQuad({0, side + w()}, {W, side + w()}, {W - 0.5 - a, y0 + s()}, {0.5 + a, y0 + s()}));
         return faces;
     }
 
     std::vector<Face> ExpectedBoundaryFloor(std::int32_t period) const {
         const int pieces[3][4] = {{1, 5, 6, 10}, {4, 1, 10, 7}, {0, 4, 7, 11}};
-        const double D = view.WorldDepth;
+        const double D = view.Proj.WorldDepth;
         std::vector<Face> faces;
         for (const auto& piece : pieces) {
             WorldPoint c[4];
@@ -261,34 +263,34 @@ protected:
 TEST_F(HexSceneTest, WorkedExampleLayout) {
     Paint();
     const StepRecord first = Step();
-    EXPECT_EQ(view.NumColumns, 9);
-    EXPECT_EQ(view.NumRows, 4);
-    EXPECT_EQ(view.MaxX, 38);
-    EXPECT_EQ(view.MaxY, 16);
-    EXPECT_EQ(view.NumRooms, 32);
-    EXPECT_NEAR(view.WorldWidth, 14.14434, 5e-6);
-    EXPECT_NEAR(view.WorldDepth, 7.17820, 5e-6);
-    EXPECT_NEAR(view.ViewOffsetX, 1.16469, 5e-6);
-    EXPECT_NEAR(view.ScaleX, 23.00635, 5e-6);
-    EXPECT_NEAR(view.ScaleY, 28.98700, 5e-6);
-    EXPECT_EQ(view.ViewDistance, view.WorldWidth);
-    EXPECT_DOUBLE_EQ(view.TiltDegrees, 45);
-    EXPECT_NEAR(view.SinTilt, std::sqrt(0.5), 1e-15);
-    EXPECT_NEAR(view.CosTilt, std::sqrt(0.5), 1e-15);
+    EXPECT_EQ(view.Built.NumColumns, 9);
+    EXPECT_EQ(view.Built.NumRows, 4);
+    EXPECT_EQ(view.Built.MaxX(), 38);
+    EXPECT_EQ(view.Built.MaxY(), 16);
+    EXPECT_EQ(view.Built.NumRooms, 32);
+    EXPECT_NEAR(view.Proj.WorldWidth, 14.14434, 5e-6);
+    EXPECT_NEAR(view.Proj.WorldDepth, 7.17820, 5e-6);
+    EXPECT_NEAR(view.Proj.ViewOffsetX, 1.16469, 5e-6);
+    EXPECT_NEAR(view.Proj.ScaleX, 23.00635, 5e-6);
+    EXPECT_NEAR(view.Proj.ScaleY, 28.98700, 5e-6);
+    EXPECT_EQ(view.Proj.ViewDistance, view.Proj.WorldWidth);
+    EXPECT_DOUBLE_EQ(view.Params.TiltDegrees(), 45);
+    EXPECT_NEAR(view.Proj.SinTilt, std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(view.Proj.CosTilt, std::sqrt(0.5), 1e-15);
 
-    ASSERT_EQ(view.Maze.MaxX, 38);
-    ASSERT_EQ(view.Maze.MaxY, 16);
-    EXPECT_EQ(view.RoomStack.size(), 33u);
-    EXPECT_EQ(view.Track.MaxX, 38);
-    EXPECT_EQ(view.Track(3, 0), TrackOpen);
-    EXPECT_EQ(view.Track(3, 2), TrackOnPath);
-    EXPECT_EQ(view.UserX, 3);
-    EXPECT_EQ(view.UserY, 2);
-    EXPECT_DOUBLE_EQ(view.UserWorldX, 1.0);
-    EXPECT_DOUBLE_EQ(view.UserWorldY, std::sqrt(3.0) / 2);
-    EXPECT_FALSE(view.Resize);
-    EXPECT_FALSE(view.RedrawAll);
-    EXPECT_EQ(view.DrawPhase, PhaseShapes);
+    ASSERT_EQ(view.Built.Maze.MaxX, 38);
+    ASSERT_EQ(view.Built.Maze.MaxY, 16);
+    EXPECT_EQ(view.Built.RoomStack.size(), 33u);
+    EXPECT_EQ(view.Play.Track.MaxX, 38);
+    EXPECT_EQ(view.Play.Track(3, 0), TrackOpen);
+    EXPECT_EQ(view.Play.Track(3, 2), TrackOnPath);
+    EXPECT_EQ(view.Play.UserX, 3);
+    EXPECT_EQ(view.Play.UserY, 2);
+    EXPECT_DOUBLE_EQ(view.Play.UserWorldX, 1.0);
+    EXPECT_DOUBLE_EQ(view.Play.UserWorldY, std::sqrt(3.0) / 2);
+    EXPECT_FALSE(view.Next.Resize);
+    EXPECT_FALSE(view.Cursor.RedrawAll);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseShapes);
     EXPECT_TRUE(host.drawTimerArmed);
 
     // The picture is cleared, and nothing else is drawn, in the layout step.
@@ -303,27 +305,27 @@ TEST_F(HexSceneTest, LayoutKeepsTheMazeTheSearchChoseForTheSeed) {
     MazeGrid expected(38, 16);
     std::vector<RoomRecord> stack(33);
     const SearchResult result =
-        SearchHexMaze(view.Seed, expected, stack, HexMazeSize(9, 4), 0.0, [] { return 100.0f; });
-    EXPECT_EQ(view.Maze.Cells, expected.Cells);
-    EXPECT_EQ(view.LastSearch.Counter, result.Counter);
-    EXPECT_EQ(view.LastSearch.Candidates, result.Candidates);
-    EXPECT_EQ(view.Maze(3, 0), CellOnPath) << "the entrance is marked open";
+        SearchHexMaze(view.Next.Seed, expected, stack, HexMazeSize(9, 4), 0.0, [] { return 100.0f; });
+    EXPECT_EQ(view.Built.Maze.Cells, expected.Cells);
+    EXPECT_EQ(view.Built.LastSearch.Counter, result.Counter);
+    EXPECT_EQ(view.Built.LastSearch.Candidates, result.Candidates);
+    EXPECT_EQ(view.Built.Maze(3, 0), CellOnPath) << "the entrance is marked open";
 }
 
 TEST_F(HexSceneTest, LayoutTakesTheTiltFromTheScrollBar) {
-    view.TiltValue = 30;
+    view.Params.TiltValue = 30;
     Paint();
     Step();
-    EXPECT_DOUBLE_EQ(view.TiltDegrees, 60);
-    EXPECT_NEAR(view.SinTilt, std::sin(std::numbers::pi / 3), 1e-15);
-    EXPECT_NEAR(view.CosTilt, 0.5, 1e-15);
+    EXPECT_DOUBLE_EQ(view.Params.TiltDegrees(), 60);
+    EXPECT_NEAR(view.Proj.SinTilt, std::sin(std::numbers::pi / 3), 1e-15);
+    EXPECT_NEAR(view.Proj.CosTilt, 0.5, 1e-15);
 }
 
 TEST_F(HexSceneTest, LayoutClearsTheStatusLine) {
-    host.status = "The maze has been solved.";
+    host.status = Text(TextId::Solved);
     Paint();
     Step();
-    EXPECT_EQ(host.status, "");
+    EXPECT_EQ(host.status, Text(TextId::Empty));
 }
 
 struct ColumnCase {
@@ -343,14 +345,14 @@ TEST_F(HexSceneTest, ColumnCountIsOddAndAtLeastThree) {
         {5700, 9},  // raw 10 -> 9
     };
     for (const ColumnCase& c : cases) {
-        view.Resize = true;
+        view.Next.Resize = true;
         host.twips = {c.twipsWide, 3480};
         Paint();
         Step();
-        EXPECT_EQ(view.NumColumns, c.columns) << c.twipsWide << " twips";
-        EXPECT_EQ(view.MaxX, 4 * c.columns + 2);
+        EXPECT_EQ(view.Built.NumColumns, c.columns) << c.twipsWide << " twips";
+        EXPECT_EQ(view.Built.MaxX(), 4 * c.columns + 2);
         host.drawTimerArmed = false;
-        view.DrawPending = false;
+        view.Cursor.DrawPending = false;
     }
 }
 
@@ -361,30 +363,31 @@ TEST_F(HexSceneTest, RowCountFollowsThePictureShapeWithTwoAtLeast) {
     };
     // Rows = Int(((Ht - 15) / 5700 * 14.14434 - 0.25) / sqrt 3) with the nine columns of a 5700-twip picture.
     for (const RowCase& c : {RowCase{3480, 4}, RowCase{600, 2}, RowCase{30, 2}, RowCase{7000, 9}}) {
-        view.Resize = true;
+        view.Next.Resize = true;
         host.twips = {5700, c.twipsHigh};
         Paint();
         Step();
-        EXPECT_EQ(view.NumRows, c.rows) << c.twipsHigh << " twips";
-        EXPECT_EQ(view.MaxY, 4 * c.rows);
+        EXPECT_EQ(view.Built.NumRows, c.rows) << c.twipsHigh << " twips";
+        EXPECT_EQ(view.Built.MaxY(), 4 * c.rows);
         // The eye stands back by the larger of the model's width and depth.
-        EXPECT_EQ(view.ViewDistance, std::max(view.WorldWidth, view.WorldDepth)) << c.twipsHigh << " twips";
+        EXPECT_EQ(view.Proj.ViewDistance, std::max(view.Proj.WorldWidth, view.Proj.WorldDepth))
+            << c.twipsHigh << " twips";
         host.drawTimerArmed = false;
-        view.DrawPending = false;
+        view.Cursor.DrawPending = false;
     }
 }
 
 TEST_F(HexSceneTest, PictureWithoutWidthGetsTheSmallestSize) {
     // The row formula divides by the width in twips.
     for (const double high : {0.0, 15.0, 3480.0}) {
-        view.Resize = true;
+        view.Next.Resize = true;
         host.twips = {0, high};
         Paint();
         Step();
-        EXPECT_EQ(view.NumColumns, 3) << high;
-        EXPECT_EQ(view.NumRows, 2) << high;
+        EXPECT_EQ(view.Built.NumColumns, 3) << high;
+        EXPECT_EQ(view.Built.NumRows, 2) << high;
         host.drawTimerArmed = false;
-        view.DrawPending = false;
+        view.Cursor.DrawPending = false;
     }
 }
 
@@ -396,16 +399,16 @@ TEST_F(HexSceneTest, PictureFarTooLargeKeepsTheGridWithin16BitBounds) {
         std::int32_t columns, rows;
     };
     for (const HugeCase& c : {HugeCase{{2.0e7, 3480}, 8191, 2}, HugeCase{{1400, 1.0e8}, 3, 8191}}) {
-        view.Resize = true;
+        view.Next.Resize = true;
         host.twips = c.twips;
         Paint();
         Step();
-        EXPECT_EQ(view.NumColumns, c.columns) << c.twips.Width << " x " << c.twips.Height;
-        EXPECT_EQ(view.NumRows, c.rows) << c.twips.Width << " x " << c.twips.Height;
-        EXPECT_EQ(view.Maze.MaxX, 4 * c.columns + 2);
-        EXPECT_EQ(view.Maze.MaxY, 4 * c.rows);
+        EXPECT_EQ(view.Built.NumColumns, c.columns) << c.twips.Width << " x " << c.twips.Height;
+        EXPECT_EQ(view.Built.NumRows, c.rows) << c.twips.Width << " x " << c.twips.Height;
+        EXPECT_EQ(view.Built.Maze.MaxX, 4 * c.columns + 2);
+        EXPECT_EQ(view.Built.Maze.MaxY, 4 * c.rows);
         host.drawTimerArmed = false;
-        view.DrawPending = false;
+        view.Cursor.DrawPending = false;
     }
 }
 
@@ -426,8 +429,8 @@ TEST_F(HexSceneTest, CycleRunsEveryPhaseInTurn) {
     EXPECT_EQ(perPhase[2], 5);   // NumRows + 1
     EXPECT_EQ(perPhase[3], 6);   // (NumColumns + 1) / 2 + 1
     EXPECT_EQ(perPhase[4], 18);  // MaxY + 2
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_FALSE(view.DrawPending);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.Cursor.DrawPending);
     EXPECT_FALSE(host.drawTimerArmed);
     EXPECT_TRUE(host.solveAndClearEnabled);
     EXPECT_EQ(host.status, Instructions);
@@ -455,7 +458,7 @@ TEST_F(HexSceneTest, FirstFloorStripSpansTheModelAtTheSideVertices) {
     const std::vector<Face> faces = FacesOf(bands.at(0).ops);
     ASSERT_FALSE(faces.empty());
     // x 0..14.14434 at y 0.86603..1.11603.
-    const double top = std::sqrt(3.0) / 2, bottom = top + 0.25, W = view.WorldWidth;
+    const double top = std::sqrt(3.0) / 2, bottom = top + 0.25, W = view.Proj.WorldWidth;
     EXPECT_NEAR(top, 0.86603, 5e-6);
     EXPECT_NEAR(W, 14.14434, 5e-6);
     EXPECT_EQ(faces[0], Quad(6, {0, top, 0}, {W, top, 0}, {W, bottom, 0}, {0, bottom, 0}));
@@ -481,24 +484,24 @@ TEST_F(HexSceneTest, WallRowsRunFarToNearWithEveryFaceInOrder) {
 }
 
 TEST_F(HexSceneTest, EveryFaceFollowsTheProportionsAndThePicture) {
-    view.RelativeWidthOfWall = 0.37;
-    view.RelativeHeightOfWall = 3.2;
-    view.MinWallLengthInInches = 0.21;
-    view.TiltValue = 32;
+    view.Params.RelativeWidthOfWall = 0.37;
+    view.Params.RelativeHeightOfWall = 3.2;
+    view.Params.MinWallLengthInInches = 0.21;
+    view.Params.TiltValue = 32;
     host.SetPictureSize(640, 430);
     const std::vector<StepRecord> steps = PaintAndDraw();
-    ASSERT_GT(view.NumColumns, 9);
+    ASSERT_GT(view.Built.NumColumns, 9);
     const std::vector<StepRecord> bands = StepsOfPhase(steps, PhaseFloorBands);
     const std::vector<StepRecord> columns = StepsOfPhase(steps, PhaseBoundaryFloor);
     const std::vector<StepRecord> rows = StepsOfPhase(steps, PhaseWalls);
-    ASSERT_EQ(bands.size(), static_cast<std::size_t>(view.NumRows + 1));
-    ASSERT_EQ(columns.size(), static_cast<std::size_t>((view.NumColumns + 1) / 2 + 1));
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(view.MaxY + 2));
-    for (std::int32_t k = 0; k < view.NumRows; ++k) EXPECT_EQ(FacesOf(bands[k].ops), ExpectedFloorBand(k)) << k;
-    for (std::int32_t m = 0; m <= view.NumColumns / 2; ++m)
+    ASSERT_EQ(bands.size(), static_cast<std::size_t>(view.Built.NumRows + 1));
+    ASSERT_EQ(columns.size(), static_cast<std::size_t>((view.Built.NumColumns + 1) / 2 + 1));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(view.Built.MaxY() + 2));
+    for (std::int32_t k = 0; k < view.Built.NumRows; ++k) EXPECT_EQ(FacesOf(bands[k].ops), ExpectedFloorBand(k)) << k;
+    for (std::int32_t m = 0; m <= view.Built.NumColumns / 2; ++m)
         EXPECT_EQ(FacesOf(columns[m].ops), ExpectedBoundaryFloor(m)) << m;
     double y0 = 0;
-    for (std::int32_t y = 0; y <= view.MaxY; ++y) {
+    for (std::int32_t y = 0; y <= view.Built.MaxY(); ++y) {
         EXPECT_EQ(FacesOf(rows[y].ops), ExpectedWallRow(y, y0)) << "row " << y;
         if (y % 4 == 3) y0 += s();
     }
@@ -506,8 +509,8 @@ TEST_F(HexSceneTest, EveryFaceFollowsTheProportionsAndThePicture) {
 
 TEST_F(HexSceneTest, EntranceWallIsLeftOutWhileItsPostsStand) {
     const std::vector<StepRecord> rows = StepsOfPhase(PaintAndDraw(), PhaseWalls);
-    ASSERT_EQ(view.Maze(3, 0), CellOnPath);
-    ASSERT_EQ(view.Maze(11, 0), CellClosed);
+    ASSERT_EQ(view.Built.Maze(3, 0), CellOnPath);
+    ASSERT_EQ(view.Built.Maze(11, 0), CellClosed);
     const std::vector<Face> faces = FacesOf(rows.at(0).ops);
     auto drawn = [&faces](const Face& face) { return std::find(faces.begin(), faces.end(), face) != faces.end(); };
     auto front = [&](double x0) {
@@ -528,7 +531,7 @@ bool IsEndFace(const Face& face) { return face.shade == 3 || face.shade == 9; }
 
 TEST_F(HexSceneTest, EndFacesComeFirstInARowAndFaceAwayFromTheCentreLine) {
     const std::vector<StepRecord> rows = StepsOfPhase(PaintAndDraw(), PhaseWalls);
-    const std::int32_t centre = Project(view.WorldWidth / 2, 0, 0).x;
+    const std::int32_t centre = Project(view.Proj.WorldWidth / 2, 0, 0).x;
     int seenFromRight = 0, seenFromLeft = 0;
     for (const StepRecord& row : rows) {
         const std::vector<Face> faces = FacesOf(row.ops);
@@ -559,7 +562,7 @@ TEST_F(HexSceneTest, EndFacesComeFirstInARowAndFaceAwayFromTheCentreLine) {
 
 TEST_F(HexSceneTest, PostsStandWhateverTheMazeHolds) {
     PaintAndDraw();
-    for (std::uint8_t& cell : view.Maze.Cells) cell = CellOpen;
+    for (std::uint8_t& cell : view.Built.Maze.Cells) cell = CellOpen;
     const std::vector<StepRecord> rows = StepsOfPhase(PaintAndDraw(), PhaseWalls);
     int triangles = 0, quads = 0;
     for (const StepRecord& row : rows)
@@ -583,13 +586,13 @@ struct PostCase {
 
 TEST(DrawCornerPost, ShowsOnlyTheEndFaceTheEyeCanSee) {
     MazeView view;
-    view.WorldWidth = 10;
-    view.WorldDepth = 6;
-    view.ViewDistance = 10;
-    view.CosTilt = view.SinTilt = std::sqrt(0.5);
-    view.ScaleX = view.ScaleY = 20;
-    view.RelativeHeightOfWall = 2;
-    view.UsePalette = true;
+    view.Proj.WorldWidth = 10;
+    view.Proj.WorldDepth = 6;
+    view.Proj.ViewDistance = 10;
+    view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
+    view.Proj.ScaleX = view.Proj.ScaleY = 20;
+    view.Params.RelativeHeightOfWall = 2;
+    view.Shades.UsePalette = true;
     const PostCase cases[] = {
         // End face on B-C, facing +x.
         {"left of centre, facing right", {1, 2.5}, {1.6, 2}, {1.6, 3}, 3},
@@ -605,7 +608,7 @@ TEST(DrawCornerPost, ShowsOnlyTheEndFaceTheEyeCanSee) {
         DrawCornerPost(view, canvas, c.a, c.b, c.c, true, 8);
         std::vector<Face> expected;
         const int H = canvas.PixelHeight();
-        auto at = [&](WorldPoint p, double z) { return ProjectPoint(view, H, p.x, p.y, z); };
+        auto at = [&](WorldPoint p, double z) { return ProjectPoint(view.Proj, H, p.x, p.y, z); };
         if (c.shade == 3) expected.push_back({3, {at(c.c, 2), at(c.b, 2), at(c.b, 0), at(c.c, 0)}});
         if (c.shade == 9) expected.push_back({9, {at(c.b, 2), at(c.a, 2), at(c.a, 0), at(c.b, 0)}});
         EXPECT_EQ(FacesOf(canvas.ops), expected) << c.name;
@@ -614,18 +617,18 @@ TEST(DrawCornerPost, ShowsOnlyTheEndFaceTheEyeCanSee) {
 
 TEST(DrawCornerPost, SideFaceThenTopWithoutEndFaces) {
     MazeView view;
-    view.WorldWidth = 10;
-    view.WorldDepth = 6;
-    view.ViewDistance = 10;
-    view.CosTilt = view.SinTilt = std::sqrt(0.5);
-    view.ScaleX = view.ScaleY = 20;
-    view.RelativeHeightOfWall = 2;
-    view.UsePalette = true;
+    view.Proj.WorldWidth = 10;
+    view.Proj.WorldDepth = 6;
+    view.Proj.ViewDistance = 10;
+    view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
+    view.Proj.ScaleX = view.Proj.ScaleY = 20;
+    view.Params.RelativeHeightOfWall = 2;
+    view.Shades.UsePalette = true;
     testing::RecordingCanvas canvas;
     const WorldPoint a{1, 2.5}, b{1.6, 2}, c{1.6, 3};
     DrawCornerPost(view, canvas, a, b, c, false, 5);
     const int H = canvas.PixelHeight();
-    auto at = [&](WorldPoint p, double z) { return ProjectPoint(view, H, p.x, p.y, z); };
+    auto at = [&](WorldPoint p, double z) { return ProjectPoint(view.Proj, H, p.x, p.y, z); };
     const std::vector<Face> expected = {{5, {at(a, 2), at(c, 2), at(c, 0), at(a, 0)}},
                                         {12, {at(a, 2), at(b, 2), at(c, 2)}}};
     EXPECT_EQ(FacesOf(canvas.ops), expected);
@@ -633,18 +636,18 @@ TEST(DrawCornerPost, SideFaceThenTopWithoutEndFaces) {
 
 TEST(DrawWallBlock, FrontFaceThenTop) {
     MazeView view;
-    view.WorldWidth = 10;
-    view.WorldDepth = 6;
-    view.ViewDistance = 10;
-    view.CosTilt = view.SinTilt = std::sqrt(0.5);
-    view.ScaleX = view.ScaleY = 20;
-    view.RelativeHeightOfWall = 1.5;
-    view.UsePalette = true;
+    view.Proj.WorldWidth = 10;
+    view.Proj.WorldDepth = 6;
+    view.Proj.ViewDistance = 10;
+    view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
+    view.Proj.ScaleX = view.Proj.ScaleY = 20;
+    view.Params.RelativeHeightOfWall = 1.5;
+    view.Shades.UsePalette = true;
     testing::RecordingCanvas canvas;
     const WorldPoint corners[4] = {{2, 1}, {4, 1}, {4, 1.25}, {2, 1.25}};
     DrawWallBlock(view, canvas, corners, 7);
     const int H = canvas.PixelHeight();
-    auto at = [&](WorldPoint p, double z) { return ProjectPoint(view, H, p.x, p.y, z); };
+    auto at = [&](WorldPoint p, double z) { return ProjectPoint(view.Proj, H, p.x, p.y, z); };
     const std::vector<Face> expected = {
         {7, {at(corners[3], 1.5), at(corners[2], 1.5), at(corners[2], 0), at(corners[3], 0)}},
         {12, {at(corners[0], 1.5), at(corners[1], 1.5), at(corners[2], 1.5), at(corners[3], 1.5)}}};
@@ -656,27 +659,26 @@ TEST(DrawWallBlock, FrontFaceThenTop) {
 TEST_F(HexSceneTest, TiltOnlyRedrawKeepsMazeTrackAndPosition) {
     PaintAndDraw();
     // The user has walked one room on, down or down right, whichever passage the maze has.
-    const bool down = view.Maze(3, 4) != CellClosed;
-    ASSERT_TRUE(down || view.Maze(5, 3) != CellClosed);
-    view.UserX = down ? 3 : 7;
-    view.UserY = down ? 6 : 4;
-    view.UserWorldX = down ? 1.0 : 2.5;
-    view.UserWorldY = down ? s() * 1.5 : s();
-    view.Track(view.UserX, view.UserY) = TrackOnPath;
-    const MazeGrid maze = view.Maze;
-    const TrackGrid track = view.Track;
-    const SearchResult search = view.LastSearch;
-    view.TiltValue = 30;
-    view.TiltDegrees = 60;
+    const bool down = view.Built.Maze(3, 4) != CellClosed;
+    ASSERT_TRUE(down || view.Built.Maze(5, 3) != CellClosed);
+    view.Play.UserX = down ? 3 : 7;
+    view.Play.UserY = down ? 6 : 4;
+    view.Play.UserWorldX = down ? 1.0 : 2.5;
+    view.Play.UserWorldY = down ? s() * 1.5 : s();
+    view.Play.Track(view.Play.UserX, view.Play.UserY) = TrackOnPath;
+    const MazeGrid maze = view.Built.Maze;
+    const TrackGrid track = view.Play.Track;
+    const SearchResult search = view.Built.LastSearch;
+    view.Params.TiltValue = 30;
     const std::vector<StepRecord> steps = PaintAndDraw();
     EXPECT_EQ(steps.size(), 31u);
-    EXPECT_EQ(view.Maze.Cells, maze.Cells);
-    EXPECT_EQ(view.Track.Cells, track.Cells);
-    EXPECT_EQ(view.LastSearch.Counter, search.Counter);
-    EXPECT_EQ(view.UserX, down ? 3 : 7);
-    EXPECT_EQ(view.UserY, down ? 6 : 4);
-    EXPECT_DOUBLE_EQ(view.UserWorldX, down ? 1.0 : 2.5);
-    EXPECT_NEAR(view.SinTilt, std::sin(std::numbers::pi / 3), 1e-15);
+    EXPECT_EQ(view.Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(view.Play.Track.Cells, track.Cells);
+    EXPECT_EQ(view.Built.LastSearch.Counter, search.Counter);
+    EXPECT_EQ(view.Play.UserX, down ? 3 : 7);
+    EXPECT_EQ(view.Play.UserY, down ? 6 : 4);
+    EXPECT_DOUBLE_EQ(view.Play.UserWorldX, down ? 1.0 : 2.5);
+    EXPECT_NEAR(view.Proj.SinTilt, std::sin(std::numbers::pi / 3), 1e-15);
     // The track is drawn again from the track grid at the new tilt: the entrance stub and the two
     // halves of the passage walked, all on the current path.
     int lines = 0;
@@ -710,10 +712,10 @@ TEST_F(HexSceneTest, PaintDuringAStepRestartsTheCycleWithoutASecondOne) {
         StartAfresh();
         Paint();
         std::vector<StepRecord> steps;
-        while (host.drawTimerArmed && !(view.DrawPhase == c.phase && view.DrawRow == c.drawRow))
+        while (host.drawTimerArmed && !(view.Cursor.DrawPhase == c.phase && view.Cursor.DrawRow == c.drawRow))
             steps.push_back(Step());
         ASSERT_TRUE(host.drawTimerArmed) << c.name;
-        const MazeGrid maze = view.Maze;
+        const MazeGrid maze = view.Built.Maze;
         const std::size_t before = steps.size();
         bool painted = false;
         host.onLetEventsRun = [&] {
@@ -729,7 +731,7 @@ TEST_F(HexSceneTest, PaintDuringAStepRestartsTheCycleWithoutASecondOne) {
         EXPECT_EQ(steps.size(), before + 1 + 31) << c.name;
         EXPECT_EQ(steps[before + 1].phase, PhaseLayout) << c.name;
         if (c.phase != PhaseLayout) {
-            EXPECT_EQ(view.Maze.Cells, maze.Cells) << c.name;
+            EXPECT_EQ(view.Built.Maze.Cells, maze.Cells) << c.name;
         }
         int clears = 0, lines = 0;
         for (const StepRecord& step : steps) {
@@ -738,8 +740,8 @@ TEST_F(HexSceneTest, PaintDuringAStepRestartsTheCycleWithoutASecondOne) {
         }
         EXPECT_EQ(clears, 2) << c.name;
         EXPECT_EQ(lines, 1) << c.name << ": the cycle finished once";
-        EXPECT_EQ(view.DrawPhase, PhaseDone) << c.name;
-        EXPECT_FALSE(view.DrawPending) << c.name;
+        EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone) << c.name;
+        EXPECT_FALSE(view.Cursor.DrawPending) << c.name;
         EXPECT_TRUE(host.solveAndClearEnabled) << c.name;
     }
 }
@@ -758,16 +760,16 @@ TEST_F(HexSceneTest, StopSetDuringAStepIsNotReArmed) {
     for (const StopCase& c : cases) {
         StartAfresh();
         Paint();
-        while (host.drawTimerArmed && view.DrawPhase != c.phase) Step();
-        host.status = "This Window is too Small!";
-        host.onLetEventsRun = [&] { view.DrawPhase = c.stopWith; };
+        while (host.drawTimerArmed && view.Cursor.DrawPhase != c.phase) Step();
+        host.status = Text(TextId::TooSmall);
+        host.onLetEventsRun = [&] { view.Cursor.DrawPhase = c.stopWith; };
         const StepRecord stopped = Step();
         const std::string label = "phase " + std::to_string(c.phase) + " stopped with " + std::to_string(c.stopWith);
         EXPECT_FALSE(host.drawTimerArmed) << label;
         EXPECT_EQ(CountOps(stopped.ops, CanvasOp::Line), 0) << label << ": no track drawn";
-        EXPECT_EQ(view.DrawPhase, c.stopWith) << label;
+        EXPECT_EQ(view.Cursor.DrawPhase, c.stopWith) << label;
         if (c.phase != PhaseLayout) {
-            EXPECT_EQ(host.status, "This Window is too Small!") << label;
+            EXPECT_EQ(host.status, Text(TextId::TooSmall)) << label;
         }
         EXPECT_FALSE(host.solveAndClearEnabled) << label;
     }
@@ -776,16 +778,16 @@ TEST_F(HexSceneTest, StopSetDuringAStepIsNotReArmed) {
 TEST_F(HexSceneTest, StepInAFinishedOrClosingPhaseOnlyLetsEventsRun) {
     PaintAndDraw();
     for (const std::uint8_t phase : {std::uint8_t{PhaseDone}, std::uint8_t{PhaseClosing}}) {
-        view.DrawPhase = phase;
-        host.status = "unchanged";
+        view.Cursor.DrawPhase = phase;
+        host.status = Text(TextId::Solved);
         host.solveAndClearEnabled = false;
         const int eventsBefore = host.letEventsRunCalls;
         const StepRecord step = Step();
         EXPECT_TRUE(step.ops.empty());
         EXPECT_EQ(host.letEventsRunCalls, eventsBefore + 1);
         EXPECT_FALSE(host.drawTimerArmed);
-        EXPECT_EQ(view.DrawPhase, phase);
-        EXPECT_EQ(host.status, "unchanged");
+        EXPECT_EQ(view.Cursor.DrawPhase, phase);
+        EXPECT_EQ(host.status, Text(TextId::Solved));
         EXPECT_FALSE(host.solveAndClearEnabled);
     }
 }
@@ -793,10 +795,10 @@ TEST_F(HexSceneTest, StepInAFinishedOrClosingPhaseOnlyLetsEventsRun) {
 TEST_F(HexSceneTest, FinishWritesTheStatusLineOfTheGame) {
     PaintAndDraw();
     // Shown solution: the solution is drawn and the status line left empty.
-    view.SolutionDisplayed = true;
-    host.status = "The maze has been solved.";
+    view.Play.ShowSolution();
+    host.status = Text(TextId::Solved);
     std::vector<StepRecord> steps = PaintAndDraw();
-    EXPECT_EQ(host.status, "");
+    EXPECT_EQ(host.status, Text(TextId::Empty));
     int solutionLines = 0;
     for (const CanvasOp& op : steps.back().ops)
         solutionLines += op.kind == CanvasOp::Line && op.Shade() == ShadeSolution;
@@ -804,19 +806,19 @@ TEST_F(HexSceneTest, FinishWritesTheStatusLineOfTheGame) {
     EXPECT_TRUE(host.solveAndClearEnabled);
 
     // Solved by the user: the completion time, the game timer stopped, the window shown.
-    view.SolutionDisplayed = false;
-    view.UserHasSolved = true;
-    view.CompletionSeconds = 42;
-    view.ElapsedSeconds = 17;
+    view.Play.HideSolution();
+    view.Play.Complete();
+    view.Timer.CompletionSeconds = 42;
+    view.Timer.ElapsedSeconds = 17;
     host.gameTimerRunning = true;
     PaintAndDraw();
-    EXPECT_EQ(host.status, "Congratulations! You have completed the maze in 42 seconds.");
+    EXPECT_EQ(host.status, Text(TextId::Completion, 42));
     EXPECT_FALSE(host.gameTimerRunning);
-    EXPECT_EQ(view.ElapsedSeconds, 0);
+    EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
     EXPECT_EQ(host.showMainWindowCalls, 1);
 
     // Playing: the instructions.
-    view.UserHasSolved = false;
+    view.Play.ResetState();
     PaintAndDraw();
     EXPECT_EQ(host.status, Instructions);
     EXPECT_TRUE(host.solveAndClearEnabled);
@@ -825,7 +827,7 @@ TEST_F(HexSceneTest, FinishWritesTheStatusLineOfTheGame) {
 // ---- Palette
 
 TEST_F(HexSceneTest, PaletteIsRestoredBeforeEventsRun) {
-    ASSERT_TRUE(view.UsePalette);
+    ASSERT_TRUE(view.Shades.UsePalette);
     const PaletteId outside = host.canvas.currentPalette;
     host.onLetEventsRun = [&] { EXPECT_EQ(host.canvas.currentPalette, outside); };
     for (const StepRecord& step : PaintAndDraw()) {
@@ -836,7 +838,7 @@ TEST_F(HexSceneTest, PaletteIsRestoredBeforeEventsRun) {
         // One bracket around the step's drawing; the finishing step's track drawing opens its own.
         ASSERT_GE(step.ops.size(), 3u);
         EXPECT_EQ(step.ops[0].kind, CanvasOp::SelectPalette);
-        EXPECT_EQ(step.ops[0].palette, view.PaletteHandle);
+        EXPECT_EQ(step.ops[0].palette, view.Shades.PaletteHandle);
         EXPECT_EQ(step.ops[1].kind, CanvasOp::RealizePalette);
         EXPECT_EQ(step.ops.back().kind, CanvasOp::SelectPalette);
         EXPECT_EQ(step.ops.back().palette, outside);
@@ -845,13 +847,14 @@ TEST_F(HexSceneTest, PaletteIsRestoredBeforeEventsRun) {
 
 TEST_F(HexSceneTest, DirectColoursDrawWithoutPalette) {
     MazeView direct;
-    direct.Seed = view.Seed;
-    direct.Resize = true;
+    direct.Next.Seed = view.Next.Seed;
+    direct.Next.Resize = true;
+    direct.Params.Style = RoomStyle::Hex;
     view = direct;
     host.canvas = testing::RecordingCanvas(380, 232, 32, -1);
-    BeginShadeTable(view, host.canvas);
-    FinishShadeTable(view, host.canvas);
-    ASSERT_FALSE(view.UsePalette);
+    BeginShadeTable(view.Shades, host.canvas);
+    FinishShadeTable(view.Shades, view.Params, host.canvas);
+    ASSERT_FALSE(view.Shades.UsePalette);
     const std::vector<StepRecord> steps = PaintAndDraw();
     for (const StepRecord& step : steps) {
         EXPECT_EQ(CountOps(step.ops, CanvasOp::SelectPalette), 0);
@@ -859,7 +862,7 @@ TEST_F(HexSceneTest, DirectColoursDrawWithoutPalette) {
     }
     const std::vector<StepRecord> bands = StepsOfPhase(steps, PhaseFloorBands);
     ASSERT_FALSE(bands.at(0).ops.empty());
-    EXPECT_EQ(bands[0].ops[0].colour, view.ShadeColors[6]);
+    EXPECT_EQ(bands[0].ops[0].colour, view.Shades.ShadeColors[6]);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void RecordingCanvas::DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) 
     ops.push_back({CanvasOp::Line, {from, to}, colour, 0});
 }
 
-PaletteId RecordingCanvas::CreatePalette(const PaletteRecord& palette) {
+PaletteId RecordingCanvas::CreatePalette(const std::array<Colour, PaletteShades>& palette) {
     createdPalettes.push_back(palette);
     return static_cast<PaletteId>(createdPalettes.size());
 }
@@ -59,9 +59,9 @@ std::vector<Line> DrawnLines(const RecordingCanvas& canvas) {
 }
 
 Line ExpectedLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
-    const double h = view.RelativeHeightOfWall;
-    return {ProjectPoint(view, canvas.PixelHeight(), from.x, from.y, h),
-            ProjectPoint(view, canvas.PixelHeight(), to.x, to.y, h), shade};
+    const double h = view.Params.RelativeHeightOfWall;
+    return {ProjectPoint(view.Proj, canvas.PixelHeight(), from.x, from.y, h),
+            ProjectPoint(view.Proj, canvas.PixelHeight(), to.x, to.y, h), shade};
 }
 
 }  // namespace vexmere::testing

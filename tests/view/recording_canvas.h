@@ -32,7 +32,7 @@ public:
     void Clear() override;
     void FillPolygon(const ScreenPoint* points, int count, Colour colour) override;
     void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override;
-    PaletteId CreatePalette(const PaletteRecord& palette) override;
+    PaletteId CreatePalette(const std::array<Colour, PaletteShades>& palette) override;
     PaletteId SelectPalette(PaletteId palette) override;
     void RealizePalette() override;
 
@@ -41,7 +41,7 @@ public:
     std::vector<CanvasOp> DrawingOps() const;
 
     std::vector<CanvasOp> ops;
-    std::vector<PaletteRecord> createdPalettes;
+    std::vector<std::array<Colour, PaletteShades>> createdPalettes;
     PaletteId currentPalette = 0;
 
 private:

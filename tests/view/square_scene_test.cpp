@@ -20,8 +20,9 @@ namespace {
 using vexmere::testing::CanvasOp;
 using vexmere::testing::FakeHost;
 using vexmere::testing::RecordingCanvas;
+using vexmere::testing::Text;
 
-constexpr const char* Instructions = "Use the arrow keys to solve the maze.";
+const GameText Instructions{TextId::SquareInstructions};
 
 struct Face {
     std::vector<ScreenPoint> points;
@@ -61,11 +62,11 @@ std::vector<Line> Lines(const std::vector<CanvasOp>& ops) {
 }
 
 ScreenPoint Project(const MazeView& view, const Canvas& canvas, WorldPoint p, double z) {
-    return ProjectPoint(view, canvas.PixelHeight(), p.x, p.y, z);
+    return ProjectPoint(view.Proj, canvas.PixelHeight(), p.x, p.y, z);
 }
 
 Line TrackLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
-    const double h = view.RelativeHeightOfWall;
+    const double h = view.Params.RelativeHeightOfWall;
     return {Project(view, canvas, from, h), Project(view, canvas, to, h), shade};
 }
 
@@ -93,15 +94,15 @@ Face Quad(const MazeView& view, const Canvas& canvas, std::array<std::pair<World
 // What the eye above the centre line sees of a block's sides: the right side of a block left of the line,
 // the left side of a block right of it.
 void AddSideFaces(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, const Footprint& p) {
-    const double h = view.RelativeHeightOfWall;
-    if (2 * p[0].x > view.WorldWidth)
+    const double h = view.Params.RelativeHeightOfWall;
+    if (2 * p[0].x > view.Proj.WorldWidth)
         faces.push_back(Quad(view, canvas, {{{p[0], h}, {p[3], h}, {p[3], 0}, {p[0], 0}}}, 10));
-    if (2 * p[1].x < view.WorldWidth)
+    if (2 * p[1].x < view.Proj.WorldWidth)
         faces.push_back(Quad(view, canvas, {{{p[2], h}, {p[1], h}, {p[1], 0}, {p[2], 0}}}, 4));
 }
 
 void AddFrontAndTop(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, const Footprint& p) {
-    const double h = view.RelativeHeightOfWall;
+    const double h = view.Params.RelativeHeightOfWall;
     faces.push_back(Quad(view, canvas, {{{p[3], h}, {p[2], h}, {p[2], 0}, {p[3], 0}}}, 7));
     faces.push_back(Quad(view, canvas, {{{p[0], h}, {p[1], h}, {p[2], h}, {p[3], h}}}, 12));
 }
@@ -109,50 +110,50 @@ void AddFrontAndTop(std::vector<Face>& faces, const MazeView& view, const Canvas
 // One grid row of closed cells: side faces of the blocks at even x first, then fronts and tops.
 void AddGridRow(std::vector<Face>& faces, const MazeView& view, const Canvas& canvas, std::int32_t y,
                 std::int32_t xStep) {
-    const double w = view.RelativeWidthOfWall;
-    for (std::int32_t x = 0; x <= view.MaxX; x += 2)
-        if (view.Maze(x, y) == CellClosed) AddSideFaces(faces, view, canvas, CellFootprint(x, y, w));
-    for (std::int32_t x = 0; x <= view.MaxX; x += xStep)
-        if (view.Maze(x, y) == CellClosed) AddFrontAndTop(faces, view, canvas, CellFootprint(x, y, w));
+    const double w = view.Params.RelativeWidthOfWall;
+    for (std::int32_t x = 0; x <= view.Built.MaxX(); x += 2)
+        if (view.Built.Maze(x, y) == CellClosed) AddSideFaces(faces, view, canvas, CellFootprint(x, y, w));
+    for (std::int32_t x = 0; x <= view.Built.MaxX(); x += xStep)
+        if (view.Built.Maze(x, y) == CellClosed) AddFrontAndTop(faces, view, canvas, CellFootprint(x, y, w));
 }
 
 std::vector<Face> ExpectedRowPair(const MazeView& view, const Canvas& canvas, std::int32_t row) {
     std::vector<Face> faces;
     AddGridRow(faces, view, canvas, row, 1);
-    if (row + 1 <= view.MaxY) AddGridRow(faces, view, canvas, row + 1, 2);
+    if (row + 1 <= view.Built.MaxY()) AddGridRow(faces, view, canvas, row + 1, 2);
     return faces;
 }
 
 WorldPoint RoomCentre(const MazeView& view, std::int32_t x, std::int32_t y) {
-    const double w = view.RelativeWidthOfWall;
+    const double w = view.Params.RelativeWidthOfWall;
     return {(x - 1) / 2.0 + (1 + w) / 2, (y - 1) / 2.0 + (1 + w) / 2};
 }
 
 class SquareSceneTest : public ::testing::Test {
 protected:
     SquareSceneTest() {
-        host.style = RoomStyle::Square;
-        BeginShadeTable(view, host.canvas);
-        FinishShadeTable(view, host.canvas);
-        view.Seed = " 45296.52";
+        view.Params.Style = RoomStyle::Square;
+        BeginShadeTable(view.Shades, host.canvas);
+        FinishShadeTable(view.Shades, view.Params, host.canvas);
+        view.Next.Seed = " 45296.52";
     }
 
     // What a layout followed by a paint leaves for the first tick.
     void RequestNewMaze() {
-        view.Resize = true;
+        view.Next.Resize = true;
         RequestRedraw();
     }
     void RequestRedraw() {
         host.solveAndClearEnabled = false;
-        BeginDrawingCycle(view, host);
+        BeginDrawingCycle(view.Cursor, host);
     }
     // Runs one tick and returns what it drew.
     std::vector<CanvasOp> Step() {
         const std::size_t before = host.canvas.ops.size();
-        RunDrawingStep(view, host);
+        RunDrawingStep(view, host.Host());
         return {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(before), host.canvas.ops.end()};
     }
-    int RunCycle() { return RunDrawingToEnd(view, host); }
+    int RunCycle() { return RunDrawingToEnd(view, host.Host()); }
 
     MazeView view;
     FakeHost host;
@@ -163,43 +164,43 @@ TEST_F(SquareSceneTest, WorkedExampleLaysOutDrawsAndFinishes) {
 
     const int steps = RunCycle();
 
-    EXPECT_EQ(view.NumColumns, 15);
-    EXPECT_EQ(view.NumRows, 9);
-    EXPECT_EQ(view.MaxX, 30);
-    EXPECT_EQ(view.MaxY, 18);
-    EXPECT_EQ(view.NumRooms, 135);
-    EXPECT_DOUBLE_EQ(view.WorldWidth, 15.25);
-    EXPECT_DOUBLE_EQ(view.WorldDepth, 9.25);
-    EXPECT_NEAR(view.ScaleX, 21.5931, 5e-5);
-    EXPECT_NEAR(view.ViewOffsetX, 1.15094, 5e-6);
-    EXPECT_NEAR(view.ScaleY, 22.8239, 5e-5);
-    EXPECT_DOUBLE_EQ(view.ViewDistance, 15.25);
-    EXPECT_DOUBLE_EQ(view.TiltDegrees, 45.0);
-    EXPECT_NEAR(view.SinTilt, std::sqrt(0.5), 1e-15);
-    EXPECT_NEAR(view.CosTilt, std::sqrt(0.5), 1e-15);
-    EXPECT_EQ(steps, view.NumRows + 4);
+    EXPECT_EQ(view.Built.NumColumns, 15);
+    EXPECT_EQ(view.Built.NumRows, 9);
+    EXPECT_EQ(view.Built.MaxX(), 30);
+    EXPECT_EQ(view.Built.MaxY(), 18);
+    EXPECT_EQ(view.Built.NumRooms, 135);
+    EXPECT_DOUBLE_EQ(view.Proj.WorldWidth, 15.25);
+    EXPECT_DOUBLE_EQ(view.Proj.WorldDepth, 9.25);
+    EXPECT_NEAR(view.Proj.ScaleX, 21.5931, 5e-5);
+    EXPECT_NEAR(view.Proj.ViewOffsetX, 1.15094, 5e-6);
+    EXPECT_NEAR(view.Proj.ScaleY, 22.8239, 5e-5);
+    EXPECT_DOUBLE_EQ(view.Proj.ViewDistance, 15.25);
+    EXPECT_DOUBLE_EQ(view.Params.TiltDegrees(), 45.0);
+    EXPECT_NEAR(view.Proj.SinTilt, std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(view.Proj.CosTilt, std::sqrt(0.5), 1e-15);
+    EXPECT_EQ(steps, view.Built.NumRows + 4);
 
-    EXPECT_EQ(view.Maze.MaxX, 30);
-    EXPECT_EQ(view.Maze.MaxY, 18);
-    EXPECT_EQ(view.RoomStack.size(), 136u);
-    EXPECT_EQ(view.LastSearch.Candidates, 1);
-    EXPECT_FALSE(view.Resize);
-    EXPECT_FALSE(view.RedrawAll);
+    EXPECT_EQ(view.Built.Maze.MaxX, 30);
+    EXPECT_EQ(view.Built.Maze.MaxY, 18);
+    EXPECT_EQ(view.Built.RoomStack.size(), 136u);
+    EXPECT_EQ(view.Built.LastSearch.Candidates, 1);
+    EXPECT_FALSE(view.Next.Resize);
+    EXPECT_FALSE(view.Cursor.RedrawAll);
 
-    EXPECT_EQ(view.UserX, 1);
-    EXPECT_EQ(view.UserY, 1);
-    EXPECT_DOUBLE_EQ(view.UserWorldX, 0.625);
-    EXPECT_DOUBLE_EQ(view.UserWorldY, 0.625);
-    for (std::int32_t y = 0; y <= view.MaxY; ++y)
-        for (std::int32_t x = 0; x <= view.MaxX; ++x) {
-            const std::uint8_t expected = x == 1 && y == 1                ? TrackOnPath
-                                          : view.Maze(x, y) != CellClosed ? TrackOpen
-                                                                          : TrackClosed;
-            ASSERT_EQ(view.Track(x, y), expected) << x << "," << y;
+    EXPECT_EQ(view.Play.UserX, 1);
+    EXPECT_EQ(view.Play.UserY, 1);
+    EXPECT_DOUBLE_EQ(view.Play.UserWorldX, 0.625);
+    EXPECT_DOUBLE_EQ(view.Play.UserWorldY, 0.625);
+    for (std::int32_t y = 0; y <= view.Built.MaxY(); ++y)
+        for (std::int32_t x = 0; x <= view.Built.MaxX(); ++x) {
+            const std::uint8_t expected = x == 1 && y == 1                      ? TrackOnPath
+                                          : view.Built.Maze(x, y) != CellClosed ? TrackOpen
+                                                                                : TrackClosed;
+            ASSERT_EQ(view.Play.Track(x, y), expected) << x << "," << y;
         }
 
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_FALSE(view.DrawPending);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.Cursor.DrawPending);
     EXPECT_FALSE(host.drawTimerArmed);
     EXPECT_TRUE(host.solveAndClearEnabled);
     EXPECT_EQ(host.status, Instructions);
@@ -222,7 +223,7 @@ TEST_F(SquareSceneTest, DrawsOnlyInsideThePaletteBracketAndClosesItBeforeEventsR
         if (op.kind == CanvasOp::SelectPalette) current = op.palette;
         if (op.kind == CanvasOp::Polygon || op.kind == CanvasOp::Line) {
             ++drawn;
-            EXPECT_EQ(current, view.PaletteHandle);
+            EXPECT_EQ(current, view.Shades.PaletteHandle);
         }
     }
     EXPECT_GT(drawn, 0);
@@ -242,29 +243,29 @@ class SquareLayoutTest : public SquareSceneTest, public ::testing::WithParamInte
 TEST_P(SquareLayoutTest, ChoosesColumnsAndRowsFromThePicture) {
     const LayoutCase& c = GetParam();
     host.SetPictureSize(c.widthPixels, c.heightPixels);
-    view.MinWallLengthInInches = c.wallLengthInches;
-    view.RelativeWidthOfWall = c.wallWidth;
+    view.Params.MinWallLengthInInches = c.wallLengthInches;
+    view.Params.RelativeWidthOfWall = c.wallWidth;
     RequestNewMaze();
 
     Step();
 
-    EXPECT_EQ(view.NumColumns, c.columns);
-    EXPECT_EQ(view.NumRows, c.rows);
-    EXPECT_EQ(view.MaxX, 2 * c.columns);
-    EXPECT_EQ(view.MaxY, 2 * c.rows);
-    EXPECT_EQ(view.NumRooms, c.columns * c.rows);
-    EXPECT_EQ(view.Maze.MaxX, view.MaxX);
-    EXPECT_EQ(view.Maze.MaxY, view.MaxY);
-    EXPECT_EQ(view.Track.MaxX, view.MaxX);
-    EXPECT_EQ(view.RoomStack.size(), static_cast<std::size_t>(view.NumRooms) + 1);
+    EXPECT_EQ(view.Built.NumColumns, c.columns);
+    EXPECT_EQ(view.Built.NumRows, c.rows);
+    EXPECT_EQ(view.Built.MaxX(), 2 * c.columns);
+    EXPECT_EQ(view.Built.MaxY(), 2 * c.rows);
+    EXPECT_EQ(view.Built.NumRooms, c.columns * c.rows);
+    EXPECT_EQ(view.Built.Maze.MaxX, view.Built.MaxX());
+    EXPECT_EQ(view.Built.Maze.MaxY, view.Built.MaxY());
+    EXPECT_EQ(view.Play.Track.MaxX, view.Built.MaxX());
+    EXPECT_EQ(view.Built.RoomStack.size(), static_cast<std::size_t>(view.Built.NumRooms) + 1);
     // A picture with no room for the model is laid out but not drawn.
     if (c.widthPixels < 2 || c.heightPixels < 17) {
-        EXPECT_EQ(view.DrawPhase, PhaseDone);
+        EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
         return;
     }
-    EXPECT_EQ(view.DrawPhase, PhaseShapes);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseShapes);
     // The eye stands back by the larger of the model's width and depth.
-    EXPECT_EQ(view.ViewDistance, std::max(view.WorldWidth, view.WorldDepth));
+    EXPECT_EQ(view.Proj.ViewDistance, std::max(view.Proj.WorldWidth, view.Proj.WorldDepth));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,14 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SquareSceneTest, NewMazeTakesItsTiltFromTheScrollBarValue) {
     // At start-up only the scroll bar value is known.
-    view.TiltValue = 33;
+    view.Params.TiltValue = 33;
     RequestNewMaze();
 
     Step();
 
-    EXPECT_DOUBLE_EQ(view.TiltDegrees, 57.0);
-    EXPECT_NEAR(view.SinTilt, std::sin(57.0 * std::acos(-1.0) / 180), 1e-15);
-    EXPECT_NEAR(view.CosTilt, std::cos(57.0 * std::acos(-1.0) / 180), 1e-15);
+    EXPECT_DOUBLE_EQ(view.Params.TiltDegrees(), 57.0);
+    EXPECT_NEAR(view.Proj.SinTilt, std::sin(57.0 * std::acos(-1.0) / 180), 1e-15);
+    EXPECT_NEAR(view.Proj.CosTilt, std::cos(57.0 * std::acos(-1.0) / 180), 1e-15);
 }
 
 TEST_F(SquareSceneTest, FloorIsOneQuadOverTheWholeModel) {
@@ -300,13 +301,13 @@ TEST_F(SquareSceneTest, FloorIsOneQuadOverTheWholeModel) {
 
     const std::vector<Face> floor = Polygons(Step());
 
-    const double W = view.WorldWidth;
-    const double D = view.WorldDepth;
+    const double W = view.Proj.WorldWidth;
+    const double D = view.Proj.WorldDepth;
     const std::vector<Face> expected = {
         Quad(view, host.canvas, {{{{0, 0}, 0}, {{W, 0}, 0}, {{W, D}, 0}, {{0, D}, 0}}}, 6)};
     EXPECT_EQ(floor, expected);
-    EXPECT_EQ(view.DrawPhase, PhaseWalls);
-    EXPECT_EQ(view.DrawRow, 0);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseWalls);
+    EXPECT_EQ(view.Cursor.DrawRow, 0);
     EXPECT_TRUE(host.drawTimerArmed);
 }
 
@@ -315,16 +316,16 @@ TEST_F(SquareSceneTest, EveryWallStepDrawsItsRowPairFarToNear) {
     Step();
     Step();
 
-    for (std::int32_t row = 0; row <= view.MaxY; row += 2) {
-        ASSERT_EQ(view.DrawRow, row);
-        EXPECT_DOUBLE_EQ(view.DrawRowY, row / 2);
+    for (std::int32_t row = 0; row <= view.Built.MaxY(); row += 2) {
+        ASSERT_EQ(view.Cursor.DrawRow, row);
+        EXPECT_DOUBLE_EQ(view.Cursor.DrawRowY, row / 2);
         const std::vector<Face> expected = ExpectedRowPair(view, host.canvas, row);
         EXPECT_EQ(Polygons(Step()), expected) << "row " << row;
         EXPECT_TRUE(host.drawTimerArmed);
     }
     const std::vector<CanvasOp> finish = Step();
     EXPECT_TRUE(Polygons(finish).empty());
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
     EXPECT_FALSE(host.drawTimerArmed);
 }
 
@@ -332,13 +333,13 @@ TEST_F(SquareSceneTest, SideFacesOfARowComeBeforeItsFrontsAndTops) {
     RequestNewMaze();
     Step();
     Step();
-    const std::int32_t posts = view.NumColumns + 1;
+    const std::int32_t posts = view.Built.NumColumns + 1;
 
     // Row 0 is the far boundary: every post and wall stands except the entrance (1, 0).
     const std::vector<Face> first = Polygons(Step());
-    const std::int32_t standingInRow = 2 * view.NumColumns;
+    const std::int32_t standingInRow = 2 * view.Built.NumColumns;
     std::int32_t closedAlongY = 0;
-    for (std::int32_t x = 0; x <= view.MaxX; x += 2) closedAlongY += view.Maze(x, 1) == CellClosed;
+    for (std::int32_t x = 0; x <= view.Built.MaxX(); x += 2) closedAlongY += view.Built.Maze(x, 1) == CellClosed;
 
     // With w = 0.25 no block straddles the centre line x = 7.625, so each standing block shows one side.
     ASSERT_EQ(first.size(), static_cast<std::size_t>(posts + 2 * standingInRow + 3 * closedAlongY));
@@ -357,20 +358,22 @@ TEST_F(SquareSceneTest, SideFacesOfARowComeBeforeItsFrontsAndTops) {
 
 TEST_F(SquareSceneTest, LastWallStepDrawsOnlyTheNearBoundaryRow) {
     RequestNewMaze();
-    for (int step = 0; step < 50 && (view.DrawPhase != PhaseWalls || view.DrawRow != view.MaxY); ++step) Step();
-    ASSERT_EQ(view.DrawPhase, PhaseWalls);
-    ASSERT_EQ(view.DrawRow, view.MaxY);
+    for (int step = 0; step < 50 && (view.Cursor.DrawPhase != PhaseWalls || view.Cursor.DrawRow != view.Built.MaxY());
+         ++step)
+        Step();
+    ASSERT_EQ(view.Cursor.DrawPhase, PhaseWalls);
+    ASSERT_EQ(view.Cursor.DrawRow, view.Built.MaxY());
 
     const std::vector<Face> last = Polygons(Step());
 
     // The near boundary: every post and wall stands but the exit; each post shows one side face.
-    const std::size_t posts = static_cast<std::size_t>(view.NumColumns) + 1;
-    const std::size_t standing = posts + static_cast<std::size_t>(view.NumColumns) - 1;
+    const std::size_t posts = static_cast<std::size_t>(view.Built.NumColumns) + 1;
+    const std::size_t standing = posts + static_cast<std::size_t>(view.Built.NumColumns) - 1;
     EXPECT_EQ(last.size(), posts + 2 * standing);
     std::vector<Face> expected;
-    AddGridRow(expected, view, host.canvas, view.MaxY, 1);
+    AddGridRow(expected, view, host.canvas, view.Built.MaxY(), 1);
     EXPECT_EQ(last, expected);
-    EXPECT_EQ(view.DrawRow, view.MaxY + 1);
+    EXPECT_EQ(view.Cursor.DrawRow, view.Built.MaxY() + 1);
 }
 
 struct SideFaceCase {
@@ -386,16 +389,16 @@ class SideFacesTest : public ::testing::TestWithParam<SideFaceCase> {};
 TEST_P(SideFacesTest, ShowsTheSideTurnedTowardsTheCentreLine) {
     const SideFaceCase& c = GetParam();
     MazeView view;
-    view.WorldWidth = 10.0;
-    view.WorldDepth = 6.0;
-    view.RelativeHeightOfWall = 2.0;
-    view.CosTilt = std::cos(0.5);
-    view.SinTilt = std::sin(0.5);
-    view.ViewDistance = 10.0;
-    view.ViewOffsetX = 2.5;
-    view.ScaleX = 30.0;
-    view.ScaleY = 30.0;
-    view.UsePalette = true;
+    view.Proj.WorldWidth = 10.0;
+    view.Proj.WorldDepth = 6.0;
+    view.Params.RelativeHeightOfWall = 2.0;
+    view.Proj.CosTilt = std::cos(0.5);
+    view.Proj.SinTilt = std::sin(0.5);
+    view.Proj.ViewDistance = 10.0;
+    view.Proj.ViewOffsetX = 2.5;
+    view.Proj.ScaleX = 30.0;
+    view.Proj.ScaleY = 30.0;
+    view.Shades.UsePalette = true;
     RecordingCanvas canvas;
     const WorldPoint footprint[4] = {{c.x0, 2.0}, {c.x1, 2.0}, {c.x1, 2.25}, {c.x0, 2.25}};
 
@@ -426,7 +429,7 @@ struct Neighbour {
 };
 
 Neighbour OpenNeighbourOfStart(const MazeView& view) {
-    if (view.Maze(2, 1) != CellClosed) return {3, 1, 2, 1};
+    if (view.Built.Maze(2, 1) != CellClosed) return {3, 1, 2, 1};
     return {1, 3, 1, 2};
 }
 
@@ -434,27 +437,26 @@ TEST_F(SquareSceneTest, TiltOnlyRedrawKeepsMazeTrackAndPosition) {
     RequestNewMaze();
     RunCycle();
     const Neighbour next = OpenNeighbourOfStart(view);
-    ASSERT_NE(view.Maze(next.passageX, next.passageY), CellClosed);
-    view.Track(next.x, next.y) = TrackOnPath;
-    view.UserX = next.x;
-    view.UserY = next.y;
-    const MazeGrid maze = view.Maze;
-    const TrackGrid track = view.Track;
-    const std::string seed = view.Seed;
+    ASSERT_NE(view.Built.Maze(next.passageX, next.passageY), CellClosed);
+    view.Play.Track(next.x, next.y) = TrackOnPath;
+    view.Play.UserX = next.x;
+    view.Play.UserY = next.y;
+    const MazeGrid maze = view.Built.Maze;
+    const TrackGrid track = view.Play.Track;
+    const std::string seed = view.Next.Seed;
     host.canvas.ops.clear();
 
-    view.TiltValue = 30;
-    view.TiltDegrees = 60.0;
+    view.Params.TiltValue = 30;
     RequestRedraw();
     const int steps = RunCycle();
 
-    EXPECT_EQ(steps, view.NumRows + 4);
-    EXPECT_EQ(view.Maze.Cells, maze.Cells);
-    EXPECT_EQ(view.Track.Cells, track.Cells);
-    EXPECT_EQ(view.UserX, next.x);
-    EXPECT_EQ(view.UserY, next.y);
-    EXPECT_EQ(view.Seed, seed);
-    EXPECT_NEAR(view.SinTilt, std::sqrt(3.0) / 2, 1e-15);
+    EXPECT_EQ(steps, view.Built.NumRows + 4);
+    EXPECT_EQ(view.Built.Maze.Cells, maze.Cells);
+    EXPECT_EQ(view.Play.Track.Cells, track.Cells);
+    EXPECT_EQ(view.Play.UserX, next.x);
+    EXPECT_EQ(view.Play.UserY, next.y);
+    EXPECT_EQ(view.Next.Seed, seed);
+    EXPECT_NEAR(view.Proj.SinTilt, std::sqrt(3.0) / 2, 1e-15);
     EXPECT_EQ(host.canvas.DrawingOps().front().kind, CanvasOp::Clear);
     // The track comes back from the grid: both halves of the step, and the entrance stub in between.
     const WorldPoint start = RoomCentre(view, 1, 1);
@@ -472,20 +474,20 @@ TEST_F(SquareSceneTest, TiltOnlyRedrawKeepsMazeTrackAndPosition) {
 TEST_F(SquareSceneTest, RedrawWithTheSolutionShownDrawsItAgainWithAnEmptyStatusLine) {
     RequestNewMaze();
     RunCycle();
-    view.SolutionDisplayed = true;
+    view.Play.ShowSolution();
     host.canvas.ops.clear();
 
     RequestRedraw();
     RunCycle();
 
-    EXPECT_EQ(host.status, "");
+    EXPECT_EQ(host.status, Text(TextId::Empty));
     EXPECT_TRUE(host.solveAndClearEnabled);
     const std::vector<Line> lines = Lines(host.canvas.ops);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().shade, ShadeAdvance);
     const std::vector<Line> solution(lines.begin() + 1, lines.end());
     // One segment per step between the path's rooms, and the two stubs.
-    ASSERT_EQ(solution.size(), static_cast<std::size_t>(view.LastSearch.Score.PathLength) + 1);
+    ASSERT_EQ(solution.size(), static_cast<std::size_t>(view.Built.LastSearch.Score.PathLength) + 1);
     for (std::size_t i = 0; i < solution.size(); ++i) {
         EXPECT_EQ(solution[i].shade, ShadeSolution);
         if (i > 0) {
@@ -493,10 +495,10 @@ TEST_F(SquareSceneTest, RedrawWithTheSolutionShownDrawsItAgainWithAnEmptyStatusL
         }
     }
     const WorldPoint start = RoomCentre(view, 1, 1);
-    const WorldPoint exitRoom = RoomCentre(view, view.MaxX - 1, view.MaxY - 1);
-    const double h = view.RelativeHeightOfWall;
+    const WorldPoint exitRoom = RoomCentre(view, view.Built.MaxX() - 1, view.Built.MaxY() - 1);
+    const double h = view.Params.RelativeHeightOfWall;
     EXPECT_EQ(solution.front().from, Project(view, host.canvas, {start.x, 0.125}, h));
-    EXPECT_EQ(solution.back().to, Project(view, host.canvas, {exitRoom.x, view.WorldDepth}, h));
+    EXPECT_EQ(solution.back().to, Project(view, host.canvas, {exitRoom.x, view.Proj.WorldDepth}, h));
 }
 
 TEST_F(SquareSceneTest, PaintDuringTheCycleStartsItOverWithoutASecondOne) {
@@ -505,19 +507,19 @@ TEST_F(SquareSceneTest, PaintDuringTheCycleStartsItOverWithoutASecondOne) {
     host.onLetEventsRun = [&] {
         // A paint in the middle of the walls: the scheduled cycle is still pending, so only the phase goes back.
         if (++events == 4) {
-            view.DrawPhase = PhaseLayout;
-            view.RedrawAll = true;
+            view.Cursor.DrawPhase = PhaseLayout;
+            view.Cursor.RedrawAll = true;
         }
     };
 
     const int steps = RunCycle();
 
-    EXPECT_EQ(steps, 4 + view.NumRows + 4);
-    EXPECT_EQ(view.LastSearch.Candidates, 1);
+    EXPECT_EQ(steps, 4 + view.Built.NumRows + 4);
+    EXPECT_EQ(view.Built.LastSearch.Candidates, 1);
     int clears = 0;
     for (const CanvasOp& op : host.canvas.ops) clears += op.kind == CanvasOp::Clear;
     EXPECT_EQ(clears, 2);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
     EXPECT_EQ(host.status, Instructions);
 }
 
@@ -528,14 +530,14 @@ TEST_P(IdlePhaseTest, OnlyLetsEventsRun) {
     RunCycle();
     host.canvas.ops.clear();
     host.letEventsRunCalls = 0;
-    view.DrawPhase = GetParam();
+    view.Cursor.DrawPhase = GetParam();
 
     Step();
 
     EXPECT_TRUE(host.canvas.ops.empty());
     EXPECT_EQ(host.letEventsRunCalls, 1);
     EXPECT_FALSE(host.drawTimerArmed);
-    EXPECT_EQ(view.DrawPhase, GetParam());
+    EXPECT_EQ(view.Cursor.DrawPhase, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, IdlePhaseTest,
@@ -556,29 +558,29 @@ class TallWallTest : public SquareSceneTest, public ::testing::WithParamInterfac
 TEST_P(TallWallTest, WallsAsHighAsTheModelIsWideCountAsAWindowTooSmall) {
     const TallWallCase& c = GetParam();
     host.SetPictureSize(c.widthPixels, 200);
-    view.RelativeHeightOfWall = c.wallHeight;
+    view.Params.RelativeHeightOfWall = c.wallHeight;
     RequestNewMaze();
 
     const int steps = RunCycle();
 
     if (c.drawn) {
-        EXPECT_EQ(steps, view.NumRows + 4);
+        EXPECT_EQ(steps, view.Built.NumRows + 4);
         EXPECT_EQ(host.status, Instructions);
         EXPECT_TRUE(host.solveAndClearEnabled);
-        EXPECT_GT(view.ScaleX, 0.0);
+        EXPECT_GT(view.Proj.ScaleX, 0.0);
         return;
     }
     EXPECT_EQ(steps, 1);
     const std::vector<CanvasOp> drawn = host.canvas.DrawingOps();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].kind, CanvasOp::Clear);
-    EXPECT_EQ(host.status, TooSmallMessage);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
-    EXPECT_FALSE(view.DrawPending);
+    EXPECT_EQ(host.status, Text(TextId::TooSmall));
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
+    EXPECT_FALSE(view.Cursor.DrawPending);
     EXPECT_FALSE(host.drawTimerArmed);
     EXPECT_FALSE(host.solveAndClearEnabled);
-    EXPECT_EQ(view.ScaleX, 0.0);
-    EXPECT_EQ(view.ViewOffsetX, 0.0);
+    EXPECT_EQ(view.Proj.ScaleX, 0.0);
+    EXPECT_EQ(view.Proj.ViewOffsetX, 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -593,18 +595,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SquareSceneTest, TallWallsLaidOutAgainLowerDrawAgain) {
     host.SetPictureSize(60, 200);
-    view.RelativeHeightOfWall = 4.0;
+    view.Params.RelativeHeightOfWall = 4.0;
     RequestNewMaze();
     RunCycle();
-    ASSERT_EQ(host.status, TooSmallMessage);
+    ASSERT_EQ(host.status, Text(TextId::TooSmall));
 
-    view.RelativeHeightOfWall = 2.0;
+    view.Params.RelativeHeightOfWall = 2.0;
     RequestNewMaze();
     const int steps = RunCycle();
 
-    EXPECT_EQ(steps, view.NumRows + 4);
+    EXPECT_EQ(steps, view.Built.NumRows + 4);
     EXPECT_EQ(host.status, Instructions);
-    EXPECT_EQ(view.DrawPhase, PhaseDone);
+    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
 }
 
 }  // namespace

@@ -29,23 +29,21 @@ struct Cell {
 // Closed grids of the given bounds with a 45-degree view roughly fitting a 600 x 400 picture.
 MazeView ViewWithGrids(RoomStyle style, std::int32_t maxX, std::int32_t maxY, double worldWidth, double worldDepth) {
     MazeView view;
-    view.Style = style;
-    view.MaxX = maxX;
-    view.MaxY = maxY;
-    view.Maze = MazeGrid(maxX, maxY);
-    view.Track = TrackGrid(maxX, maxY);
-    view.WorldWidth = worldWidth;
-    view.WorldDepth = worldDepth;
+    view.Built.Style = style;
+    view.Built.Maze = MazeGrid(maxX, maxY);
+    view.Play.Track = TrackGrid(maxX, maxY);
+    view.Proj.WorldWidth = worldWidth;
+    view.Proj.WorldDepth = worldDepth;
     const double t = std::atan(1.0);
-    view.CosTilt = std::cos(t);
-    view.SinTilt = std::sin(t);
-    view.ViewDistance = std::max(worldWidth, worldDepth);
-    view.ScaleX = 60.0;
-    view.ScaleY = 45.0;
-    view.ViewOffsetX = 0.8;
-    view.UsePalette = true;
-    view.PaletteHandle = Palette;
-    view.PenShade = 0;
+    view.Proj.CosTilt = std::cos(t);
+    view.Proj.SinTilt = std::sin(t);
+    view.Proj.ViewDistance = std::max(worldWidth, worldDepth);
+    view.Proj.ScaleX = 60.0;
+    view.Proj.ScaleY = 45.0;
+    view.Proj.ViewOffsetX = 0.8;
+    view.Shades.UsePalette = true;
+    view.Shades.PaletteHandle = Palette;
+    view.Pen.PenShade = 0;
     return view;
 }
 
@@ -73,8 +71,8 @@ protected:
         return Segment(HexCentre(room), Between(HexCentre(room), HexCentre(neighbour)), shade);
     }
     Line Entrance() { return Segment({1.0, 0.0}, HexCentre({3, 2}), ShadeAdvance); }
-    void Walk(Cell room, std::uint8_t code) { view.Track(room.x, room.y) = code; }
-    void Open(Cell a, Cell b) { view.Track((a.x + b.x) / 2, (a.y + b.y) / 2) = TrackOpen; }
+    void Walk(Cell room, std::uint8_t code) { view.Play.Track(room.x, room.y) = code; }
+    void Open(Cell a, Cell b) { view.Play.Track((a.x + b.x) / 2, (a.y + b.y) / 2) = TrackOpen; }
 };
 
 TEST_F(HexTrackTest, FreshMazeDrawsOnlyTheEntranceStub) {
@@ -83,18 +81,18 @@ TEST_F(HexTrackTest, FreshMazeDrawsOnlyTheEntranceStub) {
     Open({3, 2}, {7, 4});
     Open({7, 4}, {11, 6});
     Open({11, 2}, {7, 4});
-    view.Track(3, 0) = TrackOpen;
-    view.Track(11, 8) = TrackOpen;
+    view.Play.Track(3, 0) = TrackOpen;
+    view.Play.Track(11, 8) = TrackOpen;
     Walk({3, 2}, TrackOnPath);
 
-    DrawTrack(view, canvas);
+    DrawTrack(view, view.Pen, canvas);
 
     EXPECT_EQ(DrawnLines(canvas), std::vector<Line>{Entrance()});
-    EXPECT_EQ(view.PenShade, ShadeAdvance);
+    EXPECT_EQ(view.Pen.PenShade, ShadeAdvance);
 }
 
 TEST_F(HexTrackTest, BackedOutBranchIsDrawnInTheBackoutColourOnBothHalves) {
-    view.Track(3, 0) = TrackOpen;
+    view.Play.Track(3, 0) = TrackOpen;
     Walk({3, 2}, TrackOnPath);
     Walk({3, 6}, TrackOnPath);
     Walk({7, 4}, TrackBackedOut);
@@ -103,7 +101,7 @@ TEST_F(HexTrackTest, BackedOutBranchIsDrawnInTheBackoutColourOnBothHalves) {
     Open({3, 2}, {7, 4});
     Open({7, 4}, {11, 6});
 
-    DrawTrack(view, canvas);
+    DrawTrack(view, view.Pen, canvas);
 
     // Rooms row by row, each room's walls in the base order of directions.
     const std::vector<Line> expected = {
@@ -114,12 +112,12 @@ TEST_F(HexTrackTest, BackedOutBranchIsDrawnInTheBackoutColourOnBothHalves) {
         Half({3, 6}, {3, 2}, ShadeAdvance),
     };
     EXPECT_EQ(DrawnLines(canvas), expected);
-    EXPECT_EQ(view.PenShade, ShadeAdvance);
+    EXPECT_EQ(view.Pen.PenShade, ShadeAdvance);
 }
 
 TEST_F(HexTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
-    view.Track(3, 0) = TrackOpen;
-    view.Track(11, 8) = TrackOpen;
+    view.Play.Track(3, 0) = TrackOpen;
+    view.Play.Track(11, 8) = TrackOpen;
     const Cell path[] = {{3, 2}, {7, 4}, {11, 6}};
     for (Cell room : path) Walk(room, TrackOnPath);
     Open(path[0], path[1]);
@@ -133,12 +131,12 @@ TEST_F(HexTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
     };
 
     // The user stands in the exit room but has not walked out yet.
-    DrawTrack(view, canvas);
+    DrawTrack(view, view.Pen, canvas);
     EXPECT_EQ(DrawnLines(canvas), walked);
 
     canvas.ops.clear();
-    view.UserHasSolved = true;
-    DrawTrack(view, canvas);
+    view.Play.Complete();
+    DrawTrack(view, view.Pen, canvas);
     const WorldPoint exitRoom = HexCentre({11, 6});
     walked.push_back(Segment(exitRoom, {exitRoom.x, exitRoom.y + s / 2}, ShadeAdvance));
     EXPECT_EQ(DrawnLines(canvas), walked);
@@ -159,25 +157,26 @@ TEST_P(HexSolutionTest, DrawsCentreToCentreFromTheTopEdgeToTheNearEdge) {
     MazeView view = HexView(c.columns, c.rows);
     RecordingCanvas canvas{600, 400};
     // Every room open, every wall standing, then the path marked.
-    for (std::int32_t x = 3; x < view.MaxX; x += 4)
-        for (std::int32_t y = x % 8 == 3 ? 2 : 4; y < view.MaxY; y += 4) view.Maze(x, y) = CellOpen;
-    view.Maze(3, 0) = CellOnPath;
+    for (std::int32_t x = 3; x < view.Built.MaxX(); x += 4)
+        for (std::int32_t y = x % 8 == 3 ? 2 : 4; y < view.Built.MaxY(); y += 4) view.Built.Maze(x, y) = CellOpen;
+    view.Built.Maze(3, 0) = CellOnPath;
     const Cell last = c.rooms.back();
-    view.Maze(last.x, last.y + 2) = CellOnPath;
+    view.Built.Maze(last.x, last.y + 2) = CellOnPath;
     for (std::size_t i = 0; i < c.rooms.size(); ++i) {
-        view.Maze(c.rooms[i].x, c.rooms[i].y) = CellOnPath;
-        if (i > 0) view.Maze((c.rooms[i - 1].x + c.rooms[i].x) / 2, (c.rooms[i - 1].y + c.rooms[i].y) / 2) = CellOnPath;
+        view.Built.Maze(c.rooms[i].x, c.rooms[i].y) = CellOnPath;
+        if (i > 0)
+            view.Built.Maze((c.rooms[i - 1].x + c.rooms[i].x) / 2, (c.rooms[i - 1].y + c.rooms[i].y) / 2) = CellOnPath;
     }
 
-    DrawSolution(view, canvas);
+    DrawSolution(view, view.Pen, canvas);
 
     std::vector<Line> expected = {ExpectedLine(view, canvas, {1.0, 0.0}, HexCentre(c.rooms[0]), ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
         expected.push_back(ExpectedLine(view, canvas, HexCentre(c.rooms[i - 1]), HexCentre(c.rooms[i]), ShadeSolution));
     expected.push_back(
-        ExpectedLine(view, canvas, HexCentre(last), {HexCentre(last).x, view.WorldDepth}, ShadeSolution));
+        ExpectedLine(view, canvas, HexCentre(last), {HexCentre(last).x, view.Proj.WorldDepth}, ShadeSolution));
     EXPECT_EQ(DrawnLines(canvas), expected);
-    EXPECT_EQ(view.PenShade, ShadeSolution);
+    EXPECT_EQ(view.Pen.PenShade, ShadeSolution);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
     MazeView view = HexView(3, 2);
     RecordingCanvas canvas{600, 400};
-    for (Cell c : {Cell{3, 0}, Cell{3, 2}, Cell{5, 3}, Cell{7, 4}}) view.Maze(c.x, c.y) = CellOnPath;
+    for (Cell c : {Cell{3, 0}, Cell{3, 2}, Cell{5, 3}, Cell{7, 4}}) view.Built.Maze(c.x, c.y) = CellOnPath;
     const double s = std::sqrt(3.0);
 
-    DrawSolution(view, canvas);
+    DrawSolution(view, view.Pen, canvas);
 
     // The marks end in (7, 4): the walk stops there.
     const std::vector<Line> expected = {ExpectedLine(view, canvas, {1.0, 0.0}, {1.0, s / 2}, ShadeSolution),
@@ -212,7 +211,7 @@ MazeView SquareView(std::int32_t columns, std::int32_t rows) {
 
 // Room (x, y) has its centre at ((x - 1)/2 + (w + 1)/2, (y - 1)/2 + (w + 1)/2).
 WorldPoint SquareCentre(const MazeView& view, Cell room) {
-    const double w = view.RelativeWidthOfWall;
+    const double w = view.Params.RelativeWidthOfWall;
     return {(room.x - 1) / 2.0 + (w + 1) / 2, (room.y - 1) / 2.0 + (w + 1) / 2};
 }
 
@@ -221,30 +220,30 @@ protected:
     MazeView view = SquareView(2, 2);
     RecordingCanvas canvas{600, 400};
 
-    void Walk(Cell room, std::uint8_t code) { view.Track(room.x, room.y) = code; }
-    void Open(Cell a, Cell b) { view.Track((a.x + b.x) / 2, (a.y + b.y) / 2) = TrackOpen; }
+    void Walk(Cell room, std::uint8_t code) { view.Play.Track(room.x, room.y) = code; }
+    void Open(Cell a, Cell b) { view.Play.Track((a.x + b.x) / 2, (a.y + b.y) / 2) = TrackOpen; }
     Line Half(Cell room, Cell neighbour, int shade) {
         const WorldPoint from = SquareCentre(view, room);
         return ExpectedLine(view, canvas, from, Between(from, SquareCentre(view, neighbour)), shade);
     }
     Line Entrance() {
         const WorldPoint start = SquareCentre(view, {1, 1});
-        return ExpectedLine(view, canvas, {start.x, view.RelativeWidthOfWall / 2}, start, ShadeAdvance);
+        return ExpectedLine(view, canvas, {start.x, view.Params.RelativeWidthOfWall / 2}, start, ShadeAdvance);
     }
 };
 
 TEST_F(SquareTrackTest, FreshMazeDrawsOnlyTheEntranceStub) {
     // The 2 x 2 maze with passages (3,2), (2,3), (1,2), entrance (1,0) and exit (3,4), as the track reset leaves it.
     for (Cell c : {Cell{1, 1}, Cell{3, 1}, Cell{1, 3}, Cell{3, 3}, Cell{3, 2}, Cell{2, 3}, Cell{1, 2}, Cell{3, 4}})
-        view.Maze(c.x, c.y) = CellOpen;
-    view.Maze(1, 0) = CellOnPath;
-    ResetTrackGrid(view);
+        view.Built.Maze(c.x, c.y) = CellOpen;
+    view.Built.Maze(1, 0) = CellOnPath;
+    RestartPlay(view.Play, view.Built, view.Params);
 
-    DrawTrack(view, canvas);
+    DrawTrack(view, view.Pen, canvas);
 
     const std::vector<Line> expected = {ExpectedLine(view, canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
     EXPECT_EQ(DrawnLines(canvas), expected);
-    EXPECT_EQ(view.PenShade, ShadeAdvance);
+    EXPECT_EQ(view.Pen.PenShade, ShadeAdvance);
 }
 
 struct ConnectionCase {
@@ -260,13 +259,13 @@ class SquareConnectionTest : public SquareTrackTest, public ::testing::WithParam
 
 TEST_P(SquareConnectionTest, BothHalvesTakeTheAdvanceColourOnlyWhenBothRoomsAreOnTheTrack) {
     const ConnectionCase& c = GetParam();
-    view.Track(1, 0) = TrackOpen;
+    view.Play.Track(1, 0) = TrackOpen;
     Walk({1, 1}, TrackOnPath);
     Walk({1, 3}, c.first);
     Walk({3, 3}, c.second);
     Open({1, 3}, {3, 3});
 
-    DrawTrack(view, canvas);
+    DrawTrack(view, view.Pen, canvas);
 
     std::vector<Line> expected = {Entrance()};
     if (c.shade != 0) {
@@ -274,7 +273,7 @@ TEST_P(SquareConnectionTest, BothHalvesTakeTheAdvanceColourOnlyWhenBothRoomsAreO
         expected.push_back(Half({3, 3}, {1, 3}, c.shade));
     }
     EXPECT_EQ(DrawnLines(canvas), expected);
-    EXPECT_EQ(view.PenShade, c.shade != 0 ? c.shade : ShadeAdvance);
+    EXPECT_EQ(view.Pen.PenShade, c.shade != 0 ? c.shade : ShadeAdvance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SquareConnectionTest,
@@ -285,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, SquareConnectionTest,
                                            ConnectionCase{TrackOnPath, TrackOpen, 0}));
 
 TEST_F(SquareTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
-    view.Track(1, 0) = TrackOpen;
-    view.Track(3, 4) = TrackOpen;
+    view.Play.Track(1, 0) = TrackOpen;
+    view.Play.Track(3, 4) = TrackOpen;
     for (Cell room : {Cell{1, 1}, Cell{1, 3}, Cell{3, 3}}) Walk(room, TrackOnPath);
     Open({1, 1}, {1, 3});
     Open({1, 3}, {3, 3});
@@ -297,14 +296,14 @@ TEST_F(SquareTrackTest, ExitStubOnlyOnceTheMazeIsSolved) {
     };
 
     // Standing in the exit room is not enough.
-    DrawTrack(view, canvas);
+    DrawTrack(view, view.Pen, canvas);
     EXPECT_EQ(DrawnLines(canvas), walked);
 
     canvas.ops.clear();
-    view.UserHasSolved = true;
-    DrawTrack(view, canvas);
+    view.Play.Complete();
+    DrawTrack(view, view.Pen, canvas);
     const WorldPoint exitRoom = SquareCentre(view, {3, 3});
-    walked.push_back(ExpectedLine(view, canvas, exitRoom, {exitRoom.x, view.WorldDepth}, ShadeAdvance));
+    walked.push_back(ExpectedLine(view, canvas, exitRoom, {exitRoom.x, view.Proj.WorldDepth}, ShadeAdvance));
     EXPECT_EQ(DrawnLines(canvas), walked);
 }
 
@@ -322,32 +321,33 @@ TEST_P(SquareSolutionTest, OneSegmentPerStepPlusBothStubsAndTheSameAgain) {
     const SquareSolutionCase& c = GetParam();
     MazeView view = SquareView(c.columns, c.rows);
     RecordingCanvas canvas{600, 400};
-    for (std::int32_t x = 1; x < view.MaxX; x += 2)
-        for (std::int32_t y = 1; y < view.MaxY; y += 2) view.Maze(x, y) = CellOpen;
-    view.Maze(1, 0) = CellOnPath;
-    view.Maze(c.rooms.back().x, view.MaxY) = CellOnPath;
+    for (std::int32_t x = 1; x < view.Built.MaxX(); x += 2)
+        for (std::int32_t y = 1; y < view.Built.MaxY(); y += 2) view.Built.Maze(x, y) = CellOpen;
+    view.Built.Maze(1, 0) = CellOnPath;
+    view.Built.Maze(c.rooms.back().x, view.Built.MaxY()) = CellOnPath;
     for (std::size_t i = 0; i < c.rooms.size(); ++i) {
-        view.Maze(c.rooms[i].x, c.rooms[i].y) = CellOnPath;
-        if (i > 0) view.Maze((c.rooms[i - 1].x + c.rooms[i].x) / 2, (c.rooms[i - 1].y + c.rooms[i].y) / 2) = CellOnPath;
+        view.Built.Maze(c.rooms[i].x, c.rooms[i].y) = CellOnPath;
+        if (i > 0)
+            view.Built.Maze((c.rooms[i - 1].x + c.rooms[i].x) / 2, (c.rooms[i - 1].y + c.rooms[i].y) / 2) = CellOnPath;
     }
     // A track already walked stays under the solution.
-    view.Track = TrackGrid(view.MaxX, view.MaxY);
+    view.Play.Track = TrackGrid(view.Built.MaxX(), view.Built.MaxY());
 
-    DrawSolution(view, canvas);
+    DrawSolution(view, view.Pen, canvas);
 
-    const double w = view.RelativeWidthOfWall;
+    const double w = view.Params.RelativeWidthOfWall;
     const WorldPoint start = SquareCentre(view, {1, 1});
     std::vector<Line> expected = {ExpectedLine(view, canvas, {start.x, w / 2}, start, ShadeSolution)};
     for (std::size_t i = 1; i < c.rooms.size(); ++i)
         expected.push_back(ExpectedLine(view, canvas, SquareCentre(view, c.rooms[i - 1]),
                                         SquareCentre(view, c.rooms[i]), ShadeSolution));
     const WorldPoint last = SquareCentre(view, c.rooms.back());
-    expected.push_back(ExpectedLine(view, canvas, last, {last.x, view.WorldDepth}, ShadeSolution));
+    expected.push_back(ExpectedLine(view, canvas, last, {last.x, view.Proj.WorldDepth}, ShadeSolution));
     EXPECT_EQ(DrawnLines(canvas), expected);
-    EXPECT_EQ(view.PenShade, ShadeSolution);
+    EXPECT_EQ(view.Pen.PenShade, ShadeSolution);
 
     canvas.ops.clear();
-    DrawSolution(view, canvas);
+    DrawSolution(view, view.Pen, canvas);
     EXPECT_EQ(DrawnLines(canvas), expected);
 }
 
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Drawing {
     const char* name;
-    std::function<void(MazeView&, Canvas&)> draw;
+    void (*draw)(const MazeView&, TrackPen&, Canvas&);
     bool hexRooms;
 };
 
@@ -377,9 +377,9 @@ protected:
         const bool hex = GetParam().hexRooms;
         MazeView view = hex ? HexView(3, 2) : SquareView(2, 2);
         const Cell start = hex ? Cell{3, 2} : Cell{1, 1};
-        view.Maze(start.x, 0) = CellOnPath;
-        view.Maze(start.x, start.y) = CellOnPath;
-        ResetTrackGrid(view);
+        view.Built.Maze(start.x, 0) = CellOnPath;
+        view.Built.Maze(start.x, start.y) = CellOnPath;
+        RestartPlay(view.Play, view.Built, view.Params);
         return view;
     }
 };
@@ -389,7 +389,7 @@ TEST_P(AnyDrawingTest, DrawsInsideThePaletteBracket) {
     RecordingCanvas canvas{600, 400};
     canvas.currentPalette = 3;
 
-    GetParam().draw(view, canvas);
+    GetParam().draw(view, view.Pen, canvas);
 
     ASSERT_GE(canvas.ops.size(), 4u);
     EXPECT_EQ(canvas.ops[0].kind, CanvasOp::SelectPalette);
@@ -402,16 +402,17 @@ TEST_P(AnyDrawingTest, DrawsInsideThePaletteBracket) {
 
 TEST_P(AnyDrawingTest, DirectColoursTouchNoPalette) {
     MazeView view = StartedView();
-    view.UsePalette = false;
-    for (int shade = 0; shade < ShadeCount; ++shade) view.ShadeColors[static_cast<std::size_t>(shade)] = 1000u + shade;
+    view.Shades.UsePalette = false;
+    for (int shade = 0; shade < ShadeCount; ++shade)
+        view.Shades.ShadeColors[static_cast<std::size_t>(shade)] = 1000u + shade;
     RecordingCanvas canvas{600, 400};
 
-    GetParam().draw(view, canvas);
+    GetParam().draw(view, view.Pen, canvas);
 
     ASSERT_FALSE(canvas.ops.empty());
     for (const CanvasOp& op : canvas.ops) {
         ASSERT_EQ(op.kind, CanvasOp::Line);
-        EXPECT_EQ(op.colour, 1000u + static_cast<std::uint32_t>(view.PenShade));
+        EXPECT_EQ(op.colour, 1000u + static_cast<std::uint32_t>(view.Pen.PenShade));
     }
 }
 
@@ -426,12 +427,12 @@ INSTANTIATE_TEST_SUITE_P(Drawings, AnyDrawingTest,
 TEST(SolutionWalk, EveryCellMarkedEndsTheWalk) {
     for (const bool hex : {true, false}) {
         MazeView view = hex ? HexView(3, 2) : SquareView(2, 2);
-        std::fill(view.Maze.Cells.begin(), view.Maze.Cells.end(), CellOnPath);
+        std::fill(view.Built.Maze.Cells.begin(), view.Built.Maze.Cells.end(), CellOnPath);
         RecordingCanvas canvas{600, 400};
 
-        DrawSolution(view, canvas);
+        DrawSolution(view, view.Pen, canvas);
 
-        EXPECT_LE(DrawnLines(canvas).size(), view.Maze.Cells.size() + 1) << (hex ? "hexagonal" : "square");
+        EXPECT_LE(DrawnLines(canvas).size(), view.Built.Maze.Cells.size() + 1) << (hex ? "hexagonal" : "square");
     }
 }
 
@@ -441,16 +442,16 @@ TEST(SolutionWalk, LoopOfMarksEnds) {
     // Four rooms joined round in a ring, no exit: the walk would circle for ever.
     for (Cell c :
          {Cell{1, 0}, Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3}, Cell{3, 2}, Cell{3, 1}, Cell{2, 1}})
-        view.Maze(c.x, c.y) = CellOnPath;
+        view.Built.Maze(c.x, c.y) = CellOnPath;
 
-    DrawSolution(view, canvas);
+    DrawSolution(view, view.Pen, canvas);
 
     const std::vector<Line> lines = DrawnLines(canvas);
     ASSERT_GE(lines.size(), 5u);
     const WorldPoint start = SquareCentre(view, {1, 1});
     // Round the ring once: down, right, up, left back to the start room.
     EXPECT_EQ(lines[4], ExpectedLine(view, canvas, SquareCentre(view, {3, 1}), start, ShadeSolution));
-    EXPECT_LE(lines.size(), view.Maze.Cells.size() + 1);
+    EXPECT_LE(lines.size(), view.Built.Maze.Cells.size() + 1);
 }
 
 }  // namespace

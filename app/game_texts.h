@@ -1,0 +1,18 @@
+// The words of the texts the game names: the status line, the reasons a code is refused and the colour presets'
+// names, in the user's language through Qt's translations.
+#pragma once
+
+#include <QString>
+
+#include "game_text.h"
+#include "maze_codes.h"
+#include "track_colours.h"
+
+namespace vexmere {
+
+QString TextOf(const GameText& text);
+// Why the window cannot draw the maze of a code, in sentences; empty when it can.
+QString ProblemOf(const CodeCheck& check);
+QString NameOf(PresetName preset);
+
+}  // namespace vexmere
