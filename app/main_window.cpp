@@ -3,8 +3,8 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,8 +21,9 @@
 #include "clock_text.h"
 #include "commands.h"
 #include "drawing_cycle.h"
+#include "honest_play.h"
 #include "game_texts.h"
-#include "game_extras.h"
+#include "codes_and_times.h"
 #include "key_mapping.h"
 #include "keyboard.h"
 #include "maze_export.h"
@@ -55,19 +56,17 @@ constexpr int GameTimerInterval = 1000;
 // No wave output is looked for on this platform, so refused moves always beep.
 std::int16_t DetectSound() { return 0; }
 
+// The toolbar's buttons, their pictures and their places across Frame1.
 struct ToolButtonLook {
+    const char* name;
     ToolbarIconKind icon;
-    const char* tooltip;
     float left;
 };
 
 constexpr ToolButtonLook ToolButtonLooks[] = {
-    {ToolbarIconKind::New, "Generate new maze", 45},
-    {ToolbarIconKind::Solve, "Solve current maze", 345},
-    {ToolbarIconKind::Clear, "Clear current maze tracks", 645},
-    {ToolbarIconKind::Configure, "Configure maze", 945},
-    {ToolbarIconKind::Hexagon, "Hexagonal rooms", 1350},
-    {ToolbarIconKind::Square, "Square rooms", 1650},
+    {"btnNew", ToolbarIconKind::New, 45},       {"btnSolve", ToolbarIconKind::Solve, 345},
+    {"btnClear", ToolbarIconKind::Clear, 645},  {"btnOptions", ToolbarIconKind::Configure, 945},
+    {"optHex", ToolbarIconKind::Hexagon, 1350}, {"optSquare", ToolbarIconKind::Square, 1650},
 };
 
 QFont LabelFont(bool bold) {
@@ -77,22 +76,39 @@ QFont LabelFont(bool bold) {
     return font;
 }
 
+QTimer* CreateTimer(QObject* parent, const char* name, int interval) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(name);
+    timer->setInterval(interval);
+    return timer;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, double searchBudget)
     : store_(store), clock_(clock ? std::move(clock) : std::function<float()>(LocalSecondsSinceMidnight)),
       searchBudget_(searchBudget) {
-    setWindowTitle("Vexmere");
+    setObjectName("frmTollvane");
+    setWindowTitle(tr("Vexmere"));
     setWindowIcon(ProgramIcon());
     resize(404, 298);  // design size 6060 x 4470 twips at 15 twips per pixel; start-up replaces it
+    gameTimer_ = CreateTimer(this, "GameTimer", GameTimerInterval);
+    timer1_ = CreateTimer(this, "Timer1", Timer1Interval);
+    timer1_->setSingleShot(true);
+    CreateActions();
     CreateMenus();
     CreateControls();
     ConnectControls();
-    extras_ = new GameExtras(*this);
-    AddPrintItems();
-    timer1_.setSingleShot(true);
-    timer1_.setInterval(Timer1Interval);
-    gameTimer_.setInterval(GameTimerInterval);
+    codesAndTimes_ = new CodesAndTimes(*this);
+    pauseItem_ = AddFileItem("mnuPause", tr("&Pause"));
+    pauseItem_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    connect(pauseItem_, &QAction::triggered, this, &MainWindow::mnuPause_Click);
+    // Paper and files, a group of their own after the items of play.
+    fileMenu_->insertSeparator(exitSeparator_);
+    printItem_ = AddFileItem("mnuPrint", tr("&Print…"), QKeySequence("Ctrl+P"));
+    exportItem_ = AddFileItem("mnuExport", tr("&Export…"));
+    connect(printItem_, &QAction::triggered, this, &MainWindow::mnuPrint_Click);
+    connect(exportItem_, &QAction::triggered, this, &MainWindow::mnuExport_Click);
     endProgram = [] { QCoreApplication::exit(0); };
     beepSound = [] { QApplication::beep(); };
     qApp->installEventFilter(this);
@@ -102,44 +118,77 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 // ---- Construction ---------------------------------------------------------------------------
 
-void MainWindow::CreateMenus() {
-    fileMenu_ = menuBar()->addMenu("&File");
-    QMenu* fileMenu = fileMenu_;
-    const char* captions[] = {"&New", "&Solve", "&Clear", nullptr, "E&xit"};
+QAction* MainWindow::CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // The menus show captions; the pictures are for the toolbar.
+    action->setIconVisibleInMenu(false);
+    return action;
+}
+
+// Every command the menus and the toolbar share, enabled, checked and shown in one place. Solve and Clear wait
+// for the first drawing.
+void MainWindow::CreateActions() {
+    const QString captions[] = {tr("&New"), tr("&Solve"), tr("&Clear"), {}, tr("E&xit")};
     const QKeySequence shortcuts[] = {QKeySequence("Ctrl+N"), QKeySequence("Ctrl+S"), QKeySequence(Qt::Key_Delete),
                                       QKeySequence(), QKeySequence()};
     for (int i = 0; i < 5; ++i) {
-        QAction* item = captions[i] ? fileMenu->addAction(captions[i]) : fileMenu->addSeparator();
-        item->setShortcut(shortcuts[i]);
+        const QByteArray name = "mnuActionItem" + QByteArray::number(i);
+        QAction* item = CreateAction(name.constData(), captions[i], shortcuts[i]);
+        item->setSeparator(i == 3);
         connect(item, &QAction::triggered, this, [this, i] { mnuActionItem_Click(i); });
         actionItems_[static_cast<std::size_t>(i)] = item;
     }
+    actionItems_[0]->setToolTip(tr("Generate new maze"));
+    actionItems_[1]->setToolTip(tr("Solve current maze"));
+    actionItems_[2]->setToolTip(tr("Clear current maze tracks"));
     actionItems_[1]->setEnabled(false);
     actionItems_[2]->setEnabled(false);
-    // Items added later stand between the separator after Clear and this one, so that Exit stays last.
-    exitSeparator_ = fileMenu->insertSeparator(actionItems_[4]);
 
-    QMenu* optionsMenu = menuBar()->addMenu("&Options");
-    QMenu* colorMenu = optionsMenu->addMenu("&Colors");
-    for (const char* caption : {"&Backwards…", "&Forwards…", "&Solution…"}) colorMenu->addAction(caption);
-    colorMenu->menuAction()->setVisible(false);
-    QMenu* styleMenu = optionsMenu->addMenu("&Style");
-    const char* styleCaptions[] = {"&Hexagonal Rooms", "&Square Rooms"};
+    styleGroup_ = new QActionGroup(this);
+    const QString styleCaptions[] = {tr("&Hexagonal Rooms"), tr("&Square Rooms")};
+    const QString styleTips[] = {tr("Hexagonal rooms"), tr("Square rooms")};
     for (int i = 0; i < 2; ++i) {
-        QAction* item = styleMenu->addAction(styleCaptions[i]);
+        const QByteArray name = "mnuStyleItem" + QByteArray::number(i);
+        QAction* item = CreateAction(name.constData(), styleCaptions[i]);
+        item->setToolTip(styleTips[i]);
         item->setCheckable(true);
+        styleGroup_->addAction(item);
         connect(item, &QAction::triggered, this, [this, i] { mnuStyleItem_Click(i); });
         styleItems_[static_cast<std::size_t>(i)] = item;
     }
-    connect(optionsMenu->addAction("&Parameters…"), &QAction::triggered, this, &MainWindow::mnuParameters_Click);
-    drawAtOnceItem_ = optionsMenu->addAction("&Draw at Once");
+    parametersItem_ = CreateAction("mnuParameters", tr("&Parameters…"));
+    parametersItem_->setToolTip(tr("Configure maze"));
+    connect(parametersItem_, &QAction::triggered, this, &MainWindow::mnuParameters_Click);
+    drawAtOnceItem_ = CreateAction("mnuDrawAtOnce", tr("&Draw at Once"));
     drawAtOnceItem_->setCheckable(true);
     connect(drawAtOnceItem_, &QAction::toggled, this, &MainWindow::mnuDrawAtOnce_Toggled);
-    connect(optionsMenu->addAction("&Track Colours…"), &QAction::triggered, this, &MainWindow::mnuTrackColours_Click);
+    trackColoursItem_ = CreateAction("mnuTrackColours", tr("&Track Colours…"));
+    connect(trackColoursItem_, &QAction::triggered, this, &MainWindow::mnuTrackColours_Click);
+    challengeItem_ = CreateAction("mnuHelpChellenge", tr("&More Challenging…"));
+    connect(challengeItem_, &QAction::triggered, this, &MainWindow::mnuHelpChellenge_Click);
+    aboutItem_ = CreateAction("mnuHelpItem", tr("&About…"));
+    connect(aboutItem_, &QAction::triggered, this, &MainWindow::mnuHelpItem_Click);
+}
 
-    QMenu* helpMenu = menuBar()->addMenu("&Help");
-    connect(helpMenu->addAction("&More Challenging…"), &QAction::triggered, this, &MainWindow::mnuHelpChellenge_Click);
-    connect(helpMenu->addAction("&About…"), &QAction::triggered, this, &MainWindow::mnuHelpItem_Click);
+void MainWindow::CreateMenus() {
+    fileMenu_ = menuBar()->addMenu(tr("&File"));
+    fileMenu_->setObjectName("mnuAction");
+    fileMenu_->addActions({actionItems_[0], actionItems_[1], actionItems_[2], actionItems_[3], actionItems_[4]});
+    // Items added later stand between the separator after Clear and this one, so that Exit stays last.
+    exitSeparator_ = fileMenu_->insertSeparator(actionItems_[4]);
+
+    QMenu* optionsMenu = menuBar()->addMenu(tr("&Options"));
+    optionsMenu->setObjectName("mnuOptions");
+    QMenu* styleMenu = optionsMenu->addMenu(tr("&Style"));
+    styleMenu->setObjectName("mnuStyle");
+    styleMenu->addActions(styleGroup_->actions());
+    optionsMenu->addActions({parametersItem_, drawAtOnceItem_, trackColoursItem_});
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName("mnuHelp");
+    helpMenu->addActions({challengeItem_, aboutItem_});
 }
 
 void MainWindow::CreateControls() {
@@ -147,23 +196,27 @@ void MainWindow::CreateControls() {
     setCentralWidget(inner_);
 
     frame1_ = new QFrame(inner_);
+    frame1_->setObjectName("Frame1");
     frame1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* styleGroup = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) {
-        const ToolButtonLook& look = ToolButtonLooks[i];
+    actionItems_[0]->setIcon(ToolbarIcon(ToolbarIconKind::New));
+    actionItems_[1]->setIcon(ToolbarIcon(ToolbarIconKind::Solve));
+    actionItems_[2]->setIcon(ToolbarIcon(ToolbarIconKind::Clear));
+    parametersItem_->setIcon(ToolbarIcon(ToolbarIconKind::Configure));
+    styleItems_[0]->setIcon(ToolbarIcon(ToolbarIconKind::Hexagon));
+    styleItems_[1]->setIcon(ToolbarIcon(ToolbarIconKind::Square));
+    QAction* const commands[] = {actionItems_[0], actionItems_[1], actionItems_[2],
+                                 parametersItem_, styleItems_[0],  styleItems_[1]};
+    for (std::size_t i = 0; i < toolButtons_.size(); ++i) {
         auto* button = new QToolButton(frame1_);
-        button->setIcon(ToolbarIcon(look.icon));
-        button->setToolTip(look.tooltip);
+        button->setObjectName(ToolButtonLooks[i].name);
+        button->setDefaultAction(commands[i]);
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
-        if (i >= OptHex) {
-            button->setCheckable(true);
-            styleGroup->addButton(button);
-        }
-        toolButtons_[static_cast<std::size_t>(i)] = button;
+        toolButtons_[i] = button;
     }
 
     vScroll1_ = new QScrollBar(Qt::Vertical, inner_);
+    vScroll1_->setObjectName("VScroll1");
     vScroll1_->setRange(30, 60);
     vScroll1_->setPageStep(5);
     vScroll1_->setSingleStep(1);
@@ -172,40 +225,29 @@ void MainWindow::CreateControls() {
     vScroll1_->setTracking(false);
 
     picture1_ = new PictureWidget(inner_);
+    picture1_->setObjectName("Picture1");
 
     label1_ = new QLabel(inner_);
+    label1_->setObjectName("Label1");
     label1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1_->setFont(LabelFont(false));
     label2_ = new QLabel(inner_);
+    label2_->setObjectName("Label2");
     label2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label2_->setFont(LabelFont(true));
     label2_->setAlignment(Qt::AlignCenter);
 }
 
 void MainWindow::ConnectControls() {
-    connect(Button(BtnNew), &QToolButton::clicked, this, [this] { mnuActionItem_Click(0); });
-    connect(Button(BtnSolve), &QToolButton::clicked, this, [this] { mnuActionItem_Click(1); });
-    connect(Button(BtnClear), &QToolButton::clicked, this, [this] { mnuActionItem_Click(2); });
-    connect(Button(BtnOptions), &QToolButton::clicked, this, &MainWindow::mnuParameters_Click);
-    connect(Button(OptHex), &QToolButton::clicked, this, &MainWindow::optHex_Click);
-    connect(Button(OptSquare), &QToolButton::clicked, this, &MainWindow::optSquare_Click);
     connect(vScroll1_, &QScrollBar::valueChanged, this, &MainWindow::VScroll1_Change);
     connect(vScroll1_, &QScrollBar::sliderMoved, this, &MainWindow::VScroll1_Scroll);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
-    connect(&gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_.Timer); });
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
+    connect(gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_.Timer); });
     picture1_->onImageLost = [this] { RequestRepaint(); };
 }
 
-// Paper and files, a group of their own after the items of play.
-void MainWindow::AddPrintItems() {
-    fileMenu_->insertSeparator(exitSeparator_);
-    connect(AddFileItem("&Print…", QKeySequence("Ctrl+P")), &QAction::triggered, this, &MainWindow::mnuPrint_Click);
-    connect(AddFileItem("&Export…"), &QAction::triggered, this, &MainWindow::mnuExport_Click);
-}
-
-QAction* MainWindow::AddFileItem(const QString& caption, const QKeySequence& shortcut) {
-    auto* item = new QAction(caption, this);
-    item->setShortcut(shortcut);
+QAction* MainWindow::AddFileItem(const QString& name, const QString& caption, const QKeySequence& shortcut) {
+    QAction* item = CreateAction(name.toLatin1().constData(), caption, shortcut);
     fileMenu_->insertAction(exitSeparator_, item);
     return item;
 }
@@ -382,37 +424,38 @@ void MainWindow::TiltChanged(double degrees) {
 
 void MainWindow::ClearPicture() { picture1_->ClearPicture(); }
 
+// The toolbar's buttons show the same two actions.
 void MainWindow::SolveAndClearEnabled(bool enabled) {
-    Button(BtnSolve)->setEnabled(enabled);
-    Button(BtnClear)->setEnabled(enabled);
     actionItems_[1]->setEnabled(enabled);
     actionItems_[2]->setEnabled(enabled);
 }
 
 void MainWindow::SetGameTimer(bool running) {
     if (!running)
-        gameTimer_.stop();
-    else if (!gameTimer_.isActive())
-        gameTimer_.start();
+        gameTimer_->stop();
+    else if (!gameTimer_->isActive())
+        gameTimer_->start();
 }
 
 void MainWindow::SetDrawTimer(bool armed) {
     if (armed)
-        timer1_.start();
+        timer1_->start();
     else
-        timer1_.stop();
+        timer1_->stop();
 }
 
 void MainWindow::LetEventsRun() {
-    ShowPicture();
+    ShowDrawingStep();
     QCoreApplication::processEvents();
 }
 
 // Drawn at once, the picture is shown when the cycle is over rather than at every step: copying a picture as large
 // as the screen onto it at every step would take many times longer than the drawing itself.
-void MainWindow::ShowPicture() {
-    if (!drawAtOnceItem_->isChecked() || !view_.Cursor.DrawPending) picture1_->update();
+void MainWindow::ShowDrawingStep() {
+    if (!drawAtOnceItem_->isChecked() || !view_.Cursor.DrawPending) ShowPicture();
 }
+
+void MainWindow::ShowPicture() { picture1_->update(); }
 
 void MainWindow::MainWindowShown() { show(); }
 
@@ -431,11 +474,11 @@ void MainWindow::RunScheduledRepaint() {
 
 void MainWindow::MoveRefused() { beepSound(); }
 
-void MainWindow::MazeCompleted(const MazeCode& code, double seconds) { extras_->RecordBestTime(code, seconds); }
+void MainWindow::MazeCompleted(const MazeCode& code, double seconds) { codesAndTimes_->RecordBestTime(code, seconds); }
 
 void MainWindow::TickTimer1() {
     RunDrawingStep(view_, Host());
-    ShowPicture();
+    ShowDrawingStep();
 }
 
 // ---- Commands, tilt and style ---------------------------------------------------------------
@@ -458,7 +501,7 @@ void MainWindow::mnuActionItem_Click(int index) {
     default:
         return;
     }
-    picture1_->update();
+    ShowPicture();
 }
 
 void MainWindow::VScroll1_Change() { ChangeTilt(view_, Host(), vScroll1_->value()); }
@@ -468,9 +511,7 @@ void MainWindow::VScroll1_Scroll(int value) { FollowTiltDrag(view_, Host(), valu
 // The check marks and the option buttons show the chosen style.
 void MainWindow::ShowChosenStyle() {
     const bool hexRooms = view_.Params.Style == RoomStyle::Hex;
-    styleItems_[0]->setChecked(hexRooms);
-    styleItems_[1]->setChecked(!hexRooms);
-    Button(hexRooms ? OptHex : OptSquare)->setChecked(true);
+    styleItems_[hexRooms ? 0 : 1]->setChecked(true);
 }
 
 // Choosing the style in force changes nothing but keeps its check mark.
@@ -480,16 +521,12 @@ void MainWindow::SwitchStyle(RoomStyle style) {
     if (changed) Form_Resize();
 }
 
-void MainWindow::optHex_Click() { SwitchStyle(RoomStyle::Hex); }
-
-void MainWindow::optSquare_Click() { SwitchStyle(RoomStyle::Square); }
-
 void MainWindow::mnuStyleItem_Click(int index) { SwitchStyle(index == 0 ? RoomStyle::Hex : RoomStyle::Square); }
 
 void MainWindow::mnuHelpChellenge_Click() {
-    QMessageBox::information(this, "How to Make Vexmere More Challenging",
-                             "To make Vexmere more challenging try maximizing the window to make the maze bigger.\n"
-                             "Or, go into the program parameters and change the 'Absolute Wall Length'.");
+    QMessageBox::information(this, tr("How to Make Vexmere More Challenging"),
+                             tr("To make Vexmere more challenging try maximizing the window to make the maze bigger.\n"
+                                "Or, go into the program parameters and change the 'Absolute Wall Length'."));
 }
 
 void MainWindow::mnuHelpItem_Click() {
@@ -509,7 +546,7 @@ void MainWindow::mnuExport_Click() {
 }
 
 void MainWindow::ShowNoMazeYet() {
-    QMessageBox::information(this, "Vexmere", "There is no maze yet: make the window larger to build one.");
+    QMessageBox::information(this, tr("Vexmere"), tr("There is no maze yet: make the window larger to build one."));
 }
 
 void MainWindow::mnuParameters_Click() {
@@ -519,11 +556,16 @@ void MainWindow::mnuParameters_Click() {
 
 // Without the waits each step is still a tick of its own, so that input and the window's other events run between
 // the steps.
-void MainWindow::mnuDrawAtOnce_Toggled(bool checked) { timer1_.setInterval(checked ? 0 : Timer1Interval); }
+void MainWindow::mnuDrawAtOnce_Toggled(bool checked) { timer1_->setInterval(checked ? 0 : Timer1Interval); }
 
 void MainWindow::mnuTrackColours_Click() {
     TrackColoursDialog dialog(view_, this);
     if (dialog.exec() == QDialog::Accepted) ChangeTrackColours(view_, *this, dialog.Colours());
+}
+
+void MainWindow::mnuPause_Click() {
+    TogglePause(view_, Host());
+    ShowPicture();
 }
 
 // ---- Key preview ----------------------------------------------------------------------------
@@ -538,7 +580,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     std::int16_t code = VirtualKeyFromQt(key->key(), key->modifiers());
     if (code == 0) return false;
     Form_KeyDown(view_, Host(), code);
-    picture1_->update();
+    ShowPicture();
     return code == 0;
 }
 

@@ -1,4 +1,4 @@
-// frmTollvane: the main maze window, its controls and menus, the layout step and the window host.
+// frmTollvane: the main maze window, its controls and menus, the layout step, and the window as the game reaches it.
 #pragma once
 
 #include <QMainWindow>
@@ -11,17 +11,21 @@
 #include "window_host.h"
 
 class QAction;
-class QLabel;
-class QScrollBar;
-class QToolButton;
+class QActionGroup;
 class QFrame;
+class QLabel;
+class QMenu;
+class QScrollBar;
 
 namespace vexmere {
 
-class GameExtras;
+class CodesAndTimes;
 class PictureWidget;
 class SettingsStore;
 
+// Controls and commands carry the names of the form's controls and menu items as object names: "btnNew",
+// "VScroll1", "Label1", "Picture1", "Timer1", the File items "mnuActionItem0" to "mnuActionItem4", the Style items
+// "mnuStyleItem0" and "mnuStyleItem1", and so on.
 class MainWindow : public QMainWindow, public PictureHost, public TimerHost, public ClockHost, public GameListener {
     Q_OBJECT
 public:
@@ -31,10 +35,14 @@ public:
 
     // Form_Load: settings, controls, placement and tables; then shows the window.
     void Form_Load();
+    // The layout step, run on every resize, minimise and restore.
+    void Form_Resize();
+    void SaveAllSettings();
+    // Timer1's tick: one drawing step.
+    void TickTimer1();
 
-    MazeView& View() { return view_; }
     const MazeView& View() const { return view_; }
-
+    MazeView& View() { return view_; }
     // The window as the game reaches it.
     GameHost Host() { return {*this, *this, *this, *this}; }
 
@@ -45,7 +53,7 @@ public:
     void RequestRepaint() override;
     // TimerHost
     void SetDrawTimer(bool armed) override;
-    bool DrawTimerArmed() const override { return timer1_.isActive(); }
+    bool DrawTimerArmed() const override { return timer1_->isActive(); }
     void SetGameTimer(bool running) override;
     void LetEventsRun() override;
     // ClockHost
@@ -60,31 +68,12 @@ public:
     void MainWindowShown() override;
     void MazeCompleted(const MazeCode& code, double seconds) override;
 
-    // The controls, by their names, for the handlers and for tests.
-    QScrollBar* VScroll1() const { return vScroll1_; }
-    QLabel* Label1() const { return label1_; }
-    QLabel* Label2() const { return label2_; }
-    PictureWidget* Picture1() const { return picture1_; }
-    QToolButton* Button(int index) const { return toolButtons_[static_cast<std::size_t>(index)]; }
-    QAction* ActionItem(int index) const { return actionItems_[static_cast<std::size_t>(index)]; }
-    QAction* StyleItem(int index) const { return styleItems_[static_cast<std::size_t>(index)]; }
-    QTimer& Timer1() { return timer1_; }
-    QTimer& GameTimer() { return gameTimer_; }
-    double TwipsPerPixelX() const;
-    double TwipsPerPixelY() const;
-
-    void Form_Resize();
-    void SaveAllSettings();
-
-    // Timer1's tick: one drawing step.
-    void TickTimer1();
-
     // A File menu item after the ones of New, Solve and Clear, above the separator before Exit.
-    QAction* AddFileItem(const QString& caption, const QKeySequence& shortcut = {});
-    // The maze codes, best times and pause of the File menu.
-    GameExtras& Extras() { return *extras_; }
+    QAction* AddFileItem(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     // The style's marks show the style chosen.
     void ShowChosenStyle();
+    // Draws the picture again on the screen after a command changed it.
+    void ShowPicture();
 
     // How File > Exit ends the program once the settings are saved.
     std::function<void()> endProgram;
@@ -100,6 +89,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QAction* CreateAction(const char* name, const QString& caption, const QKeySequence& shortcut = {});
+    void CreateActions();
     void CreateMenus();
     void CreateControls();
     void ConnectControls();
@@ -109,8 +100,6 @@ private:
 
     void mnuActionItem_Click(int index);
     void mnuStyleItem_Click(int index);
-    void optHex_Click();
-    void optSquare_Click();
     void VScroll1_Change();
     void VScroll1_Scroll(int value);
     void mnuHelpChellenge_Click();
@@ -118,16 +107,18 @@ private:
     void mnuParameters_Click();
     void mnuDrawAtOnce_Toggled(bool checked);
     void mnuTrackColours_Click();
-    void AddPrintItems();
+    void mnuPause_Click();
     void mnuPrint_Click();
     void mnuExport_Click();
     void ShowNoMazeYet();
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();
-    void ShowPicture();
+    void ShowDrawingStep();
     WindowFit FitOfWindow() const;
     void LayOutControls(float innerWidth, float innerHeight);
+    double TwipsPerPixelX() const;
+    double TwipsPerPixelY() const;
 
     MazeView view_;
     SettingsStore& store_;
@@ -136,23 +127,31 @@ private:
     bool settingsSaved_ = false;
     bool repaintQueued_ = false;
 
+    // The commands: one action each, shown by the menus and, for six of them, by the toolbar's buttons.
+    std::array<QAction*, 5> actionItems_{};  // New, Solve, Clear, separator, Exit
+    std::array<QAction*, 2> styleItems_{};   // Hexagonal Rooms, Square Rooms
+    QActionGroup* styleGroup_ = nullptr;
+    QAction* parametersItem_ = nullptr;
+    QAction* drawAtOnceItem_ = nullptr;
+    QAction* trackColoursItem_ = nullptr;
+    QAction* pauseItem_ = nullptr;
+    QAction* printItem_ = nullptr;
+    QAction* exportItem_ = nullptr;
+    QAction* challengeItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitSeparator_ = nullptr;
+
     QWidget* inner_ = nullptr;
     QFrame* frame1_ = nullptr;
-    std::array<QToolButton*, 6> toolButtons_{};  // btnNew, btnSolve, btnClear, btnOptions, optHex, optSquare
+    std::array<QWidget*, 6> toolButtons_{};  // btnNew, btnSolve, btnClear, btnOptions, optHex, optSquare
     QScrollBar* vScroll1_ = nullptr;
     PictureWidget* picture1_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
-    std::array<QAction*, 5> actionItems_{};  // New, Solve, Clear, separator, Exit
-    QMenu* fileMenu_ = nullptr;
-    QAction* exitSeparator_ = nullptr;
-    std::array<QAction*, 2> styleItems_{};  // Hexagonal Rooms, Square Rooms
-    QAction* drawAtOnceItem_ = nullptr;
-    QTimer gameTimer_;
-    QTimer timer1_;
-    GameExtras* extras_ = nullptr;
+    QTimer* gameTimer_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    CodesAndTimes* codesAndTimes_ = nullptr;
 };
-
-enum ToolButtonIndex { BtnNew = 0, BtnSolve, BtnClear, BtnOptions, OptHex, OptSquare };
 
 }  // namespace vexmere

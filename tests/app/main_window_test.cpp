@@ -41,10 +41,23 @@
 #include "track_check.h"
 #include "track_colours.h"
 #include "track_colours_dialog.h"
+#include "twips.h"
 #include "window_drive.h"
+#include "window_parts.h"
 
 namespace vexmere {
 namespace {
+
+using testing::ActionItem;
+using testing::Button;
+using testing::GameTimer;
+using testing::Label1;
+using testing::Label2;
+using testing::MenuItem;
+using testing::Picture1;
+using testing::StyleItem;
+using testing::Timer1;
+using testing::VScroll1;
 
 using testing::TrackIsConsistent;
 
@@ -282,7 +295,7 @@ public:
 // Counts the paint events of the picture, and notes whether the last one showed a finished drawing.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(MainWindow& window) : view_(window.View()) { window.Picture1()->installEventFilter(this); }
+    explicit PaintCounter(MainWindow& window) : view_(window.View()) { Picture1(window)->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
         ++paints;
@@ -327,8 +340,8 @@ protected:
             *store, [this] { return clockSeconds += 0.5f; }, 0.0);
         window->beepSound = [this] { ++beeps; };
         window->endProgram = [this] { ++programEnds; };
-        window->Timer1().setInterval(TimerNeverDue);
-        window->GameTimer().setInterval(TimerNeverDue);
+        Timer1(*window)->setInterval(TimerNeverDue);
+        GameTimer(*window)->setInterval(TimerNeverDue);
         window->Form_Load();
         Focus();
     }
@@ -345,15 +358,15 @@ protected:
     void Focus() {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->Picture1()->setFocus();
+        Picture1(*window)->setFocus();
         QCoreApplication::processEvents();
     }
 
     int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
 
     void Tick(int ticks) {
-        for (int i = 0; i < ticks && window->Timer1().isActive(); ++i) {
-            window->Timer1().stop();
+        for (int i = 0; i < ticks && Timer1(*window)->isActive(); ++i) {
+            Timer1(*window)->stop();
             window->TickTimer1();
         }
     }
@@ -372,8 +385,8 @@ protected:
     MazeView& View() { return window->View(); }
     bool Hex() const { return window->View().Params.Style == RoomStyle::Hex; }
     Room User() { return {View().Play.UserX, View().Play.UserY}; }
-    std::string Status() const { return window->Label1()->text().toStdString(); }
-    const QImage& Image() const { return window->Picture1()->Canvas().Image(); }
+    std::string Status() const { return Label1(*window)->text().toStdString(); }
+    const QImage& Image() const { return Picture1(*window)->Canvas().Image(); }
     int Pixels(QRgb colour) const { return CountPixels(Image(), colour); }
 
     // Walks the first count rooms of the solution, checking each move.
@@ -400,7 +413,7 @@ protected:
             change(dialog);
             dialog.cmdOk()->click();
         });
-        window->Button(BtnOptions)->click();
+        Button(*window, "btnOptions")->click();
         ASSERT_TRUE(watch.Acted()) << "the parameters dialog did not open";
     }
 
@@ -418,12 +431,12 @@ protected:
 
     // The Options menu's items in order.
     QList<QAction*> OptionsItems() const { return window->menuBar()->actions().at(1)->menu()->actions(); }
-    QAction* DrawAtOnceItem() const { return OptionsItems().at(3); }
+    QAction* DrawAtOnceItem() const { return MenuItem(*window, "mnuDrawAtOnce"); }
 
     // Leaves the drawing timer to the event loop alone; true when the drawing came to its end meanwhile.
     bool LetTheTimerDraw() {
         const QDeadlineTimer deadline(20000);
-        while (View().Cursor.DrawPhase != PhaseDone || View().Cursor.DrawPending || window->Timer1().isActive()) {
+        while (View().Cursor.DrawPhase != PhaseDone || View().Cursor.DrawPending || Timer1(*window)->isActive()) {
             if (deadline.hasExpired()) return false;
             QCoreApplication::processEvents();
         }
@@ -433,7 +446,7 @@ protected:
     // Opens the Track Colours dialog from the Options menu and lets act work in it.
     void UseTrackColours(const std::function<void(TrackColoursDialog&)>& act) {
         const testing::ModalWatch<TrackColoursDialog> watch(act);
-        OptionsItems().at(4)->trigger();
+        MenuItem(*window, "mnuTrackColours")->trigger();
         ASSERT_TRUE(watch.Acted()) << "the track colours dialog did not open";
     }
 
@@ -498,16 +511,18 @@ TEST_F(MainWindowTest, StartsWithBothTimersOffAndTheirIntervals) {
     store = std::make_unique<RecordingStore>(StorePath());
     MainWindow fresh(
         *store, [] { return 1000.0f; }, 0.0);
-    EXPECT_FALSE(fresh.Timer1().isActive());
-    EXPECT_FALSE(fresh.GameTimer().isActive());
-    EXPECT_EQ(fresh.Timer1().interval(), 55);
-    EXPECT_TRUE(fresh.Timer1().isSingleShot());
-    EXPECT_EQ(fresh.GameTimer().interval(), 1000);
-    EXPECT_FALSE(fresh.GameTimer().isSingleShot());
-    // File > Solve and File > Clear start disabled; the toolbar starts enabled.
-    EXPECT_FALSE(fresh.ActionItem(1)->isEnabled());
-    EXPECT_FALSE(fresh.ActionItem(2)->isEnabled());
-    for (int button : {BtnNew, BtnSolve, BtnClear, BtnOptions}) EXPECT_TRUE(fresh.Button(button)->isEnabled());
+    EXPECT_FALSE(Timer1(fresh)->isActive());
+    EXPECT_FALSE(GameTimer(fresh)->isActive());
+    EXPECT_EQ(Timer1(fresh)->interval(), 55);
+    EXPECT_TRUE(Timer1(fresh)->isSingleShot());
+    EXPECT_EQ(GameTimer(fresh)->interval(), 1000);
+    EXPECT_FALSE(GameTimer(fresh)->isSingleShot());
+    // Solve and Clear, in the menu and on the toolbar alike, wait for the first drawing.
+    EXPECT_FALSE(ActionItem(fresh, 1)->isEnabled());
+    EXPECT_FALSE(ActionItem(fresh, 2)->isEnabled());
+    for (const char* button : {"btnSolve", "btnClear"}) EXPECT_FALSE(Button(fresh, button)->isEnabled()) << button;
+    for (const char* button : {"btnNew", "btnOptions", "optHex", "optSquare"})
+        EXPECT_TRUE(Button(fresh, button)->isEnabled()) << button;
 }
 
 TEST_P(EachStyle, FirstMazeIsDrawnInOneCycleAndInvitesPlay) {
@@ -520,11 +535,11 @@ TEST_P(EachStyle, FirstMazeIsDrawnInOneCycleAndInvitesPlay) {
     EXPECT_FALSE(View().Cursor.DrawPending);
     EXPECT_EQ(ticks, FullCycleTicks());
     EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
-    EXPECT_TRUE(window->GameTimer().isActive());
-    EXPECT_TRUE(window->ActionItem(1)->isEnabled());
-    EXPECT_TRUE(window->ActionItem(2)->isEnabled());
-    EXPECT_TRUE(window->Button(BtnSolve)->isEnabled());
-    EXPECT_TRUE(window->Button(BtnClear)->isEnabled());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
+    EXPECT_TRUE(ActionItem(*window, 1)->isEnabled());
+    EXPECT_TRUE(ActionItem(*window, 2)->isEnabled());
+    EXPECT_TRUE(Button(*window, "btnSolve")->isEnabled());
+    EXPECT_TRUE(Button(*window, "btnClear")->isEnabled());
 
     // The grid has the shape of its style and a way out, and the user stands in the start room.
     if (hexRooms) {
@@ -547,8 +562,8 @@ TEST_P(EachStyle, FirstMazeIsDrawnInOneCycleAndInvitesPlay) {
 TEST_F(MainWindowTest, SquareMazeFillsThePictureAtTheWallLength) {
     OpenAndDraw();
     // Columns of one wall length (0.25 inch) across the picture, rows in the picture's proportion.
-    const double widthTwips = window->Picture1()->width() * window->TwipsPerPixelX();
-    const double heightTwips = window->Picture1()->height() * window->TwipsPerPixelY();
+    const double widthTwips = Picture1(*window)->width() * TwipsPerPixelX(*window);
+    const double heightTwips = Picture1(*window)->height() * TwipsPerPixelY(*window);
     const int columns = std::max(2, static_cast<int>(std::floor(widthTwips / 360.0 - 0.25)));
     EXPECT_EQ(View().Built.NumColumns, columns);
     EXPECT_EQ(View().Built.NumRows,
@@ -580,13 +595,13 @@ TEST_P(WalkTest, WalkingTheSolutionCompletesTheMaze) {
         EXPECT_EQ(Status(), hexRooms ? HexInstructions : SquareInstructions);
     }
     EXPECT_EQ(beeps, 0);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
 
     // Seven seconds of play, then the last step leaves through the exit.
     View().Timer.ElapsedSeconds = 7;
     EXPECT_FALSE(Press(KeyForDirection(hexRooms, path.back(), route)));
     EXPECT_TRUE(View().Play.UserHasSolved());
-    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_FALSE(GameTimer(*window)->isActive());
     EXPECT_EQ(Status(), Completion(7));
     EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
     EXPECT_GT(Pixels(AdvanceGreen), 0);
@@ -600,10 +615,10 @@ TEST_P(WalkTest, WalkingTheSolutionCompletesTheMaze) {
     EXPECT_EQ(beeps, 0);
 
     // A redraw of the solved maze states the completion time again and keeps the timer off.
-    window->VScroll1()->setValue(40);
+    VScroll1(*window)->setValue(40);
     DrawToEnd();
     EXPECT_EQ(Status(), Completion(7));
-    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_FALSE(GameTimer(*window)->isActive());
 }
 
 std::string WalkCaseName(const ::testing::TestParamInfo<WalkCase>& info) {
@@ -695,7 +710,7 @@ TEST_P(EachStyle, SteppingBackMarksTheRoomLeftAndDrawsInTheBackoutColour) {
 TEST_P(EachStyle, KeysWaitForTheDrawingToFinish) {
     const bool hexRooms = GetParam();
     OpenStyle(hexRooms);
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     QCoreApplication::processEvents();
     Tick(2);
     ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
@@ -719,7 +734,7 @@ TEST_P(EachStyle, EscapeClearsTheTrackAndRestartsTheTime) {
     OpenStyle(hexRooms);
     WalkSolution(3);
     View().Timer.ElapsedSeconds = 9;
-    window->GameTimer().stop();
+    GameTimer(*window)->stop();
 
     EXPECT_TRUE(Press({Qt::Key_Escape, Qt::NoModifier})) << "Escape is not consumed";
     EXPECT_EQ(View().Play.Track.Cells, FreshTrack(View(), hexRooms).Cells);
@@ -728,7 +743,7 @@ TEST_P(EachStyle, EscapeClearsTheTrackAndRestartsTheTime) {
     EXPECT_DOUBLE_EQ(View().Play.UserWorldX, hexRooms ? 1.0 : (w + 1) / 2);
     EXPECT_DOUBLE_EQ(View().Play.UserWorldY, hexRooms ? std::sqrt(3.0) / 2 : (w + 1) / 2);
     EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
     EXPECT_EQ(beeps, 0);
 
     // The whole picture is drawn again, with only the entrance stub of the track.
@@ -748,15 +763,15 @@ TEST_P(EachStyle, SolveDrawsTheSolutionAtOnceAndBlocksKeysUntilClear) {
     View().Timer.ElapsedSeconds = 5;
     ASSERT_EQ(Pixels(SolutionRed), 0);
 
-    window->Button(BtnSolve)->click();
+    Button(*window, "btnSolve")->click();
     EXPECT_TRUE(View().Play.SolutionDisplayed());
     EXPECT_EQ(Status(), SolvedText);
-    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_FALSE(GameTimer(*window)->isActive());
     EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
     EXPECT_GT(Pixels(SolutionRed), 0);
     // Drawn over the picture at once: no redraw is started.
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
 
     // Keys are ignored and pass on; Escape too.
@@ -770,7 +785,7 @@ TEST_P(EachStyle, SolveDrawsTheSolutionAtOnceAndBlocksKeysUntilClear) {
     EXPECT_EQ(beeps, 0);
 
     // A full redraw draws the solution again over the same maze and leaves the status line empty.
-    window->VScroll1()->setValue(35);
+    VScroll1(*window)->setValue(35);
     DrawToEnd();
     EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
     EXPECT_TRUE(View().Play.SolutionDisplayed());
@@ -779,10 +794,10 @@ TEST_P(EachStyle, SolveDrawsTheSolutionAtOnceAndBlocksKeysUntilClear) {
 
     // Clear hides it at the redraw, puts the user back at the start and times from 0 again.
     View().Timer.ElapsedSeconds = 3;
-    window->Button(BtnClear)->click();
+    Button(*window, "btnClear")->click();
     EXPECT_FALSE(View().Play.SolutionDisplayed());
     EXPECT_EQ(View().Timer.ElapsedSeconds, 0);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
     EXPECT_EQ(User(), StartRoom(hexRooms));
     DrawToEnd();
     EXPECT_EQ(Pixels(SolutionRed), 0);
@@ -796,18 +811,18 @@ TEST_P(EachStyle, NewDuringADrawingStartsOverWithoutASecondCycle) {
     WalkSolution(1);
     View().Timer.ElapsedSeconds = 12;
 
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     DrawToEnd();
     const std::string firstSeed = View().Next.Seed;
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     QCoreApplication::processEvents();
     Tick(3);
     ASSERT_GT(View().Cursor.DrawPhase, PhaseLayout);
     ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
-    EXPECT_FALSE(window->ActionItem(1)->isEnabled()) << "Solve waits for the drawing";
-    EXPECT_FALSE(window->Button(BtnClear)->isEnabled()) << "Clear waits for the drawing";
+    EXPECT_FALSE(ActionItem(*window, 1)->isEnabled()) << "Solve waits for the drawing";
+    EXPECT_FALSE(Button(*window, "btnClear")->isEnabled()) << "Clear waits for the drawing";
 
-    window->Button(BtnNew)->click();
+    Button(*window, "btnNew")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseLayout);
     EXPECT_TRUE(View().Next.Resize);
@@ -821,7 +836,7 @@ TEST_P(EachStyle, NewDuringADrawingStartsOverWithoutASecondCycle) {
     EXPECT_EQ(View().Play.Track.Cells, FreshTrack(View(), hexRooms).Cells);
     // New leaves the count of seconds running.
     EXPECT_EQ(View().Timer.ElapsedSeconds, 12);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
 }
 
 // Each command has a toolbar button, a File menu item and a shortcut.
@@ -830,18 +845,18 @@ enum class Route { Button, Menu, Shortcut };
 class CommandRoute : public MainWindowTest, public ::testing::WithParamInterface<Route> {
 protected:
     void Give(int command) {
-        const int buttons[] = {BtnNew, BtnSolve, BtnClear};
+        const char* buttons[] = {"btnNew", "btnSolve", "btnClear"};
         const KeyPress shortcuts[] = {
             {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}};
         switch (GetParam()) {
         case Route::Button:
-            window->Button(buttons[command])->click();
+            Button(*window, buttons[command])->click();
             break;
         case Route::Menu:
-            window->ActionItem(command)->trigger();
+            ActionItem(*window, command)->trigger();
             break;
         case Route::Shortcut:
-            QTest::keyClick(window->Picture1(), static_cast<Qt::Key>(shortcuts[command].key),
+            QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(shortcuts[command].key),
                             shortcuts[command].modifiers);
             break;
         }
@@ -905,12 +920,12 @@ TEST_P(EachStyle, ATiltChangeRedrawsTheSameMazeAndTrack) {
     const std::string seed = View().Next.Seed;
     const QImage before = Image().copy();
 
-    window->Button(BtnNew)->setFocus();
-    window->VScroll1()->setValue(33);
-    EXPECT_EQ(window->Label2()->text(), QString("57") + QChar(0x00B0));
+    Button(*window, "btnNew")->setFocus();
+    VScroll1(*window)->setValue(33);
+    EXPECT_EQ(Label2(*window)->text(), QString("57") + QChar(0x00B0));
     EXPECT_EQ(View().Params.TiltValue, 33);
     EXPECT_DOUBLE_EQ(View().Params.TiltDegrees(), 57.0);
-    EXPECT_EQ(QApplication::focusWidget(), window->Picture1());
+    EXPECT_EQ(QApplication::focusWidget(), Picture1(*window));
     DrawToEnd();
 
     EXPECT_DOUBLE_EQ(View().Proj.SinTilt, std::sin(57.0 * std::atan(1.0) / 45));
@@ -931,14 +946,14 @@ TEST_P(EachStyle, ATiltChangeRedrawsTheSameMazeAndTrack) {
 
 TEST_F(MainWindowTest, DraggingTheTiltMovesTheReadoutAndRedrawsOnRelease) {
     OpenAndDraw();
-    QScrollBar* tilt = window->VScroll1();
+    QScrollBar* tilt = VScroll1(*window);
     tilt->setSliderDown(true);
     tilt->setSliderPosition(50);
-    EXPECT_EQ(window->Label2()->text(), QString("40") + QChar(0x00B0));
+    EXPECT_EQ(Label2(*window)->text(), QString("40") + QChar(0x00B0));
     tilt->setSliderPosition(52);
-    EXPECT_EQ(window->Label2()->text(), QString("38") + QChar(0x00B0));
+    EXPECT_EQ(Label2(*window)->text(), QString("38") + QChar(0x00B0));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->Timer1().isActive()) << "no redraw while the thumb is dragged";
+    EXPECT_FALSE(Timer1(*window)->isActive()) << "no redraw while the thumb is dragged";
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
 
     tilt->setSliderDown(false);
@@ -985,16 +1000,16 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
         SCOPED_TRACE(solve ? "after Solve" : "after completion");
         OpenAndDraw();
         if (solve)
-            window->Button(BtnSolve)->click();
+            Button(*window, "btnSolve")->click();
         else
             CompleteMaze();
-        ASSERT_FALSE(window->GameTimer().isActive());
+        ASSERT_FALSE(GameTimer(*window)->isActive());
         const std::string seed = View().Next.Seed;
         SetParameters([](ParamsDialog& dialog) { dialog.hsbAbsWallLength()->setValue(30); });
         DrawToEnd();
         EXPECT_NE(View().Next.Seed, seed);
         EXPECT_EQ(Status(), SquareInstructions);
-        EXPECT_TRUE(window->GameTimer().isActive());
+        EXPECT_TRUE(GameTimer(*window)->isActive());
     }
 }
 
@@ -1003,15 +1018,13 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
 TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnceAndTrackColours) {
     Open();
     const QList<QAction*> items = OptionsItems();
-    ASSERT_EQ(items.size(), 5);
-    EXPECT_EQ(items[0]->text(), "&Colors");
-    EXPECT_FALSE(items[0]->isVisible());
-    EXPECT_EQ(items[1]->text(), "&Style");
-    EXPECT_EQ(items[2]->text(), "&Parameters…");
-    EXPECT_EQ(items[3]->text(), "&Draw at Once");
-    EXPECT_TRUE(items[3]->isCheckable());
-    EXPECT_FALSE(items[3]->isChecked()) << "off in a first run";
-    EXPECT_EQ(items[4]->text(), "&Track Colours…");
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0]->text(), "&Style");
+    EXPECT_EQ(items[1]->text(), "&Parameters…");
+    EXPECT_EQ(items[2]->text(), "&Draw at Once");
+    EXPECT_TRUE(items[2]->isCheckable());
+    EXPECT_FALSE(items[2]->isChecked()) << "off in a first run";
+    EXPECT_EQ(items[3]->text(), "&Track Colours…");
 }
 
 TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
@@ -1020,30 +1033,30 @@ TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
         *store, [] { return 1000.0f; }, 0.0);
     DrawAtOnceItem()->trigger();
     EXPECT_TRUE(DrawAtOnceItem()->isChecked());
-    EXPECT_EQ(window->Timer1().interval(), 0);
-    EXPECT_TRUE(window->Timer1().isSingleShot()) << "each step still arms the next";
+    EXPECT_EQ(Timer1(*window)->interval(), 0);
+    EXPECT_TRUE(Timer1(*window)->isSingleShot()) << "each step still arms the next";
     DrawAtOnceItem()->trigger();
     EXPECT_FALSE(DrawAtOnceItem()->isChecked());
-    EXPECT_EQ(window->Timer1().interval(), 55);
+    EXPECT_EQ(Timer1(*window)->interval(), 55);
 }
 
 TEST_P(EachStyle, DrawingAtOnceGivesTheSamePictureAsTheTimedDrawing) {
     OpenStyle(GetParam());
     WalkAndBackOut();
-    window->VScroll1()->setValue(40);
+    VScroll1(*window)->setValue(40);
     DrawToEnd();
     const QImage timed = Image().copy();
     ASSERT_GT(Pixels(AdvanceGreen), 0);
     ASSERT_GT(Pixels(BackoutYellow), 0);
 
     DrawAtOnceItem()->trigger();
-    window->VScroll1()->setValue(41);
+    VScroll1(*window)->setValue(41);
     ASSERT_TRUE(LetTheTimerDraw());
     ASSERT_NE(Image(), timed);
     QObject counter;
     int ticks = 0;
-    QObject::connect(&window->Timer1(), &QTimer::timeout, &counter, [&ticks] { ++ticks; });
-    window->VScroll1()->setValue(40);
+    QObject::connect(Timer1(*window), &QTimer::timeout, &counter, [&ticks] { ++ticks; });
+    VScroll1(*window)->setValue(40);
     ASSERT_TRUE(LetTheTimerDraw());
     EXPECT_TRUE(Image() == timed) << "the picture drawn at once differs from the timed one";
     // Each step is a tick of its own, so that events run between the steps.
@@ -1053,13 +1066,13 @@ TEST_P(EachStyle, DrawingAtOnceGivesTheSamePictureAsTheTimedDrawing) {
 TEST_P(EachStyle, DrawnAtOnceThePictureIsShownWhenFinished) {
     OpenStyle(GetParam());
     const PaintCounter timed(*window);
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     DrawToEnd();
     EXPECT_GE(timed.paints, FullCycleTicks() / 2) << "the timed drawing shows how it gets on";
 
     DrawAtOnceItem()->trigger();
     const PaintCounter atOnce(*window);
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     ASSERT_TRUE(LetTheTimerDraw());
     QCoreApplication::processEvents();
     // The one the command asked for before the cycle began, and the finished picture.
@@ -1074,18 +1087,18 @@ TEST_F(MainWindowTest, WithDrawAtOnceEveryRedrawFinishesFromTheEventLoop) {
         bool startsOver;  // from the start room, or where the walk was
     };
     const Redraw redraws[] = {
-        {"New", [this] { window->ActionItem(0)->trigger(); }, true},
-        {"Clear", [this] { window->Button(BtnClear)->click(); }, true},
+        {"New", [this] { ActionItem(*window, 0)->trigger(); }, true},
+        {"Clear", [this] { Button(*window, "btnClear")->click(); }, true},
         {"Escape",
          [this] {
              Press({Qt::Key_Escape, Qt::NoModifier});
          },
          true},
-        {"tilt", [this] { window->VScroll1()->setValue(window->VScroll1()->value() == 40 ? 41 : 40); }, false},
+        {"tilt", [this] { VScroll1(*window)->setValue(VScroll1(*window)->value() == 40 ? 41 : 40); }, false},
         {"resize",
          [this] { SetInnerHeight(window->centralWidget()->width() + 20, window->centralWidget()->height() + 10); },
          true},
-        {"style", [this] { window->Button(Hex() ? OptSquare : OptHex)->click(); }, true},
+        {"style", [this] { Button(*window, Hex() ? "optSquare" : "optHex")->click(); }, true},
     };
     Open({{{"play", "DrawAtOnce"}, "1"}});
     ASSERT_TRUE(LetTheTimerDraw()) << "the first maze";
@@ -1098,7 +1111,7 @@ TEST_F(MainWindowTest, WithDrawAtOnceEveryRedrawFinishesFromTheEventLoop) {
             redraw.give();
             ASSERT_TRUE(LetTheTimerDraw());
             EXPECT_EQ(Status(), Hex() ? HexInstructions : SquareInstructions);
-            EXPECT_TRUE(window->Button(BtnSolve)->isEnabled());
+            EXPECT_TRUE(Button(*window, "btnSolve")->isEnabled());
             EXPECT_EQ(User(), redraw.startsOver ? StartRoom(Hex()) : walked);
         }
     }
@@ -1114,14 +1127,14 @@ TEST_F(MainWindowTest, DrawAtOnceIsKeptAsZeroOrOne) {
         SCOPED_TRACE(c.stored);
         Open({{{"play", "DrawAtOnce"}, c.stored}});
         EXPECT_EQ(DrawAtOnceItem()->isChecked(), c.checked);
-        EXPECT_EQ(window->Timer1().interval() == 0, c.checked);
+        EXPECT_EQ(Timer1(*window)->interval() == 0, c.checked);
         window->close();
         EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), c.checked ? "1" : "0");
     }
     // Changed during a run, it is written as it was left.
     Open({{{"play", "DrawAtOnce"}, "1"}});
     DrawAtOnceItem()->trigger();
-    EXPECT_EQ(window->Timer1().interval(), 55);
+    EXPECT_EQ(Timer1(*window)->interval(), 55);
     window->close();
     EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
 }
@@ -1156,7 +1169,7 @@ TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
     EXPECT_GT(Pixels(QRgbOf(chosen.Backout)), 0);
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
     EXPECT_EQ(Pixels(BackoutYellow), 0);
-    window->Button(BtnSolve)->click();
+    Button(*window, "btnSolve")->click();
     EXPECT_GT(Pixels(QRgbOf(chosen.Solution)), 0);
     EXPECT_EQ(Pixels(SolutionRed), 0);
     // And play goes on in the new colours.
@@ -1215,7 +1228,7 @@ TEST_F(MainWindowTest, CancellingTheTrackColoursChangesNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(TrackColoursOf(View().Params), TrackColourPresets[0].Colours);
     EXPECT_EQ(View().Shades.ShadeColors[ShadeAdvance], 0x00FF00u);
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_TRUE(Image() == before);
     window->close();
@@ -1228,13 +1241,13 @@ TEST_F(MainWindowTest, CancellingTheTrackColoursChangesNothing) {
 TEST_F(MainWindowTest, StyleSwitchesBuildAMazeOfTheOtherStyle) {
     OpenAndDraw();
     WalkSolution(1);
-    window->Button(BtnSolve)->click();
+    Button(*window, "btnSolve")->click();
     ASSERT_TRUE(View().Play.SolutionDisplayed());
 
-    window->Button(OptHex)->click();
-    EXPECT_TRUE(window->StyleItem(0)->isChecked());
-    EXPECT_FALSE(window->StyleItem(1)->isChecked());
-    EXPECT_TRUE(window->Button(OptHex)->isChecked());
+    Button(*window, "optHex")->click();
+    EXPECT_TRUE(StyleItem(*window, 0)->isChecked());
+    EXPECT_FALSE(StyleItem(*window, 1)->isChecked());
+    EXPECT_TRUE(Button(*window, "optHex")->isChecked());
     EXPECT_FALSE(View().Play.SolutionDisplayed());
     DrawToEnd();
     EXPECT_EQ(View().Built.MaxX(), View().Built.NumColumns / 2 * 8 + 6);
@@ -1245,24 +1258,24 @@ TEST_F(MainWindowTest, StyleSwitchesBuildAMazeOfTheOtherStyle) {
     EXPECT_EQ(Pixels(SolutionRed), 0);
     WalkSolution(1);
 
-    window->StyleItem(1)->trigger();
-    EXPECT_FALSE(window->StyleItem(0)->isChecked());
-    EXPECT_TRUE(window->StyleItem(1)->isChecked());
-    EXPECT_TRUE(window->Button(OptSquare)->isChecked());
+    StyleItem(*window, 1)->trigger();
+    EXPECT_FALSE(StyleItem(*window, 0)->isChecked());
+    EXPECT_TRUE(StyleItem(*window, 1)->isChecked());
+    EXPECT_TRUE(Button(*window, "optSquare")->isChecked());
     DrawToEnd();
     EXPECT_EQ(View().Built.MaxX(), 2 * View().Built.NumColumns);
     EXPECT_EQ(View().Built.MaxY(), 2 * View().Built.NumRows);
     EXPECT_EQ(User(), StartRoom(false));
     EXPECT_EQ(Status(), SquareInstructions);
 
-    window->StyleItem(0)->trigger();
-    EXPECT_TRUE(window->Button(OptHex)->isChecked());
+    StyleItem(*window, 0)->trigger();
+    EXPECT_TRUE(Button(*window, "optHex")->isChecked());
     DrawToEnd();
     EXPECT_EQ(Status(), HexInstructions);
-    window->Button(OptSquare)->click();
+    Button(*window, "optSquare")->click();
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
-    EXPECT_TRUE(window->StyleItem(1)->isChecked());
+    EXPECT_TRUE(StyleItem(*window, 1)->isChecked());
 
     // What a run of switches ends with is the style written at the end.
     window->close();
@@ -1277,14 +1290,14 @@ TEST_P(EachStyle, TheStyleAlreadyInForceDoesNothing) {
     const TrackGrid track = View().Play.Track;
     const MazeGrid maze = View().Built.Maze;
 
-    window->Button(hexRooms ? OptHex : OptSquare)->click();
-    window->StyleItem(hexRooms ? 0 : 1)->trigger();
+    Button(*window, hexRooms ? "optHex" : "optSquare")->click();
+    StyleItem(*window, hexRooms ? 0 : 1)->trigger();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(window->StyleItem(0)->isChecked(), hexRooms);
-    EXPECT_EQ(window->StyleItem(1)->isChecked(), !hexRooms);
-    EXPECT_TRUE(window->Button(hexRooms ? OptHex : OptSquare)->isChecked());
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(StyleItem(*window, 0)->isChecked(), hexRooms);
+    EXPECT_EQ(StyleItem(*window, 1)->isChecked(), !hexRooms);
+    EXPECT_TRUE(Button(*window, hexRooms ? "optHex" : "optSquare")->isChecked());
+    EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_FALSE(View().Next.Resize);
     EXPECT_EQ(View().Next.Seed, seed);
@@ -1304,15 +1317,15 @@ TEST_F(MainWindowTest, TheLayoutFitsTheControlsToTheWindow) {
     for (const QSize inner : {QSize(500, 400), QSize(730, 455), QSize(300, 80)}) {
         SetInnerHeight(inner.width(), inner.height());
         DrawToEnd();
-        const double tx = window->TwipsPerPixelX();
-        const double ty = window->TwipsPerPixelY();
+        const double tx = TwipsPerPixelX(*window);
+        const double ty = TwipsPerPixelY(*window);
         const double W = window->centralWidget()->width() * tx;
         const double H = window->centralWidget()->height() * ty;
         SCOPED_TRACE(::testing::Message() << "inner " << W << " x " << H << " twips");
-        const QRect scroll = window->VScroll1()->geometry();
-        const QRect picture = window->Picture1()->geometry();
-        const QRect label1 = window->Label1()->geometry();
-        const QRect label2 = window->Label2()->geometry();
+        const QRect scroll = VScroll1(*window)->geometry();
+        const QRect picture = Picture1(*window)->geometry();
+        const QRect label1 = Label1(*window)->geometry();
+        const QRect label2 = Label2(*window)->geometry();
         ExpectPixels(scroll.top(), 540, ty, "VScroll1 top");
         ExpectPixels(scroll.height(), H - 885, ty, "VScroll1 height");
         ExpectPixels(scroll.left(), W - 225, tx, "VScroll1 left");
@@ -1329,7 +1342,7 @@ TEST_F(MainWindowTest, TheLayoutFitsTheControlsToTheWindow) {
         ExpectPixels(label2.top(), H - 300, ty, "Label2 top");
         ExpectPixels(label2.width(), 375, tx, "Label2 width");
         // The picture's drawing surface follows the widget.
-        EXPECT_EQ(Image().width(), qRound(picture.width() * window->Picture1()->devicePixelRatioF()));
+        EXPECT_EQ(Image().width(), qRound(picture.width() * Picture1(*window)->devicePixelRatioF()));
         EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     }
 }
@@ -1337,7 +1350,7 @@ TEST_F(MainWindowTest, TheLayoutFitsTheControlsToTheWindow) {
 TEST_F(MainWindowTest, EveryResizeBuildsANewMazeAndKeepsTheTimeRunning) {
     OpenAndDraw();
     WalkSolution(2);
-    window->Button(BtnSolve)->click();
+    Button(*window, "btnSolve")->click();
     View().Timer.ElapsedSeconds = 4;
     const std::string seed = View().Next.Seed;
     SetInnerHeight(window->centralWidget()->width() + 40, window->centralWidget()->height() + 30);
@@ -1348,14 +1361,14 @@ TEST_F(MainWindowTest, EveryResizeBuildsANewMazeAndKeepsTheTimeRunning) {
     EXPECT_EQ(User(), StartRoom(false));
     EXPECT_EQ(Status(), SquareInstructions);
     EXPECT_EQ(View().Timer.ElapsedSeconds, 4);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
 }
 
 TEST_F(MainWindowTest, AWindowTooLowShowsSoAndDrawsNothingUntilItGrows) {
     OpenAndDraw();
     const int width = window->centralWidget()->width();
     const int height = window->centralWidget()->height();
-    const double ty = window->TwipsPerPixelY();
+    const double ty = TwipsPerPixelY(*window);
     // Three status-line heights (900 twips) are the least that is laid out.
     const int enough = static_cast<int>(std::ceil(900 / ty - 1e-9));
 
@@ -1387,12 +1400,12 @@ TEST_F(MainWindowTest, AWindowTooLowShowsSoAndDrawsNothingUntilItGrows) {
 TEST_F(MainWindowTest, AWindowNarrowerThanTheStatusLinesShrinksTheStatusLineToNothing) {
     OpenAndDraw();
     SetInnerHeight(10, 300);
-    const double tx = window->TwipsPerPixelX();
+    const double tx = TwipsPerPixelX(*window);
     ASSERT_LT(window->centralWidget()->width() * tx, 405);
     // Label1 would come out negative; it is empty instead, and the picture keeps the part of Label2 it
     // always adds to it.
-    EXPECT_EQ(window->Label1()->width(), 0);
-    ExpectPixels(window->Picture1()->width(), 0.4 * 375, tx, "Picture1 width");
+    EXPECT_EQ(Label1(*window)->width(), 0);
+    ExpectPixels(Picture1(*window)->width(), 0.4 * 375, tx, "Picture1 width");
     DrawToEnd();
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_EQ(View().Built.NumColumns, 2);
@@ -1431,7 +1444,7 @@ TEST_F(MainWindowTest, MinimiseAndRestoreKeepTheMazeAndTrack) {
 
 TEST_F(MainWindowTest, MinimisingStopsADrawingUnderWay) {
     OpenAndDraw();
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     QCoreApplication::processEvents();
     Tick(3);
     ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
@@ -1443,7 +1456,7 @@ TEST_F(MainWindowTest, MinimisingStopsADrawingUnderWay) {
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseDone);
     EXPECT_FALSE(View().Cursor.DrawPending);
     Tick(5);
-    EXPECT_FALSE(window->Timer1().isActive()) << "no step re-arms the timer";
+    EXPECT_FALSE(Timer1(*window)->isActive()) << "no step re-arms the timer";
 
     window->setWindowState(Qt::WindowNoState);
     DrawToEnd();
@@ -1461,12 +1474,12 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.25);
     EXPECT_EQ(View().Params.RelativeHeightOfWall, 2.0);
     EXPECT_FALSE(Hex());
-    EXPECT_TRUE(window->Button(OptSquare)->isChecked());
-    EXPECT_EQ(window->VScroll1()->value(), 45);
-    EXPECT_EQ(window->Label2()->text(), QString("45") + QChar(0x00B0));
+    EXPECT_TRUE(Button(*window, "optSquare")->isChecked());
+    EXPECT_EQ(VScroll1(*window)->value(), 45);
+    EXPECT_EQ(Label2(*window)->text(), QString("45") + QChar(0x00B0));
     EXPECT_EQ(window->windowState(), Qt::WindowNoState);
-    const double tx = window->TwipsPerPixelX();
-    const double ty = window->TwipsPerPixelY();
+    const double tx = TwipsPerPixelX(*window);
+    const double ty = TwipsPerPixelY(*window);
     const QRect bounds = window->geometry();
     EXPECT_NEAR(bounds.left(), 1512 / tx, 1.0);
     EXPECT_NEAR(bounds.top(), 1356 / ty, 1.0);
@@ -1478,7 +1491,7 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(View().Shades.ShadeColors[15], 0x0000FFu);
     // Nothing more is read while playing.
     WalkSolution(1);
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     DrawToEnd();
     EXPECT_EQ(store->reads.size(), ReadOrder.size());
     EXPECT_TRUE(store->writes.empty()) << "nothing is written before the end";
@@ -1499,8 +1512,8 @@ TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackAsTheyAreUsed) {
     EXPECT_EQ(View().Params.MinWallLengthInInches, 0.3);
     EXPECT_TRUE(Hex()) << "any style other than S is hexagonal rooms";
     EXPECT_EQ(Status(), HexInstructions);
-    EXPECT_EQ(window->VScroll1()->value(), 38);
-    EXPECT_EQ(window->Label2()->text(), QString("52") + QChar(0x00B0));
+    EXPECT_EQ(VScroll1(*window)->value(), 38);
+    EXPECT_EQ(Label2(*window)->text(), QString("52") + QChar(0x00B0));
     EXPECT_GT(CountPixels(Image(), qRgb(10, 20, 30)), 0) << "the entrance stub in the stored advance colour";
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
 
@@ -1524,8 +1537,8 @@ TEST_F(MainWindowTest, BadStoredValuesFallBackToTheirDefaults) {
     EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.25);
     EXPECT_EQ(View().Params.RelativeHeightOfWall, 2.0);
     EXPECT_EQ(View().Params.TiltValue, 45);
-    EXPECT_EQ(window->VScroll1()->value(), 45);
-    EXPECT_EQ(window->Label2()->text(), QString("45") + QChar(0x00B0));
+    EXPECT_EQ(VScroll1(*window)->value(), 45);
+    EXPECT_EQ(Label2(*window)->text(), QString("45") + QChar(0x00B0));
     EXPECT_EQ(window->windowState(), Qt::WindowNoState);
     EXPECT_EQ(View().Shades.ShadeColors[14], 0x00FF00u);
     EXPECT_EQ(View().Shades.ShadeColors[15], 0x0000FFu);
@@ -1554,7 +1567,7 @@ TEST_F(MainWindowTest, AStoredSizeLargerThanTheDesktopIsCutToIt) {
                  {{"frmTollvane", "Height"}, QString::number(height, 'f', 0).toStdString()}});
     EXPECT_LE(window->width(), desktop.width());
     EXPECT_LE(window->height(), desktop.height());
-    EXPECT_LE(Image().width(), desktop.width() * window->Picture1()->devicePixelRatioF());
+    EXPECT_LE(Image().width(), desktop.width() * Picture1(*window)->devicePixelRatioF());
 }
 
 // A stored placement the user could not reach or use: a window of no pixels that never shows, one too small
@@ -1611,7 +1624,7 @@ TEST_F(MainWindowTest, AStoredPlacementIsBroughtWhollyOntoTheScreenAtAUsableSize
 
 TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     OpenAndDraw();
-    window->VScroll1()->setValue(50);
+    VScroll1(*window)->setValue(50);
     DrawToEnd();
     const QRect bounds = window->geometry();
     window->close();
@@ -1623,8 +1636,8 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_EQ(store->WrittenText("style", "Style"), "S");
     EXPECT_EQ(store->WrittenText("tilt", "Tilt"), "50");
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
-    const double tx = window->TwipsPerPixelX();
-    const double ty = window->TwipsPerPixelY();
+    const double tx = TwipsPerPixelX(*window);
+    const double ty = TwipsPerPixelY(*window);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Top")), bounds.top() * ty, ty);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
@@ -1633,7 +1646,7 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
     EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
 
     // The values are in the file for the next run.
     SettingsStore reread(StorePath());
@@ -1649,21 +1662,21 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_NEAR(window->geometry().top(), bounds.top(), 1);
     EXPECT_NEAR(window->geometry().width(), bounds.width(), 1);
     EXPECT_NEAR(window->geometry().height(), bounds.height(), 1);
-    EXPECT_EQ(window->VScroll1()->value(), 50);
+    EXPECT_EQ(VScroll1(*window)->value(), 50);
 }
 
 TEST_F(MainWindowTest, ClosingDuringADrawingStopsItAndStillSaves) {
     OpenAndDraw();
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     QCoreApplication::processEvents();
     Tick(2);
     ASSERT_LT(View().Cursor.DrawPhase, PhaseDone);
     window->close();
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_EQ(store->WrittenKeys(), WriteOrder);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
 }
 
 // Closed from inside each step of a cycle in turn, while it lets events run: the step ends without drawing
@@ -1673,18 +1686,18 @@ TEST_P(EachStyle, ClosingWhileADrawingStepLetsEventsRunStopsItAndStillSaves) {
         SCOPED_TRACE(::testing::Message() << "closed in step " << before);
         OpenStyle(GetParam());
         const int cycle = FullCycleTicks();
-        window->ActionItem(0)->trigger();
+        ActionItem(*window, 0)->trigger();
         QCoreApplication::processEvents();
         Tick(before);
-        ASSERT_TRUE(window->Timer1().isActive());
+        ASSERT_TRUE(Timer1(*window)->isActive());
         QTimer::singleShot(0, window.get(), [this] { window->close(); });
         Tick(1);
         EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
         EXPECT_TRUE(View().Built.Maze.Cells.empty());
-        EXPECT_FALSE(window->Timer1().isActive());
+        EXPECT_FALSE(Timer1(*window)->isActive());
         EXPECT_EQ(store->WrittenKeys(), WriteOrder);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(window->Timer1().isActive());
+        EXPECT_FALSE(Timer1(*window)->isActive());
         if (before + 1 == cycle) break;
     }
 }
@@ -1692,12 +1705,12 @@ TEST_P(EachStyle, ClosingWhileADrawingStepLetsEventsRunStopsItAndStillSaves) {
 TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
     OpenAndDraw();
     WalkSolution(2);
-    window->ActionItem(4)->trigger();
+    ActionItem(*window, 4)->trigger();
 
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(store->WrittenKeys(), WriteOrder);
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_TRUE(View().Built.Maze.Cells.empty()) << "the grids are released";
     EXPECT_TRUE(View().Play.Track.Cells.empty());
 
@@ -1705,7 +1718,7 @@ TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
     window->resize(window->width() + 30, window->height() + 30);
     EXPECT_TRUE(Press({Qt::Key_Down, Qt::NoModifier}));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     window->close();
     EXPECT_EQ(store->writes.size(), WriteOrder.size());
@@ -1719,7 +1732,7 @@ TEST_F(MainWindowTest, ExitEndsTheProgramWhenTheSettingsCannotBeLocked) {
     ASSERT_TRUE(testing::MakeFifo(lockPath));
     testing::StderrCapture err;
     testing::Watchdog watch(std::chrono::seconds(10), [&] { testing::ClearAway(lockPath); });
-    window->ActionItem(4)->trigger();
+    ActionItem(*window, 4)->trigger();
     EXPECT_TRUE(watch.Stop()) << "the save blocked";
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(store->WrittenKeys(), WriteOrder);
@@ -1737,8 +1750,8 @@ TEST_F(MainWindowTest, AMaximisedWindowStoresItsStateWithItsNormalBounds) {
     window->close();
 
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "2");
-    const double tx = window->TwipsPerPixelX();
-    const double ty = window->TwipsPerPixelY();
+    const double tx = TwipsPerPixelX(*window);
+    const double ty = TwipsPerPixelY(*window);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), normal.left() * tx, tx);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Top")), normal.top() * ty, ty);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), normal.width() * tx, tx);
@@ -1775,10 +1788,10 @@ TEST_F(CommaLocaleMainWindow, NewMazesAreSeededAndSettingsKeptWithAPoint) {
     EXPECT_EQ(View().Params.RelativeHeightOfWall, 3.5);
     EXPECT_EQ(View().Params.MinWallLengthInInches, 0.3);
     clockSeconds = 45296.0f;
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     EXPECT_EQ(View().Next.Seed, " 45296.5");
     clockSeconds = 12.0f;
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     EXPECT_EQ(View().Next.Seed, " 12.5");
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
@@ -1821,15 +1834,16 @@ protected:
         } else if (input < 58) {
             SetInnerHeight(width - 150 + Pick(300), Pick(8) == 0 ? Pick(70) : height - 150 + Pick(300));
         } else if (input < 61) {
-            window->VScroll1()->setValue(30 + Pick(31));
+            VScroll1(*window)->setValue(30 + Pick(31));
         } else if (input < 64) {
-            window->Button(Pick(2) == 0 ? OptHex : OptSquare)->click();
+            Button(*window, Pick(2) == 0 ? "optHex" : "optSquare")->click();
         } else if (input < 66) {
-            window->StyleItem(Pick(2))->trigger();
+            StyleItem(*window, Pick(2))->trigger();
         } else if (input < 69) {
-            window->ActionItem(Pick(3))->trigger();
+            ActionItem(*window, Pick(3))->trigger();
         } else if (input < 71) {
-            window->Button(Pick(3))->click();
+            const char* commands[] = {"btnNew", "btnSolve", "btnClear"};
+            Button(*window, commands[Pick(3)])->click();
         } else {
             window->setWindowState(Qt::WindowMinimized);
             QCoreApplication::processEvents();
@@ -1840,8 +1854,8 @@ protected:
 
     void CheckState() {
         ASSERT_LE(View().Cursor.DrawPhase, PhaseDone);
-        ASSERT_EQ(window->Label2()->text(), QString::number(90 - View().Params.TiltValue) + QChar(0x00B0));
-        ASSERT_EQ(window->StyleItem(0)->isChecked(), !window->StyleItem(1)->isChecked());
+        ASSERT_EQ(Label2(*window)->text(), QString::number(90 - View().Params.TiltValue) + QChar(0x00B0));
+        ASSERT_EQ(StyleItem(*window, 0)->isChecked(), !StyleItem(*window, 1)->isChecked());
         ASSERT_EQ(View().Play.Track.MaxX, View().Built.Maze.MaxX);
         ASSERT_EQ(View().Play.Track.MaxY, View().Built.Maze.MaxY);
         // Until the next layout the grids may still be of the style just left.
@@ -1885,7 +1899,7 @@ TEST_F(RandomPlay, InputBetweenTheDrawingStepsKeepsTheTrackConsistent) {
 TEST_F(RandomPlay, InputWhileAStepLetsEventsRunKeepsTheTrackConsistent) {
     int nested = 0;
     for (int step = 0; step < 1500; ++step) {
-        const bool drawing = window->Timer1().isActive();
+        const bool drawing = Timer1(*window)->isActive();
         QTimer::singleShot(0, window.get(), [&] {
             nested += drawing;
             RandomInput();

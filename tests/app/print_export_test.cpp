@@ -42,9 +42,21 @@
 #include "recording_canvas.h"
 #include "settings.h"
 #include "window_drive.h"
+#include "window_parts.h"
 
 namespace vexmere {
 namespace {
+
+using testing::ActionItem;
+using testing::Button;
+using testing::GameTimer;
+using testing::Label1;
+using testing::Label2;
+using testing::MenuItem;
+using testing::Picture1;
+using testing::StyleItem;
+using testing::Timer1;
+using testing::VScroll1;
 
 using testing::ModalWatch;
 
@@ -59,7 +71,7 @@ protected:
         store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
         window = std::make_unique<MainWindow>(
             *store, [this] { return clock += 0.5f; }, 0.0);
-        window->Timer1().setInterval(24 * 3600 * 1000);
+        Timer1(*window)->setInterval(24 * 3600 * 1000);
         window->Form_Load();
         DrawToEnd();
     }
@@ -137,8 +149,8 @@ TEST_P(PrintExportTest, PrintAndExportStandAboveExitAndTheOtherItemsKeepTheirPla
     EXPECT_EQ(captions,
               (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "Cop&y Maze Code", "&Open Maze Code…",
                                         "&Best Times…", "&Pause", "-", "&Print…", "&Export…", "-", "E&xit"}));
-    EXPECT_EQ(window->ActionItem(4), items.back());
-    EXPECT_EQ(window->ActionItem(4)->text(), "E&xit");
+    EXPECT_EQ(ActionItem(*window, 4), items.back());
+    EXPECT_EQ(ActionItem(*window, 4)->text(), "E&xit");
     EXPECT_EQ(items[9]->shortcut(), QKeySequence("Ctrl+P"));
 }
 
@@ -227,23 +239,23 @@ TEST_P(PrintExportTest, ANameWithoutAnExtensionBecomesAPdfPlan) {
 // ---- Exporting the picture ----
 
 TEST_P(PrintExportTest, ThePictureIsExportedAsPngAtItsDevicePixels) {
-    window->ActionItem(1)->trigger();  // the solution shown, so the picture holds more than the walls
+    ActionItem(*window, 1)->trigger();  // the solution shown, so the picture holds more than the walls
     DrawToEnd();
     const QString png = dir.filePath("picture.png");
     ExportPicture(png);
-    const QImage& shown = window->Picture1()->Canvas().Image();
+    const QImage& shown = Picture1(*window)->Canvas().Image();
     EXPECT_EQ(QImage(png).convertToFormat(shown.format()), shown);
 }
 
 // The SVG holds one path per filled face and one polyline per track or solution segment of a drawing cycle, and
 // looks like the picture.
 TEST_P(PrintExportTest, ThePictureIsExportedAsSvgFromTheSameDrawingOperations) {
-    window->ActionItem(1)->trigger();
+    ActionItem(*window, 1)->trigger();
     DrawToEnd();
     const QString svg = dir.filePath("picture.svg");
     ExportPicture(svg);
 
-    const ImageCanvas& picture = window->Picture1()->Canvas();
+    const ImageCanvas& picture = Picture1(*window)->Canvas();
     testing::RecordingCanvas recording(picture.PixelWidth(), picture.PixelHeight(), picture.ColourBits(),
                                        picture.ReservedColours());
     MazeView copy = window->View();
@@ -290,9 +302,9 @@ TEST_P(PrintExportTest, ThePictureIsExportedAsSvgFromTheSameDrawingOperations) {
 
 // Only a finished drawing can be exported as the picture; the plan can be exported at any time.
 TEST_P(PrintExportTest, ThePictureCanBeChosenOnlyOnceItIsDrawn) {
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     QCoreApplication::processEvents();
-    window->Timer1().stop();
+    Timer1(*window)->stop();
     window->TickTimer1();
     ASSERT_LT(window->View().Cursor.DrawPhase, PhaseDone);
     bool pictureEnabled = true, planChecked = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window.h"
+#include "window_parts.h"
 
 namespace vexmere::testing {
 
@@ -13,12 +14,12 @@ inline int DrawWindowToEnd(MainWindow& window) {
     int ticks = 0;
     for (;;) {
         QCoreApplication::processEvents();
-        if (!window.Timer1().isActive()) break;
+        if (!Timer1(window)->isActive()) break;
         if (ticks == 100000) {
             ADD_FAILURE() << "the drawing never comes to an end";
             break;
         }
-        window.Timer1().stop();
+        Timer1(window)->stop();
         window.TickTimer1();
         ++ticks;
     }

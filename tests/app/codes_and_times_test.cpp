@@ -1,5 +1,5 @@
 // The window's maze codes, best times and pause: the File items, their dialogs, the clipboard and the records.
-#include "game_extras.h"
+#include "codes_and_times.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,9 +42,21 @@
 #include "settings.h"
 #include "track_check.h"
 #include "window_drive.h"
+#include "window_parts.h"
 
 namespace vexmere {
 namespace {
+
+using testing::ActionItem;
+using testing::Button;
+using testing::GameTimer;
+using testing::Label1;
+using testing::Label2;
+using testing::MenuItem;
+using testing::Picture1;
+using testing::StyleItem;
+using testing::Timer1;
+using testing::VScroll1;
 
 using StoredValues = std::vector<std::pair<std::pair<std::string, std::string>, std::string>>;
 
@@ -89,12 +101,12 @@ protected:
         window->beepSound = [this] { ++beeps; };
         window->endProgram = [] {};
         window->steadyClock = [this] { return steady; };
-        window->Timer1().setInterval(TimerNeverDue);
-        window->GameTimer().setInterval(TimerNeverDue);
+        Timer1(*window)->setInterval(TimerNeverDue);
+        GameTimer(*window)->setInterval(TimerNeverDue);
         window->Form_Load();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->Picture1()->setFocus();
+        Picture1(*window)->setFocus();
         DrawToEnd();
         ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
     }
@@ -119,7 +131,7 @@ protected:
     }
     // A key as the user types it, shortcuts included.
     void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->Picture1(), static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
         QCoreApplication::processEvents();
     }
 
@@ -141,7 +153,7 @@ protected:
             ADD_FAILURE() << "the dialog stayed open: " << dialog.ProblemLabel()->text().toStdString();
             dialog.reject();
         });
-        window->Extras().OpenCodeItem()->trigger();
+        MenuItem(*window, "mnuOpenMazeCode")->trigger();
         ASSERT_TRUE(watch.Acted()) << "the maze code dialog did not open";
         DrawToEnd();
     }
@@ -153,13 +165,13 @@ protected:
     }
     void WithBestTimes(const std::function<void(BestTimesDialog&)>& act) {
         const testing::ModalWatch<BestTimesDialog> watch(act);
-        window->Extras().BestTimesItem()->trigger();
+        MenuItem(*window, "mnuBestTimes")->trigger();
         ASSERT_TRUE(watch.Acted()) << "the best times did not open";
         DrawToEnd();
     }
 
     MazeView& View() { return window->View(); }
-    std::string Status() const { return window->Label1()->text().toStdString(); }
+    std::string Status() const { return Label1(*window)->text().toStdString(); }
     QString CodeOnScreen() { return QString::fromStdString(FormatMazeCode(View().Built.Code())); }
 
     static constexpr int TimerNeverDue = 24 * 3600 * 1000;
@@ -180,12 +192,12 @@ TEST_F(GameExtrasTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
     EXPECT_EQ(captions, (QStringList{"New", "Solve", "Clear", "-", "Copy Maze Code", "Open Maze Code…", "Best Times…",
                                      "Pause", "-", "Print…", "Export…", "-", "Exit"}));
     // The fixed items keep their places in the File items.
-    EXPECT_EQ(items[0], window->ActionItem(0));
-    EXPECT_EQ(items[3], window->ActionItem(3));
-    EXPECT_EQ(items.back(), window->ActionItem(4));
-    EXPECT_EQ(window->Extras().CopyCodeItem()->shortcut(), QKeySequence("Ctrl+C"));
-    EXPECT_EQ(window->Extras().OpenCodeItem()->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(window->Extras().PauseItem()->shortcuts(),
+    EXPECT_EQ(items[0], ActionItem(*window, 0));
+    EXPECT_EQ(items[3], ActionItem(*window, 3));
+    EXPECT_EQ(items.back(), ActionItem(*window, 4));
+    EXPECT_EQ(MenuItem(*window, "mnuCopyMazeCode")->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(MenuItem(*window, "mnuOpenMazeCode")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(MenuItem(*window, "mnuPause")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
 }
 
@@ -205,7 +217,7 @@ TEST_F(GameExtrasTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
 
 TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     Open({{{"style", "Style"}, "H"}});
-    window->Extras().CopyCodeItem()->trigger();
+    MenuItem(*window, "mnuCopyMazeCode")->trigger();
     const QString code = QGuiApplication::clipboard()->text();
     const MazeGrid maze = View().Built.Maze;
     const RoomStyle style = View().Built.Style;
@@ -224,14 +236,14 @@ TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
     EXPECT_EQ(View().Built.Style, style);
     EXPECT_EQ(window->View().Params.Style, style) << "the code's style is now the chosen one";
-    EXPECT_TRUE(window->StyleItem(0)->isChecked());
-    EXPECT_FALSE(window->StyleItem(1)->isChecked());
+    EXPECT_TRUE(StyleItem(*window, 0)->isChecked());
+    EXPECT_FALSE(StyleItem(*window, 1)->isChecked());
     EXPECT_EQ(Status(), "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.");
     EXPECT_TRUE(testing::TrackIsConsistent(View(), true));
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
 
     // New returns to mazes of the window's size, in the style now chosen.
-    window->ActionItem(0)->trigger();
+    ActionItem(*window, 0)->trigger();
     DrawToEnd();
     EXPECT_EQ(View().Built.Style, RoomStyle::Hex);
     EXPECT_NE(CodeOnScreen(), code);
@@ -283,7 +295,7 @@ TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNot
     EXPECT_EQ(window->View().Params.Style, chosen);
     EXPECT_FALSE(View().Next.CodeToBuild);
     EXPECT_FALSE(View().Next.Resize);
-    EXPECT_FALSE(window->Timer1().isActive()) << "no drawing started";
+    EXPECT_FALSE(Timer1(*window)->isActive()) << "no drawing started";
 }
 
 TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
@@ -359,17 +371,17 @@ TEST_F(GameExtrasTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone
     const QString code = CodeOnScreen();
     for (int i = 11; i >= 1; --i) {
         WalkOut(i);
-        window->ActionItem(2)->trigger();  // Clear: the same maze again
+        ActionItem(*window, 2)->trigger();  // Clear: the same maze again
         DrawToEnd();
     }
-    window->ActionItem(1)->trigger();  // Solve
-    window->ActionItem(2)->trigger();
+    ActionItem(*window, 1)->trigger();  // Solve
+    ActionItem(*window, 2)->trigger();
     DrawToEnd();
     WalkOut(0.5);
     window->close();
 
     Open();
-    const std::vector<BestTime> records = window->Extras().Records().Load();
+    const std::vector<BestTime> records = RecordsFile().Load();
     const std::optional<MazeCode> kept = ParseMazeCode(code.toStdString());
     const std::vector<BestTime> times = BestTimesOf(records, ShapeOf(*kept));
     ASSERT_EQ(times.size(), 10u);
@@ -388,22 +400,22 @@ TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     Type(Qt::Key_P);
     EXPECT_TRUE(View().Play.Paused());
     EXPECT_EQ(Status(), "Paused: the maze is hidden. Press P or a walking key to play on.");
-    EXPECT_TRUE(Blank(window->Picture1()->Canvas().Image()));
-    EXPECT_FALSE(window->GameTimer().isActive());
+    EXPECT_TRUE(Blank(Picture1(*window)->Canvas().Image()));
+    EXPECT_FALSE(GameTimer(*window)->isActive());
     // Keys without a meaning still reach the focused control; a tilt change draws nothing.
     EXPECT_TRUE(Press(Qt::Key_A));
-    window->VScroll1()->setValue(35);
+    VScroll1(*window)->setValue(35);
     DrawToEnd();
-    EXPECT_TRUE(Blank(window->Picture1()->Canvas().Image()));
+    EXPECT_TRUE(Blank(Picture1(*window)->Canvas().Image()));
     steady += 60;
 
     // A walking key goes on without walking; the maze and the track are drawn again.
     EXPECT_FALSE(Press(QtKeyOf(HexHeld(), walk.directions[1])));
     EXPECT_FALSE(View().Play.Paused());
     DrawToEnd();
-    EXPECT_FALSE(Blank(window->Picture1()->Canvas().Image()));
+    EXPECT_FALSE(Blank(Picture1(*window)->Canvas().Image()));
     EXPECT_EQ(View().Play.UserX, walk.rooms[1].x);
-    EXPECT_TRUE(window->GameTimer().isActive());
+    EXPECT_TRUE(GameTimer(*window)->isActive());
 
     // The Pause key pauses too, and P goes on.
     Type(Qt::Key_Pause);
@@ -412,11 +424,11 @@ TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     Type(Qt::Key_P);
     EXPECT_FALSE(View().Play.Paused());
     DrawToEnd();
-    EXPECT_FALSE(Blank(window->Picture1()->Canvas().Image()));
+    EXPECT_FALSE(Blank(Picture1(*window)->Canvas().Image()));
 
     for (std::size_t i = 1; i < walk.directions.size(); ++i) Press(QtKeyOf(HexHeld(), walk.directions[i]));
     ASSERT_TRUE(View().Play.UserHasSolved());
-    const std::vector<BestTime> records = window->Extras().Records().Load();
+    const std::vector<BestTime> records = RecordsFile().Load();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Milliseconds, 4000) << "neither pause counts";
 }

@@ -1,5 +1,5 @@
-// The File menu's maze codes, best times and pause, acting on the main window.
-#include "game_extras.h"
+// The File menu's maze codes and best times, acting on the main window.
+#include "codes_and_times.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,35 +10,31 @@
 
 #include "best_times_dialog.h"
 #include "game_texts.h"
-#include "honest_play.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
 #include "maze_codes.h"
-#include "picture_widget.h"
 
 namespace vexmere {
 
-GameExtras::GameExtras(MainWindow& window)
-    : QObject(&window), window_(window), copyCode_(window.AddFileItem("Cop&y Maze Code", QKeySequence("Ctrl+C"))),
-      openCode_(window.AddFileItem("&Open Maze Code…", QKeySequence("Ctrl+O"))),
-      bestTimes_(window.AddFileItem("&Best Times…")), pause_(window.AddFileItem("&Pause", QKeySequence(Qt::Key_P))) {
-    pause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-    connect(copyCode_, &QAction::triggered, this, &GameExtras::CopyMazeCode);
-    connect(openCode_, &QAction::triggered, this, &GameExtras::OpenMazeCodeDialog);
-    connect(bestTimes_, &QAction::triggered, this, &GameExtras::ShowBestTimes);
-    connect(pause_, &QAction::triggered, this, &GameExtras::TogglePauseItem);
+CodesAndTimes::CodesAndTimes(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.AddFileItem("mnuCopyMazeCode", tr("Cop&y Maze Code"), QKeySequence("Ctrl+C")), &QAction::triggered,
+            this, &CodesAndTimes::CopyMazeCode);
+    connect(window.AddFileItem("mnuOpenMazeCode", tr("&Open Maze Code…"), QKeySequence("Ctrl+O")), &QAction::triggered,
+            this, &CodesAndTimes::OpenMazeCodeDialog);
+    connect(window.AddFileItem("mnuBestTimes", tr("&Best Times…")), &QAction::triggered, this,
+            &CodesAndTimes::ShowBestTimes);
 }
 
-void GameExtras::RecordBestTime(const MazeCode& code, double seconds) {
+void CodesAndTimes::RecordBestTime(const MazeCode& code, double seconds) {
     records_.Add({FormatMazeCode(code), std::llround(seconds * 1000), QDateTime::currentMSecsSinceEpoch()});
 }
 
-void GameExtras::CopyMazeCode() {
+void CodesAndTimes::CopyMazeCode() {
     const QString code = CodeOnScreen();
     if (!code.isEmpty()) QGuiApplication::clipboard()->setText(code);
 }
 
-void GameExtras::OpenMazeCodeDialog() {
+void CodesAndTimes::OpenMazeCodeDialog() {
     const auto problem = [this](const QString& text) {
         return ProblemOf(CheckMazeCode(text.toStdString(), window_.View().Params, window_.Picture()));
     };
@@ -48,37 +44,32 @@ void GameExtras::OpenMazeCodeDialog() {
     if (check.Code) OpenCode(*check.Code);
 }
 
-void GameExtras::ShowBestTimes() {
+void CodesAndTimes::ShowBestTimes() {
     const std::vector<BestTime> records = records_.Load();
     BestTimesDialog dialog(records, ShapeOnScreen(), records_.TakeProblems(), &window_);
     if (dialog.exec() == QDialog::Accepted) PlayAgain(dialog.ChosenCode());
 }
 
-void GameExtras::TogglePauseItem() {
-    TogglePause(window_.View(), window_.Host());
-    window_.Picture1()->update();
-}
-
-void GameExtras::PlayAgain(const QString& code) {
+void CodesAndTimes::PlayAgain(const QString& code) {
     const CodeCheck check = CheckMazeCode(code.toStdString(), window_.View().Params, window_.Picture());
     if (check.Code)
         OpenCode(*check.Code);
     else
-        QMessageBox::warning(&window_, "Play Again", ProblemOf(check));
+        QMessageBox::warning(&window_, tr("Play Again"), ProblemOf(check));
 }
 
-void GameExtras::OpenCode(const MazeCode& code) {
+void CodesAndTimes::OpenCode(const MazeCode& code) {
     OpenMazeCode(window_.View(), window_.Host(), code);
     window_.ShowChosenStyle();
-    window_.Picture1()->update();
+    window_.ShowPicture();
 }
 
-QString GameExtras::CodeOnScreen() const {
+QString CodesAndTimes::CodeOnScreen() const {
     const BuiltMaze& maze = window_.View().Built;
     return maze.NumColumns > 0 ? QString::fromStdString(FormatMazeCode(maze.Code())) : QString();
 }
 
-std::optional<MazeShape> GameExtras::ShapeOnScreen() const {
+std::optional<MazeShape> CodesAndTimes::ShapeOnScreen() const {
     const BuiltMaze& maze = window_.View().Built;
     return maze.NumColumns > 0 ? std::optional(ShapeOf(maze.Code())) : std::nullopt;
 }

@@ -1,4 +1,4 @@
-// The File menu's maze codes, best times and pause: their items, their dialogs, the clipboard and the records file.
+// The File menu's maze codes and best times: Copy Maze Code, Open Maze Code…, Best Times… and the records file.
 #pragma once
 
 #include <QObject>
@@ -9,23 +9,15 @@
 #include "maze_code.h"
 #include "records.h"
 
-class QAction;
-
 namespace vexmere {
 
 class MainWindow;
 
-class GameExtras : public QObject {
+class CodesAndTimes : public QObject {
     Q_OBJECT
 public:
     // Adds the items to the window's File menu, after the ones of New, Solve and Clear.
-    explicit GameExtras(MainWindow& window);
-
-    RecordsFile& Records() { return records_; }
-    QAction* CopyCodeItem() const { return copyCode_; }
-    QAction* OpenCodeItem() const { return openCode_; }
-    QAction* BestTimesItem() const { return bestTimes_; }
-    QAction* PauseItem() const { return pause_; }
+    explicit CodesAndTimes(MainWindow& window);
 
     // A maze walked out in honest play: its time goes to the records file, finished now.
     void RecordBestTime(const MazeCode& code, double seconds);
@@ -34,7 +26,6 @@ private:
     void CopyMazeCode();
     void OpenMazeCodeDialog();
     void ShowBestTimes();
-    void TogglePauseItem();
     // Opens the code's maze if the window can draw it; else says why in a message box.
     void PlayAgain(const QString& code);
     void OpenCode(const MazeCode& code);
@@ -44,10 +35,6 @@ private:
 
     MainWindow& window_;
     RecordsFile records_;
-    QAction* copyCode_;
-    QAction* openCode_;
-    QAction* bestTimes_;
-    QAction* pause_;
 };
 
 }  // namespace vexmere
