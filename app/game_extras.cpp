@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cmath>
 
 #include "best_times_dialog.h"
@@ -29,7 +30,11 @@ GameExtras::GameExtras(MainWindow& window)
 }
 
 void GameExtras::RecordBestTime(const MazeCode& code, double seconds) {
-    records_.Add({FormatMazeCode(code), std::llround(seconds * 1000), QDateTime::currentMSecsSinceEpoch()});
+    if (records_.Add({FormatMazeCode(code), std::llround(seconds * 1000), QDateTime::currentMSecsSinceEpoch()})) return;
+    // Shown once the step that finished the maze is done, which a modal loop would otherwise interrupt.
+    QTimer::singleShot(0, this, [this, problems = records_.TakeProblems()] {
+        QMessageBox::warning(&window_, tr("Best Times"), problems);
+    });
 }
 
 void GameExtras::CopyMazeCode() {

@@ -27,7 +27,8 @@ public:
     QAction* BestTimesItem() const { return bestTimes_; }
     QAction* PauseItem() const { return pause_; }
 
-    // A maze walked out in honest play: its time goes to the records file, finished now.
+    // A maze walked out in honest play: its time goes to the records file, finished now; a message box says so
+    // when it cannot.
     void RecordBestTime(const MazeCode& code, double seconds);
 
 private:

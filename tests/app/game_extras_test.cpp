@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "best_times_dialog.h"
+#include "full_disk.h"
 #include "honest_play.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
@@ -326,6 +328,23 @@ TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChos
     EXPECT_TRUE(testing::TrackIsConsistent(View(), HexHeld()));
 }
 
+// A clock that ran a year fast dated an earlier time later than the walk just made: newest is the walk.
+TEST_F(GameExtrasTest, TheNewestIsTheLastWalkEvenWhenAnEarlierTimeIsDatedLater) {
+    Open();
+    const qint64 yearAhead = QDateTime::currentMSecsSinceEpoch() + 365LL * 24 * 3600 * 1000;
+    ASSERT_TRUE(RecordsFile().Add({CodeOnScreen().toStdString(), 99000, yearAhead}));
+    WalkOut(5);
+    WithBestTimes([&](BestTimesDialog& dialog) {
+        QTableWidget& table = *dialog.Table();
+        ASSERT_EQ(table.rowCount(), 2);
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "5.0");
+        EXPECT_TRUE(table.item(0, FinishedColumn)->text().endsWith("(newest)"));
+        EXPECT_FALSE(table.item(1, FinishedColumn)->text().endsWith("(newest)"));
+        EXPECT_EQ(table.selectedItems().front()->row(), 0);
+        dialog.reject();
+    });
+}
+
 TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
     {
         RecordsFile records;
@@ -445,6 +464,47 @@ TEST_F(GameExtrasTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
     QFile kept(QFileInfo(DefaultRecordsPath()).dir().filePath(aside.front()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "{\"bestTimes\": [");
+}
+
+// The records file on a full disk, reached through a link from the user's data folder: the walk's time is not
+// written, a message says so, the file keeps every byte, and the time held is written as the game ends.
+TEST_F(GameExtrasTest, ATimeThatCannotBeWrittenGetsAMessageAndIsKeptForLater) {
+    for (const testing::FullDiskKind kind : testing::FullDisk::Kinds()) {
+        SCOPED_TRACE(testing::NameOf(kind));
+        testing::FullDisk disk(kind);
+        const QString file = disk.Folder() + "/best-times.json";
+        {
+            RecordsFile earlier(file);
+            for (int i = 1; i <= 8; ++i) ASSERT_TRUE(earlier.Add({"H3x2-00000001", i * 1000, 1767225600000}));
+        }
+        QFile::remove(DefaultRecordsPath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(DefaultRecordsPath()).absolutePath()));
+        ASSERT_TRUE(QFile::link(file, DefaultRecordsPath()));
+        QFile earlierFile(file);
+        ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+        const QByteArray before = earlierFile.readAll();
+        Open();
+        const MazeShape shape = ShapeOf(CodeOf(View()));
+        QString message;
+        const testing::ModalWatch<QMessageBox> box([&](QMessageBox& shown) {
+            message = shown.text();
+            shown.accept();
+        });
+
+        disk.Fill(testing::RoomLeft::ForALock);
+        WalkOut(7);
+        QFile afterFile(file);
+        ASSERT_TRUE(afterFile.open(QIODevice::ReadOnly));
+        const QByteArray after = afterFile.readAll();
+        disk.Empty();
+        for (int i = 0; i < 500 && !box.Acted(); ++i) QTest::qWait(10);
+
+        ASSERT_TRUE(box.Acted()) << "no message";
+        EXPECT_NE(message.indexOf("could not be written"), -1) << message.toStdString();
+        EXPECT_EQ(after, before) << "not a byte lost";
+        window.reset();
+        EXPECT_EQ(BestTimesOf(RecordsFile(file).Load(), shape).size(), 1u);
+    }
 }
 
 }  // namespace
