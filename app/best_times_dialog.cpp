@@ -11,9 +11,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "fitted_text.h"
+
 namespace vexmere {
 
 namespace {
+
+// A problem with the records file names its path, which can be of any length.
+constexpr int ProblemLines = 6;
 
 QString ShapeText(const MazeShape& shape, bool onScreen) {
     const QString style = shape.Style == RoomStyle::Hex ? "Hexagonal rooms" : "Square rooms";
@@ -53,7 +58,7 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(FinishedColumn, QHeaderView::Stretch);
     empty_->setWordWrap(true);
-    auto* problemLabel = new QLabel(problems);
+    auto* problemLabel = new QLabel;
     problemLabel->setWordWrap(true);
     problemLabel->setVisible(!problems.isEmpty());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -72,6 +77,9 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
     layout->addWidget(empty_);
     layout->addWidget(buttons);
     resize(560, 380);
+    const QMargins margins = layout->contentsMargins();
+    problemLabel->setText(
+        FittedText(problems, problemLabel->fontMetrics(), width() - margins.left() - margins.right(), ProblemLines));
     ShowShape(shapes_->currentIndex());
 }
 

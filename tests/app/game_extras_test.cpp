@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -286,6 +288,44 @@ TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNot
     EXPECT_FALSE(View().CodeToBuild);
     EXPECT_FALSE(View().Resize);
     EXPECT_FALSE(window->Timer1().isActive()) << "no drawing started";
+}
+
+// The label shows all of the text it holds within its own bounds, and its window fits on the screen.
+void ExpectAllShown(const QLabel& label, const QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_LE(window.height(), screen.height());
+    const QRect room(0, 0, label.width(), std::numeric_limits<int>::max() / 2);
+    const QRect needed = label.fontMetrics().boundingRect(room, Qt::TextWordWrap, label.text());
+    EXPECT_LE(needed.width(), label.width());
+    EXPECT_LE(needed.height(), label.height());
+}
+
+TEST_F(GameExtrasTest, AReasonOfAnyLengthStaysWithinTheCodeDialog) {
+    Open();
+    WithCodeDialog([&](MazeCodeDialog& dialog) {
+        dialog.CodeEdit()->setText(QString(100000, 'S'));
+        dialog.OkButton()->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialog.ProblemLabel()->isVisible());
+        EXPECT_TRUE(dialog.ProblemLabel()->text().remove(QChar(0x200B)).startsWith("\"SSS"))
+            << "the reason begins as it is";
+        ExpectAllShown(*dialog.ProblemLabel(), dialog);
+        dialog.reject();
+    });
+}
+
+TEST_F(GameExtrasTest, AProblemOfAnyLengthStaysWithinTheBestTimes) {
+    const QString problems = "Best times are not kept: /" + QString(100000, 'p') + " is not a regular file. " +
+                             QString("The best times could not be written. ").repeated(3000);
+    BestTimesDialog dialog({}, std::nullopt, problems);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    const auto problem = std::find_if(labels.begin(), labels.end(),
+                                      [](const QLabel* label) { return label->text().startsWith("Best times"); });
+    ASSERT_NE(problem, labels.end());
+    ExpectAllShown(**problem, dialog);
 }
 
 TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
