@@ -11,9 +11,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "fitted_text.h"
+
 namespace vexmere {
 
 namespace {
+
+// A problem with the records file names its path, which can be of any length.
+constexpr int ProblemLines = 6;
 
 QString ShapeText(const MazeShape& shape, bool onScreen) {
     const QString style = shape.Style == RoomStyle::Hex ? "Hexagonal rooms" : "Square rooms";
@@ -53,7 +58,7 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(FinishedColumn, QHeaderView::Stretch);
     empty_->setWordWrap(true);
-    auto* problemLabel = new QLabel(problems);
+    auto* problemLabel = new QLabel;
     problemLabel->setWordWrap(true);
     problemLabel->setVisible(!problems.isEmpty());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -72,26 +77,31 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
     layout->addWidget(empty_);
     layout->addWidget(buttons);
     resize(560, 380);
+    const QMargins margins = layout->contentsMargins();
+    problemLabel->setText(
+        FittedText(problems, problemLabel->fontMetrics(), width() - margins.left() - margins.right(), ProblemLines));
     ShowShape(shapes_->currentIndex());
 }
 
 // The entries of one shape, the newest in bold and chosen.
 void BestTimesDialog::ShowShape(int index) {
-    shown_ = index < 0 ? std::vector<BestTime>() : BestTimesOf(records_, shapeList_[static_cast<std::size_t>(index)]);
-    const std::optional<std::size_t> newest = NewestOf(shown_);
+    const MazeShape* shape = index < 0 ? nullptr : &shapeList_[static_cast<std::size_t>(index)];
+    shown_ = shape ? BestTimesOf(records_, *shape) : std::vector<BestTime>();
+    // The place of the newest entry, or past the end when there is none.
+    const std::size_t newest = shape ? NewestOf(records_, *shape).value_or(shown_.size()) : shown_.size();
     table_->clearContents();
     table_->setRowCount(static_cast<int>(shown_.size()));
     for (std::size_t i = 0; i < shown_.size(); ++i) {
         const BestTime& entry = shown_[i];
-        const bool isNewest = newest == i;
+        const bool isNewest = i == newest;
         const int row = static_cast<int>(i);
         table_->setItem(row, RankColumn, Cell(QString::number(i + 1), isNewest));
         table_->setItem(row, SecondsColumn, Cell(SecondsText(entry.Milliseconds), isNewest));
         table_->setItem(row, CodeColumn, Cell(QString::fromStdString(entry.Code), isNewest));
         table_->setItem(row, FinishedColumn, Cell(FinishedText(entry.FinishedAt, isNewest), isNewest));
     }
-    if (newest) table_->selectRow(static_cast<int>(*newest));
-    playAgain_->setEnabled(newest.has_value());
+    if (newest < shown_.size()) table_->selectRow(static_cast<int>(newest));
+    playAgain_->setEnabled(newest < shown_.size());
     empty_->setText(shown_.empty() ? "No best times for mazes of this style and size yet. Walk one to the exit "
                                      "without Solve to set one."
                                    : "");

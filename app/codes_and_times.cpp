@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cmath>
 
 #include "best_times_dialog.h"
@@ -26,7 +27,11 @@ CodesAndTimes::CodesAndTimes(MainWindow& window) : QObject(&window), window_(win
 }
 
 void CodesAndTimes::RecordBestTime(const MazeCode& code, double seconds) {
-    records_.Add({FormatMazeCode(code), std::llround(seconds * 1000), QDateTime::currentMSecsSinceEpoch()});
+    if (records_.Add({FormatMazeCode(code), std::llround(seconds * 1000), QDateTime::currentMSecsSinceEpoch()})) return;
+    // Shown once the step that finished the maze is done, which a modal loop would otherwise interrupt.
+    QTimer::singleShot(0, this, [this, problems = records_.TakeProblems()] {
+        QMessageBox::warning(&window_, tr("Best Times"), problems);
+    });
 }
 
 void CodesAndTimes::CopyMazeCode() {

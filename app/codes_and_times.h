@@ -19,7 +19,9 @@ public:
     // Adds the items to the window's File menu, after the ones of New, Solve and Clear.
     explicit CodesAndTimes(MainWindow& window);
 
-    // A maze walked out in honest play: its time goes to the records file, finished now.
+    // A maze walked out in honest play: its time goes to the records file, finished now; a message box says so
+    // when it cannot. a message box says so
+    // when it cannot.
     void RecordBestTime(const MazeCode& code, double seconds);
 
 private:

@@ -7,7 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "fitted_text.h"
+
 namespace vexmere {
+
+namespace {
+
+constexpr int ProblemLines = 8;
+
+}  // namespace
 
 MazeCodeDialog::MazeCodeDialog(const QString& code, std::function<QString(const QString&)> check, QWidget* parent)
     : QDialog(parent), check_(std::move(check)), edit_(new QLineEdit(code)), problem_(new QLabel) {
@@ -44,9 +52,9 @@ QString MazeCodeDialog::Code() const { return edit_->text().trimmed(); }
 void MazeCodeDialog::accept() {
     const QString problem = check_(Code());
     if (problem.isEmpty()) return QDialog::accept();
-    problem_->setText(problem);
+    // Room for the reason, which quotes the code however long it is, as far as the dialog may grow.
+    problem_->setText(FittedText(problem, problem_->fontMetrics(), edit_->width(), ProblemLines));
     problem_->show();
-    // Room for the reason, however long.
     adjustSize();
     edit_->setFocus();
 }

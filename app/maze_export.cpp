@@ -27,13 +27,30 @@ constexpr int SolutionIndent = 20;  // pixels, to show that the solution belongs
 struct FileKind {
     QString Title;
     QStringList Filters;
-    QStringList Suffixes;  // one per filter, the first the default
+    QStringList Suffixes;                         // one per filter, the first the default
+    QStandardPaths::StandardLocation Folders[2];  // where the dialog opens, the first that exists
 };
 
-const FileKind PlanFiles{"Export the Plan", {"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)"}, {"pdf", "svg", "png"}};
-const FileKind PictureFiles{"Export the Picture", {"PNG (*.png)", "SVG (*.svg)"}, {"png", "svg"}};
+const FileKind PlanFiles{"Export the Plan",
+                         {"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)"},
+                         {"pdf", "svg", "png"},
+                         {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}};
+const FileKind PictureFiles{"Export the Picture",
+                            {"PNG (*.png)", "SVG (*.svg)"},
+                            {"png", "svg"},
+                            {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}};
 
-// A name in the documents folder after the maze's code; a name typed without an extension gets the chosen filter's.
+// The first of the kind's folders that exists, else the home folder: a file dialog given a folder that does not
+// exist opens in the working folder, which a game started from a menu does not choose.
+QString StartFolder(const FileKind& kind) {
+    for (const QStandardPaths::StandardLocation location : kind.Folders) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    }
+    return QDir::homePath();
+}
+
+// A name in the kind's folder after the maze's code; a name typed without an extension gets the chosen filter's.
 QString AskFileName(const FileKind& kind, const QString& code, QWidget* parent) {
     QFileDialog dialog(parent, kind.Title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -42,7 +59,7 @@ QString AskFileName(const FileKind& kind, const QString& code, QWidget* parent) 
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(kind.Suffixes.value(static_cast<int>(kind.Filters.indexOf(filter))));
     });
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setDirectory(StartFolder(kind));
     dialog.selectFile(code + "." + kind.Suffixes.front());
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);

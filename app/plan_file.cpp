@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "file_guards.h"
 #include "plan_painter.h"
 
 namespace vexmere {
@@ -71,8 +72,7 @@ std::optional<QString> WriteWholeFile(const QString& fileName, const std::functi
         file.cancelWriting();
         return why;
     }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return CommitWhole(file);
 }
 
 bool WritePlan(QIODevice& device, PlanFormat format, const MazePlan& plan, QSize pngPixels) {

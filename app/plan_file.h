@@ -20,7 +20,7 @@ std::optional<PlanFormat> PlanFormatOf(const QString& fileName);
 inline constexpr QSize DefaultPlanPixels{2480, 3508};
 
 // Writes through a QSaveFile, so that the file is replaced only once write has put all of it on the device
-// (write returns false when it could not). Refuses a name that exists and is not a regular file, such as a
+// (write returns false when it could not) and all of it reached the disk. Refuses a name that exists and is not a regular file, such as a
 // directory or a FIFO. Returns why the file was not written, or nothing.
 std::optional<QString> WriteWholeFile(const QString& fileName, const std::function<bool(QIODevice&)>& write);
 

@@ -1,6 +1,7 @@
 // The best times file, as JSON: {"bestTimes": [{"code": ..., "milliseconds": ..., "finished": ...}, ...]}.
 #include "records.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,25 +9,41 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
+
+#include "file_guards.h"
 
 namespace vexmere {
 
 namespace {
 
-// Ten times for each of thousands of maze sizes fit many times over; anything larger is no records file.
-constexpr qint64 LargestRecordsFile = 1 << 20;
+// How long an Add waits for another game's lock on the file; a write takes milliseconds.
+constexpr int LockWaitMilliseconds = 1000;
 
 std::optional<BestTime> ParseEntry(const QJsonValue& value) {
     const QJsonObject entry = value.toObject();
     const QString code = entry.value("code").toString();
     const qint64 milliseconds = entry.value("milliseconds").toInteger(-1);
     const QDateTime finished = QDateTime::fromString(entry.value("finished").toString(), Qt::ISODateWithMs);
-    if (!value.isObject() || !ParseMazeCode(code.toStdString()) || milliseconds < 0 || !finished.isValid())
+    if (!value.isObject() || !ParseMazeCode(code.toStdString()) || milliseconds < 0 || milliseconds > LongestBestTime ||
+        !finished.isValid())
         return std::nullopt;
     return BestTime{code.toStdString(), milliseconds, finished.toMSecsSinceEpoch()};
 }
+
+QJsonObject FormatEntry(const BestTime& entry) {
+    return QJsonObject{
+        {"code", QString::fromStdString(entry.Code)},
+        {"milliseconds", static_cast<qint64>(entry.Milliseconds)},
+        {"finished", QDateTime::fromMSecsSinceEpoch(entry.FinishedAt, Qt::UTC).toString(Qt::ISODateWithMs)}};
+}
+
+// Whether the entry reads back as itself, so that writing it cannot make the file one that is set aside.
+bool Keepable(const BestTime& entry) { return ParseEntry(FormatEntry(entry)) == entry; }
 
 // Every entry, or none when anything in the text is not a best time.
 std::optional<std::vector<BestTime>> ParseRecords(const QByteArray& text) {
@@ -45,12 +62,8 @@ std::optional<std::vector<BestTime>> ParseRecords(const QByteArray& text) {
 
 QByteArray FormatRecords(const std::vector<BestTime>& records) {
     QJsonArray list;
-    for (const BestTime& entry : records)
-        list.append(QJsonObject{
-            {"code", QString::fromStdString(entry.Code)},
-            {"milliseconds", static_cast<qint64>(entry.Milliseconds)},
-            {"finished", QDateTime::fromMSecsSinceEpoch(entry.FinishedAt, Qt::UTC).toString(Qt::ISODateWithMs)}});
-    return QJsonDocument(QJsonObject{{"bestTimes", list}}).toJson();
+    for (const BestTime& entry : records) list.append(FormatEntry(entry));
+    return QJsonDocument(QJsonObject{{"bestTimes", list}}).toJson(QJsonDocument::Compact);
 }
 
 // base itself unless something is there, else base-2, base-3 ...
@@ -58,6 +71,24 @@ QString FreeName(const QString& base) {
     QString name = base;
     for (int i = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++i) name = base + "-" + QString::number(i);
     return name;
+}
+
+// What a save killed before it finished leaves beside the file: QSaveFile's temporary file, named after the
+// file and six letters (the name it takes on its way into place), empty or holding the start of a records file.
+// Nothing else there is touched.
+void RemoveLeftovers(const QString& file) {
+    const QFileInfo info(file);
+    const QRegularExpression ownName('^' + QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z]{6}$");
+    const QRegularExpression ownStart(R"(^\{\s*"bestTimes")");
+    const QDir folder = info.dir();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!ownName.match(entry.fileName()).hasMatch()) continue;
+        QFile leftover(entry.filePath());
+        if (!leftover.open(QIODevice::ReadOnly)) continue;
+        const QByteArray start = leftover.read(64);
+        leftover.close();
+        if (start.isEmpty() || ownStart.match(QString::fromUtf8(start)).hasMatch()) leftover.remove();
+    }
 }
 
 }  // namespace
@@ -69,17 +100,30 @@ QString DefaultRecordsPath() {
 
 RecordsFile::RecordsFile(QString path) : path_(std::move(path)) {}
 
+RecordsFile::~RecordsFile() {
+    if (!held_.empty() && !WriteHeld()) std::fprintf(stderr, "vexmere: %s\n", qPrintable(TakeProblems()));
+}
+
 std::vector<BestTime> RecordsFile::Load() {
+    std::vector<BestTime> records;
     const std::optional<QString> file = UsableFile();
-    return file ? Read(*file).value_or(std::vector<BestTime>()) : std::vector<BestTime>();
+    if (file && QFileInfo::exists(*file)) {
+        // A damaged file is set aside only under the lock, so that no other game's Add can come between.
+        QLockFile lock(*file + ".lock");
+        records = Read(*file, Lock(lock, *file)).value_or(std::vector<BestTime>());
+    }
+    for (const BestTime& entry : held_) AddBestTime(records, entry);
+    return records;
 }
 
 bool RecordsFile::Add(const BestTime& entry) {
-    const std::optional<QString> file = UsableFile();
-    std::optional<std::vector<BestTime>> records = file ? Read(*file) : std::nullopt;
-    if (!records) return false;
-    AddBestTime(*records, entry);
-    return Write(*file, *records);
+    if (!Keepable(entry)) {
+        Note(QCoreApplication::translate("RecordsFile", "A time of %1 seconds cannot be kept as a best time.")
+                 .arg(entry.Milliseconds / 1000.0));
+        return false;
+    }
+    AddBestTime(held_, entry);
+    return WriteHeld();
 }
 
 // The regular file the records live in: the path, or the file a link there leads to; a path where nothing is yet
@@ -94,16 +138,60 @@ std::optional<QString> RecordsFile::UsableFile() {
     return std::nullopt;
 }
 
-// What the file holds; an empty list once a damaged or unreadable file is set aside, none if it could not be.
-std::optional<std::vector<BestTime>> RecordsFile::Read(const QString& file) {
+bool RecordsFile::Lock(QLockFile& lock, const QString& file) {
+    const QString lockPath = lock.fileName();
+    if (const std::optional<QString> blocking = PathBlockingLock(lockPath)) {
+        Note(QCoreApplication::translate("RecordsFile", "Best times are not kept: %1 is not a regular file.")
+                 .arg(*blocking));
+        return false;
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    RemoveLockNamingNoProcess(lockPath);
+    if (lock.tryLock(LockWaitMilliseconds)) return true;
+    Note(lock.error() == QLockFile::LockFailedError
+             ? QCoreApplication::translate("RecordsFile", "Another game is writing the best times to %1.").arg(file)
+             : QCoreApplication::translate("RecordsFile",
+                                           "The best times cannot be locked for writing: %1 cannot be made.")
+                   .arg(lockPath));
+    return false;
+}
+
+// Adds the held entries to what the file holds and writes it, under the lock; they stay held if they cannot be
+// written.
+bool RecordsFile::WriteHeld() {
+    const std::optional<QString> file = UsableFile();
+    if (!file) return false;
+    QLockFile lock(*file + ".lock");
+    std::optional<std::vector<BestTime>> records =
+        Lock(lock, *file) ? Read(*file, true) : std::optional<std::vector<BestTime>>();
+    if (records) {
+        for (const BestTime& entry : held_) AddBestTime(*records, entry);
+        RemoveLeftovers(*file);
+    }
+    if (!records || !Write(*file, *records)) {
+        Note(QCoreApplication::translate(
+            "RecordsFile", "This time is kept, and written with the next best time or when the game ends."));
+        return false;
+    }
+    held_.clear();
+    return true;
+}
+
+// What the file holds, keeping the best times only; an empty list once a damaged or unreadable file is set aside
+// (when it may be repaired), none if it could not be.
+std::optional<std::vector<BestTime>> RecordsFile::Read(const QString& file, bool mayRepair) {
     if (!QFileInfo::exists(file)) return std::vector<BestTime>();
     QFile input(file);
     const bool opened = input.open(QIODevice::ReadOnly);
     const QByteArray text = opened ? input.read(LargestRecordsFile + 1) : QByteArray();
     input.close();
-    const std::optional<std::vector<BestTime>> records =
+    std::optional<std::vector<BestTime>> records =
         opened && text.size() <= LargestRecordsFile ? ParseRecords(text) : std::nullopt;
-    if (records) return records;
+    if (records) {
+        KeepBestTimes(*records);
+        return records;
+    }
+    if (!mayRepair) return std::nullopt;
     // A new file is started only once the old one is safe under another name.
     if (!SetAside(file, opened ? "was damaged" : "could not be read")) return std::nullopt;
     Write(file, {});
@@ -122,8 +210,11 @@ bool RecordsFile::SetAside(const QString& file, const QString& what) {
 
 bool RecordsFile::Write(const QString& file, const std::vector<BestTime>& records) {
     QDir().mkpath(QFileInfo(file).absolutePath());
+    const QByteArray text = FormatRecords(records);
     QSaveFile output(file);
-    if (output.open(QIODevice::WriteOnly) && output.write(FormatRecords(records)) >= 0 && output.commit()) return true;
+    const bool written = output.open(QIODevice::WriteOnly) && output.write(text) == text.size();
+    if (!written) output.cancelWriting();
+    if (written && !CommitWhole(output)) return true;
     Note("The best times could not be written to " + file + ".");
     return false;
 }

@@ -8,11 +8,14 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
+
+#include "file_guards.h"
 
 namespace vexmere {
 
@@ -186,18 +189,6 @@ constexpr int LockWaitMilliseconds = 2000;
 
 void Warn(const QString& text) { std::fprintf(stderr, "vexmere: %s\n", qPrintable(text)); }
 
-// What a path names, following symbolic links: nothing yet (a file may be made there), a regular file, or
-// anything else (a folder, a FIFO, a device, a socket, a link that leads nowhere), which opening could
-// block on, never finish reading or, when replaced, destroy.
-enum class PathKind { Nothing, RegularFile, Other };
-
-PathKind KindOf(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isFile()) return PathKind::RegularFile;
-    if (!info.exists() && !info.isSymLink()) return PathKind::Nothing;
-    return PathKind::Other;
-}
-
 // The contents of a regular file, empty when there is none yet or it cannot be read (QSettings reads such
 // a file as empty too); nothing when the path names anything else.
 std::optional<QByteArray> ReadRegularFile(const QString& path) {
@@ -219,9 +210,13 @@ std::optional<QByteArray> ReadRegularFile(const QString& path) {
 QString WriteRegularFile(const QString& path, const QByteArray& contents) {
     if (KindOf(path) == PathKind::Other) return path + " is not a regular file";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        return file.errorString();
-    return {};
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(contents) != contents.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    return CommitWhole(file).value_or(QString());
 }
 
 }  // namespace
@@ -265,22 +260,41 @@ void SettingsStore::Sync() {
     if (!unsaved_) return;
     unsaved_ = false;
     settings_->sync();
-    QFile copy(settings_->fileName());
-    const QString failure = settings_->status() == QSettings::AccessError || !copy.open(QIODevice::ReadOnly)
-                                ? "its copy cannot be written"
-                                : SaveContents(copy.readAll());
+    const std::optional<QByteArray> contents = WrittenCopy();
+    const QString failure = contents ? SaveContents(*contents) : "its copy cannot be written";
     if (!failure.isEmpty()) Warn("the settings are not saved to " + filePath_ + ": " + failure);
+}
+
+// QSettings writes the copy through a QSaveFile, which on a full disk commits it cut short or empty (see
+// CommitWhole), and reports no error. The copy is read again by a QSettings of its own, on a name no other has
+// used (QSettings shares what it read of a file among all that open it), and must hold every value.
+std::optional<QByteArray> SettingsStore::WrittenCopy() {
+    QFile copy(settings_->fileName());
+    if (settings_->status() == QSettings::AccessError || !copy.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray contents = copy.readAll();
+    const QString checkPath = workingFolder_.filePath("check-" + QString::number(++checks_) + ".ini");
+    bool whole = WriteRegularFile(checkPath, contents).isEmpty();
+    if (whole) {
+        const QSettings check(checkPath, QSettings::IniFormat);
+        QStringList keys = settings_->allKeys();
+        keys.sort();
+        QStringList checkKeys = check.allKeys();
+        checkKeys.sort();
+        whole = keys == checkKeys && std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
+                    return check.value(key) == settings_->value(key);
+                });
+    }
+    QFile::remove(checkPath);
+    return whole ? std::optional(contents) : std::nullopt;
 }
 
 // Writes contents to the file while holding <file>.lock, the lock that QSettings in any other program takes
 // to write the same file.
 QString SettingsStore::SaveContents(const QByteArray& contents) const {
     const QString lockPath = filePath_ + ".lock";
-    // QLockFile reads a lock it finds to see whether it is stale, and takes <lock>.rmlock to remove one;
-    // anything but a regular file in either place could block it.
-    for (const QString& path : {lockPath, lockPath + ".rmlock"})
-        if (KindOf(path) == PathKind::Other) return path + " is not a regular file";
+    if (const std::optional<QString> blocking = PathBlockingLock(lockPath)) return *blocking + " is not a regular file";
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    RemoveLockNamingNoProcess(lockPath);
     QLockFile lock(lockPath);
     if (!lock.tryLock(LockWaitMilliseconds))
         return lock.error() == QLockFile::LockFailedError ? "another program holds " + lockPath

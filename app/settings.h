@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "maze_view.h"
@@ -41,12 +42,14 @@ public:
 
 private:
     void BackUpDamagedFile(const QByteArray& contents);
+    std::optional<QByteArray> WrittenCopy();
     QString SaveContents(const QByteArray& contents) const;
 
     QString filePath_;
     QTemporaryDir workingFolder_;
     std::unique_ptr<QSettings> settings_;  // on the private copy; none when the file cannot be used
     bool unsaved_ = false;
+    int checks_ = 0;  // copies read back, each under a name of its own
 };
 
 // The main window's bounds in its normal state, in twips, and its state: 0 normal, 1 minimised, 2 maximised.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 #include <set>
 
 namespace vexmere {
@@ -11,6 +12,30 @@ namespace {
 
 bool Faster(const BestTime& a, const BestTime& b) {
     return a.Milliseconds != b.Milliseconds ? a.Milliseconds < b.Milliseconds : a.FinishedAt < b.FinishedAt;
+}
+
+// Whether each record, by its place, stays.
+std::vector<bool> PlacesKept(const std::vector<BestTime>& records) {
+    std::map<MazeShape, std::vector<std::size_t>> placesOfShape;  // each in the order added
+    for (std::size_t i = 0; i < records.size(); ++i) placesOfShape[ShapeOf(records[i])].push_back(i);
+    std::vector<std::vector<std::size_t>*> shapes;
+    for (auto& entry : placesOfShape) shapes.push_back(&entry.second);
+    std::sort(shapes.begin(), shapes.end(), [](const auto* a, const auto* b) { return a->back() > b->back(); });
+    if (shapes.size() > MostShapesKept) shapes.resize(MostShapesKept);
+    std::vector<bool> kept(records.size(), false);
+    for (std::vector<std::size_t>* places : shapes) {
+        std::stable_sort(places->begin(), places->end(),
+                         [&records](std::size_t a, std::size_t b) { return Faster(records[a], records[b]); });
+        for (std::size_t i = 0; i < std::min(places->size(), BestTimesKept); ++i) kept[(*places)[i]] = true;
+    }
+    return kept;
+}
+
+void EraseUnkept(std::vector<BestTime>& records, const std::vector<bool>& kept) {
+    std::vector<BestTime> remaining;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (kept[i]) remaining.push_back(std::move(records[i]));
+    records = std::move(remaining);
 }
 
 }  // namespace
@@ -23,14 +48,13 @@ MazeShape ShapeOf(const BestTime& entry) {
     return ShapeOf(*code);
 }
 
+void KeepBestTimes(std::vector<BestTime>& records) { EraseUnkept(records, PlacesKept(records)); }
+
 bool AddBestTime(std::vector<BestTime>& records, const BestTime& entry) {
-    const MazeShape shape = ShapeOf(entry);
     records.push_back(entry);
-    const std::vector<BestTime> ranked = BestTimesOf(records, shape);
-    if (ranked.size() <= BestTimesKept) return true;
-    const BestTime& slowest = ranked.back();
-    records.erase(std::find(records.begin(), records.end(), slowest));
-    return !(slowest == entry);
+    const std::vector<bool> kept = PlacesKept(records);
+    EraseUnkept(records, kept);
+    return kept.back();
 }
 
 std::vector<BestTime> BestTimesOf(const std::vector<BestTime>& records, const MazeShape& shape) {
@@ -53,12 +77,12 @@ std::vector<MazeShape> ShapesToShow(const std::vector<BestTime>& records, const 
     return shapes;
 }
 
-std::optional<std::size_t> NewestOf(const std::vector<BestTime>& entries) {
-    if (entries.empty()) return std::nullopt;
-    const auto newest = std::max_element(entries.begin(), entries.end(), [](const BestTime& a, const BestTime& b) {
-        return a.FinishedAt < b.FinishedAt;
-    });
-    return static_cast<std::size_t>(newest - entries.begin());
+std::optional<std::size_t> NewestOf(const std::vector<BestTime>& records, const MazeShape& shape) {
+    const auto last = std::find_if(records.rbegin(), records.rend(),
+                                   [&shape](const BestTime& entry) { return ShapeOf(entry) == shape; });
+    if (last == records.rend()) return std::nullopt;
+    const std::vector<BestTime> ranked = BestTimesOf(records, shape);
+    return static_cast<std::size_t>(std::find(ranked.begin(), ranked.end(), *last) - ranked.begin());
 }
 
 }  // namespace vexmere

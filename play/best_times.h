@@ -13,6 +13,9 @@
 namespace vexmere {
 
 inline constexpr std::size_t BestTimesKept = 10;
+// The styles and sizes whose times are kept: ten times of each of them, written compactly, stay well within
+// what the records file may hold.
+inline constexpr std::size_t MostShapesKept = 1000;
 
 struct BestTime {
     std::string Code;           // a code ParseMazeCode reads
@@ -32,8 +35,12 @@ MazeShape ShapeOf(const MazeCode& code);
 // The shape of an entry's code, which must be one ParseMazeCode reads.
 MazeShape ShapeOf(const BestTime& entry);
 
-// Adds the entry, whose code must parse, then keeps only the ten fastest of its shape (of equal times, the ones
-// finished first); returns whether the entry is among them.
+// Records are kept in the order they were added. Keeps only the ten fastest of each shape (of equal times, the
+// ones finished first), and of the shapes only the MostShapesKept added to most recently; the rest keep their order.
+void KeepBestTimes(std::vector<BestTime>& records);
+
+// Adds the entry, whose code must parse, after the others, then keeps the best times as KeepBestTimes does;
+// returns whether the entry is among them.
 bool AddBestTime(std::vector<BestTime>& records, const BestTime& entry);
 
 // The entries of one shape, fastest first; of equal times, the one finished first.
@@ -43,7 +50,8 @@ std::vector<BestTime> BestTimesOf(const std::vector<BestTime>& records, const Ma
 // whether or not it has any.
 std::vector<MazeShape> ShapesToShow(const std::vector<BestTime>& records, const std::optional<MazeShape>& first);
 
-// The place of the entry finished last; none in an empty list.
-std::optional<std::size_t> NewestOf(const std::vector<BestTime>& entries);
+// The place in BestTimesOf(records, shape) of the entry of that shape added last, whatever its date says (a clock
+// that was wrong can have dated an older one later); none when the shape has no entries.
+std::optional<std::size_t> NewestOf(const std::vector<BestTime>& records, const MazeShape& shape);
 
 }  // namespace vexmere

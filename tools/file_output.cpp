@@ -1,25 +1,35 @@
 #include "file_output.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace vexmere {
 
 namespace {
 
-std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+// What failed and the system's words for errno, in English in every locale, as everything the tool writes is.
+std::string Failure(const char* what) {
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t());
+    return std::string(what) + ": " + strerror_l(errno, english);
+}
 
-// The file a name stands for: a symbolic link's final target, or the name itself when nothing is there yet.
-std::string ResolveTarget(const std::string& path) {
+// The file a name stands for: a symbolic link's final target, or the name itself when nothing is there yet; none
+// for a link that leads nowhere or round in a loop, which a new file there would destroy.
+std::optional<std::string> ResolveTarget(const std::string& path) {
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
+    if (resolved) return std::string(resolved.get());
+    struct stat link {};
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return std::nullopt;
+    return path;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -44,7 +54,9 @@ mode_t ModeFor(const struct stat* existing) {
 
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return "no file name given";
-    const std::string target = ResolveTarget(path);
+    const std::optional<std::string> resolved = ResolveTarget(path);
+    if (!resolved) return "not a regular file";
+    const std::string& target = *resolved;
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) return "not a regular file";

@@ -1,10 +1,13 @@
 // vexmere-maze: a maze from a counter value, a maze code or the difficulty search, printed as its score line
 // and, on request, its grid.
-#include <algorithm>
+#include <csignal>
+#include <clocale>
+#include <initializer_list>
 #include <iostream>
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "build_info.h"
@@ -88,10 +91,18 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
 }  // namespace vexmere
 
 int main(int argc, char** argv) {
+    // The user's locale, as a desktop program takes it; nothing the tool reads or writes depends on it.
+    std::setlocale(LC_ALL, "");
+    // A file that would grow past the size limit is a failed write, reported as any other, not the end.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::find(args.begin(), args.end(), "--picture") != args.end())
+    // Every option that takes a value in any mode: the mode is named by an option, never by a value.
+    const std::initializer_list<std::string_view> valueOptions = {
+        "--style",   "--columns", "--rows",    "--counter",         "--seed", "--budget",      "--candidates",
+        "--threads", "--code",    "--picture", "--twips-per-pixel", "--tilt", "--wall-length", "--thickness",
+        "--height",  "--png",     "--plan",    "--plan-size"};
+    if (vexmere::GivesOption(args, "--picture", valueOptions))
         return vexmere::RunRenderMode(args, std::cout, std::cerr);
-    if (std::find(args.begin(), args.end(), "--plan") != args.end())
-        return vexmere::RunPlanMode(args, std::cout, std::cerr);
+    if (vexmere::GivesOption(args, "--plan", valueOptions)) return vexmere::RunPlanMode(args, std::cout, std::cerr);
     return vexmere::RunMazeTool(args, std::cout, std::cerr);
 }

@@ -92,6 +92,15 @@ std::optional<double> ParseFiniteReal(std::string_view text) {
     return value;
 }
 
+bool GivesOption(const std::vector<std::string>& args, std::string_view name,
+                 std::initializer_list<std::string_view> valueOptions) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == name) return true;
+        if (Contains(valueOptions, args[i])) ++i;
+    }
+    return false;
+}
+
 Parsed<ToolOptions> ParseOptions(const std::vector<std::string>& args,
                                  std::initializer_list<std::string_view> valueOptions,
                                  std::initializer_list<std::string_view> flagOptions) {

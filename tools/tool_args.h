@@ -48,6 +48,11 @@ struct ToolOptions {
     const std::string* Find(std::string_view name) const;
 };
 
+// Whether name stands among the arguments as an option rather than as the value of one of valueOptions (so a seed
+// that reads "--picture" is a seed).
+bool GivesOption(const std::vector<std::string>& args, std::string_view name,
+                 std::initializer_list<std::string_view> valueOptions);
+
 // Rejects an unknown option, a value option at the end without its value, an option given twice
 // and any argument that is not an option.
 Parsed<ToolOptions> ParseOptions(const std::vector<std::string>& args,

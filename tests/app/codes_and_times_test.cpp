@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,12 +27,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "best_times_dialog.h"
+#include "full_disk.h"
 #include "honest_play.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
@@ -77,7 +81,7 @@ bool Blank(const QImage& image) {
 
 QString Plain(QString caption) { return caption.remove('&'); }
 
-class GameExtrasTest : public ::testing::Test {
+class CodesAndTimesTest : public ::testing::Test {
 protected:
     void SetUp() override { QFile::remove(DefaultRecordsPath()); }
     void TearDown() override {
@@ -184,7 +188,7 @@ protected:
     int beeps = 0;
 };
 
-TEST_F(GameExtrasTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
+TEST_F(CodesAndTimesTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
     Open();
     const QList<QAction*> items = window->menuBar()->actions().front()->menu()->actions();
     QStringList captions;
@@ -201,7 +205,7 @@ TEST_F(GameExtrasTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
               (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
 }
 
-TEST_F(GameExtrasTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
+TEST_F(CodesAndTimesTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
     Open();
     QGuiApplication::clipboard()->clear();
     Type(Qt::Key_C, Qt::ControlModifier);
@@ -215,7 +219,7 @@ TEST_F(GameExtrasTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
     EXPECT_EQ(parsed->Counter, View().Built.LastSearch.Counter) << "the counter the search chose";
 }
 
-TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
+TEST_F(CodesAndTimesTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
     Open({{{"style", "Style"}, "H"}});
     MenuItem(*window, "mnuCopyMazeCode")->trigger();
     const QString code = QGuiApplication::clipboard()->text();
@@ -252,7 +256,7 @@ TEST_F(GameExtrasTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
                                            .Columns);
 }
 
-TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNothing) {
+TEST_F(CodesAndTimesTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNothing) {
     Open();
     const MazeGrid maze = View().Built.Maze;
     const TrackGrid track = View().Play.Track;
@@ -298,7 +302,45 @@ TEST_F(GameExtrasTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNot
     EXPECT_FALSE(Timer1(*window)->isActive()) << "no drawing started";
 }
 
-TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
+// The label shows all of the text it holds within its own bounds, and its window fits on the screen.
+void ExpectAllShown(const QLabel& label, const QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_LE(window.height(), screen.height());
+    const QRect room(0, 0, label.width(), std::numeric_limits<int>::max() / 2);
+    const QRect needed = label.fontMetrics().boundingRect(room, Qt::TextWordWrap, label.text());
+    EXPECT_LE(needed.width(), label.width());
+    EXPECT_LE(needed.height(), label.height());
+}
+
+TEST_F(CodesAndTimesTest, AReasonOfAnyLengthStaysWithinTheCodeDialog) {
+    Open();
+    WithCodeDialog([&](MazeCodeDialog& dialog) {
+        dialog.CodeEdit()->setText(QString(100000, 'S'));
+        dialog.OkButton()->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialog.ProblemLabel()->isVisible());
+        EXPECT_TRUE(dialog.ProblemLabel()->text().remove(QChar(0x200B)).startsWith("\"SSS"))
+            << "the reason begins as it is";
+        ExpectAllShown(*dialog.ProblemLabel(), dialog);
+        dialog.reject();
+    });
+}
+
+TEST_F(CodesAndTimesTest, AProblemOfAnyLengthStaysWithinTheBestTimes) {
+    const QString problems = "Best times are not kept: /" + QString(100000, 'p') + " is not a regular file. " +
+                             QString("The best times could not be written. ").repeated(3000);
+    BestTimesDialog dialog({}, std::nullopt, problems);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    const auto problem = std::find_if(labels.begin(), labels.end(),
+                                      [](const QLabel* label) { return label->text().startsWith("Best times"); });
+    ASSERT_NE(problem, labels.end());
+    ExpectAllShown(**problem, dialog);
+}
+
+TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
     Open();
     const QString first = CodeOnScreen();
     const MazeGrid firstMaze = View().Built.Maze;
@@ -338,7 +380,24 @@ TEST_F(GameExtrasTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChos
     EXPECT_TRUE(testing::TrackIsConsistent(View(), HexHeld()));
 }
 
-TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
+// A clock that ran a year fast dated an earlier time later than the walk just made: newest is the walk.
+TEST_F(CodesAndTimesTest, TheNewestIsTheLastWalkEvenWhenAnEarlierTimeIsDatedLater) {
+    Open();
+    const qint64 yearAhead = QDateTime::currentMSecsSinceEpoch() + 365LL * 24 * 3600 * 1000;
+    ASSERT_TRUE(RecordsFile().Add({CodeOnScreen().toStdString(), 99000, yearAhead}));
+    WalkOut(5);
+    WithBestTimes([&](BestTimesDialog& dialog) {
+        QTableWidget& table = *dialog.Table();
+        ASSERT_EQ(table.rowCount(), 2);
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "5.0");
+        EXPECT_TRUE(table.item(0, FinishedColumn)->text().endsWith("(newest)"));
+        EXPECT_FALSE(table.item(1, FinishedColumn)->text().endsWith("(newest)"));
+        EXPECT_EQ(table.selectedItems().front()->row(), 0);
+        dialog.reject();
+    });
+}
+
+TEST_F(CodesAndTimesTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
     {
         RecordsFile records;
         ASSERT_TRUE(records.Add({"S5000x2-00000001", 61000, 1767225600000}));
@@ -366,7 +425,7 @@ TEST_F(GameExtrasTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) {
     EXPECT_FALSE(View().Next.Resize);
 }
 
-TEST_F(GameExtrasTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone) {
+TEST_F(CodesAndTimesTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone) {
     Open();
     const QString code = CodeOnScreen();
     for (int i = 11; i >= 1; --i) {
@@ -391,7 +450,7 @@ TEST_F(GameExtrasTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone
     }
 }
 
-TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
+TEST_F(CodesAndTimesTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     Open();
     const testing::SolutionWalk walk = testing::FollowSolution(View(), HexHeld());
     Press(QtKeyOf(HexHeld(), walk.directions[0]));
@@ -433,7 +492,7 @@ TEST_F(GameExtrasTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     EXPECT_EQ(records[0].Milliseconds, 4000) << "neither pause counts";
 }
 
-TEST_F(GameExtrasTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
+TEST_F(CodesAndTimesTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
     {
         QFile damaged(DefaultRecordsPath());
         QDir().mkpath(QFileInfo(damaged).absolutePath());
@@ -457,6 +516,47 @@ TEST_F(GameExtrasTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
     QFile kept(QFileInfo(DefaultRecordsPath()).dir().filePath(aside.front()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "{\"bestTimes\": [");
+}
+
+// The records file on a full disk, reached through a link from the user's data folder: the walk's time is not
+// written, a message says so, the file keeps every byte, and the time held is written as the game ends.
+TEST_F(CodesAndTimesTest, ATimeThatCannotBeWrittenGetsAMessageAndIsKeptForLater) {
+    for (const testing::FullDiskKind kind : testing::FullDisk::Kinds()) {
+        SCOPED_TRACE(testing::NameOf(kind));
+        testing::FullDisk disk(kind);
+        const QString file = disk.Folder() + "/best-times.json";
+        {
+            RecordsFile earlier(file);
+            for (int i = 1; i <= 8; ++i) ASSERT_TRUE(earlier.Add({"H3x2-00000001", i * 1000, 1767225600000}));
+        }
+        QFile::remove(DefaultRecordsPath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(DefaultRecordsPath()).absolutePath()));
+        ASSERT_TRUE(QFile::link(file, DefaultRecordsPath()));
+        QFile earlierFile(file);
+        ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+        const QByteArray before = earlierFile.readAll();
+        Open();
+        const MazeShape shape = ShapeOf(CodeOf(View()));
+        QString message;
+        const testing::ModalWatch<QMessageBox> box([&](QMessageBox& shown) {
+            message = shown.text();
+            shown.accept();
+        });
+
+        disk.Fill(testing::RoomLeft::ForALock);
+        WalkOut(7);
+        QFile afterFile(file);
+        ASSERT_TRUE(afterFile.open(QIODevice::ReadOnly));
+        const QByteArray after = afterFile.readAll();
+        disk.Empty();
+        for (int i = 0; i < 500 && !box.Acted(); ++i) QTest::qWait(10);
+
+        ASSERT_TRUE(box.Acted()) << "no message";
+        EXPECT_NE(message.indexOf("could not be written"), -1) << message.toStdString();
+        EXPECT_EQ(after, before) << "not a byte lost";
+        window.reset();
+        EXPECT_EQ(BestTimesOf(RecordsFile(file).Load(), shape).size(), 1u);
+    }
 }
 
 }  // namespace

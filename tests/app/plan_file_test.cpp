@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "full_disk.h"
 #include "plan_check.h"
 #include "plan_painter.h"
 #include "plan_raster.h"
@@ -179,6 +180,26 @@ TEST_F(PlanFileTest, AFileIsReplacedOnlyWhenItsWritingSucceeds) {
     QFile replaced(file);
     ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
     EXPECT_EQ(replaced.readAll(), "second");
+}
+
+// Small enough to sit in QSaveFile's write buffer, which is written only as the file is committed.
+TEST_F(PlanFileTest, AFullDiskLeavesTheEarlierFileAsItWas) {
+    for (const testing::FullDiskKind kind : testing::FullDisk::Kinds()) {
+        SCOPED_TRACE(testing::NameOf(kind));
+        testing::FullDisk disk(kind);
+        const QString file = disk.Folder() + "/plan.svg";
+        ASSERT_EQ(WriteWholeFile(file, [](QIODevice& device) { return device.write("first") == 5; }), std::nullopt);
+        const QByteArray plan(4096, 'p');
+        disk.Fill(testing::RoomLeft::None);
+        const std::optional<QString> why =
+            WriteWholeFile(file, [&plan](QIODevice& device) { return device.write(plan) == plan.size(); });
+        disk.Empty();
+        EXPECT_TRUE(why.has_value());
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "first");
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.svg"});
+    }
 }
 
 TEST_F(PlanFileTest, TargetsThatAreNoRegularFileAreRefusedWithoutBlocking) {

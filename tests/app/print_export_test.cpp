@@ -32,6 +32,7 @@
 
 #include "drawing_cycle.h"
 #include "fake_host.h"
+#include "full_disk.h"
 #include "main_window.h"
 #include "maze_export.h"
 #include "modal_watch.h"
@@ -349,6 +350,89 @@ TEST_P(PrintExportTest, AFileThatCannotBeWrittenGetsAMessageAndNoFile) {
         EXPECT_TRUE(message.contains(c.Why)) << message.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"vexmere.ini"});
+}
+
+TEST_P(PrintExportTest, AFullDiskGetsAMessageAndLeavesNoFile) {
+    for (const testing::FullDiskKind kind : testing::FullDisk::Kinds()) {
+        for (const bool picture : {false, true}) {
+            SCOPED_TRACE(testing::NameOf(kind) + (picture ? ", the picture" : ", the plan"));
+            testing::FullDisk disk(kind);
+            QString message;
+            const ModalWatch<QMessageBox> box([&](QMessageBox& dialog) {
+                message = dialog.text();
+                static_cast<QDialog&>(dialog).accept();
+            });
+            disk.Fill(testing::RoomLeft::None);
+            if (picture)
+                ExportPicture(disk.Folder() + "/picture.png");
+            else
+                ExportPlan(false, disk.Folder() + "/plan.svg");
+            disk.Empty();
+            ASSERT_TRUE(box.Acted());
+            EXPECT_TRUE(message.startsWith("Vexmere could not write")) << message.toStdString();
+            EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList());
+        }
+    }
+}
+
+// ---- Where the file dialog opens ----
+
+// Sets an environment variable for as long as it lives.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QString& value) : name_(name), previous_(qgetenv(name)) {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentValue() {
+        if (previous_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, previous_);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+};
+
+// The documents folder for a plan, the pictures folder for a picture, the other if only it exists, else the
+// home folder; never the working folder, where a game started from a menu has no business.
+TEST_P(PrintExportTest, TheFileDialogOpensInTheDocumentsOrPicturesFolderElseAtHome) {
+    const QString home = dir.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const EnvironmentValue homeFolder("HOME", home);
+    const EnvironmentValue configFolder("XDG_CONFIG_HOME", home + "/.config");
+    const struct {
+        QStringList Made;
+        QString Plan, Picture;
+    } cases[] = {
+        {{}, home, home},
+        {{"Pictures"}, home + "/Pictures", home + "/Pictures"},
+        {{"Documents"}, home + "/Documents", home + "/Documents"},
+        {{"Documents", "Pictures"}, home + "/Documents", home + "/Pictures"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Made.join(", ").toStdString());
+        for (const QString& folder : c.Made) ASSERT_TRUE(QDir(home).mkpath(folder));
+        for (const bool picture : {false, true}) {
+            QString opened;
+            const ModalWatch<ExportDialog> choice([&](ExportDialog& dialog) {
+                (picture ? dialog.PictureChoice() : dialog.PlanChoice())->click();
+                dialog.Buttons()->button(QDialogButtonBox::Ok)->click();
+            });
+            const ModalWatch<QFileDialog> file([&](QFileDialog& dialog) {
+                opened = dialog.directory().absolutePath();
+                dialog.reject();
+            });
+            FileItem("&Export…")->trigger();
+            ASSERT_TRUE(file.Acted());
+            EXPECT_EQ(opened, picture ? c.Picture : c.Plan) << (picture ? "the picture" : "the plan");
+        }
+        for (const QString& folder : c.Made) ASSERT_TRUE(QDir(home).rmdir(folder));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, PrintExportTest, ::testing::Bool(), testing::HexOrSquare);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "comma_locale.h"
+#include "full_disk.h"
 #include "special_files.h"
 
 namespace vexmere {
@@ -641,7 +642,7 @@ TEST_F(SettingsTest, ALinkToARegularFileIsReadAndWrittenThrough) {
     EXPECT_EQ(store.ReadSetting("tilt", "Tilt", ""), "40");
 }
 
-enum class LockProblem { Folder, Fifo, HeldByAnother, StaleWithFifoBesideIt, Stale };
+enum class LockProblem { Folder, Fifo, HeldByAnother, StaleWithFifoBesideIt, Stale, Empty, NamingNoProcess };
 
 struct LockCase {
     LockProblem problem;
@@ -664,6 +665,8 @@ TEST_F(SettingsTest, ASaveThatCannotTakeTheLockGivesUpPromptly) {
         {LockProblem::HeldByAnother, "a lock another writer holds", false},
         {LockProblem::StaleWithFifoBesideIt, "a stale lock with a FIFO where its remover locks", false},
         {LockProblem::Stale, "a stale lock", true},
+        {LockProblem::Empty, "an empty lock, as a crash between making and writing it leaves", true},
+        {LockProblem::NamingNoProcess, "a fresh lock that names no process", true},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -693,6 +696,12 @@ TEST_F(SettingsTest, ASaveThatCannotTakeTheLockGivesUpPromptly) {
         case LockProblem::Stale:
             WriteStaleLock(lockPath);
             break;
+        case LockProblem::Empty:
+            WriteFile(lockPath, "");
+            break;
+        case LockProblem::NamingNoProcess:
+            WriteFile(lockPath, "vexmere\n\n");
+            break;
         }
         StderrCapture err;
         Watchdog watch(6s, rescue);
@@ -705,6 +714,34 @@ TEST_F(SettingsTest, ASaveThatCannotTakeTheLockGivesUpPromptly) {
         EXPECT_TRUE(watch.Stop()) << "the save blocked";
         EXPECT_EQ(LineCount(err.Take()), c.saved ? 0 : 1);
         EXPECT_EQ(FileContents(path).contains("Tilt=40"), c.saved);
+    }
+}
+
+TEST_F(SettingsTest, ASaveOnAFullDiskKeepsTheFileAsItWasAndSaysSo) {
+    for (const testing::FullDiskKind kind : testing::FullDisk::Kinds()) {
+        SCOPED_TRACE(testing::NameOf(kind));
+        testing::FullDisk disk(kind);
+        const QString path = disk.Folder() + "/store.ini";
+        {
+            SettingsStore seed(path);
+            StoreGoodValues(seed);
+            // More than a lock file takes, as a store with the user's own notes in it can be.
+            seed.WriteSetting("notes", "Kept", std::string(600, 'n'));
+        }
+        const QByteArray before = FileContents(path);
+        SettingsStore store(path);
+        store.WriteSetting("tilt", "Tilt", "40");
+
+        StderrCapture err;
+        disk.Fill(testing::RoomLeft::ForALock);
+        store.Sync();
+        const QByteArray after = FileContents(path);
+        disk.Empty();
+
+        EXPECT_EQ(after, before) << "not a byte lost";
+        EXPECT_EQ(LineCount(err.Take()), 1);
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"store.ini"})
+            << "no temporary file or lock is left";
     }
 }
 

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace vexmere::testing {
 
@@ -51,6 +54,26 @@ bool Watchdog::Stop() {
     stopped_.notify_one();
     if (thread_.joinable()) thread_.join();
     return !rescued_;
+}
+
+namespace {
+
+__user_cap_header_struct ThisThread() { return {_LINUX_CAPABILITY_VERSION_3, 0}; }
+
+}  // namespace
+
+FilePermissionsHeeded::FilePermissionsHeeded() {
+    __user_cap_header_struct header = ThisThread();
+    syscall(SYS_capget, &header, saved_);
+    __user_cap_data_struct heeded[_LINUX_CAPABILITY_U32S_3];
+    std::copy(std::begin(saved_), std::end(saved_), heeded);
+    heeded[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    syscall(SYS_capset, &header, heeded);
+}
+
+FilePermissionsHeeded::~FilePermissionsHeeded() {
+    __user_cap_header_struct header = ThisThread();
+    syscall(SYS_capset, &header, saved_);
 }
 
 StderrCapture::StderrCapture() : file_(std::tmpfile()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <linux/capability.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +41,20 @@ private:
     bool stop_ = false;
     bool rescued_ = false;
     std::thread thread_;
+};
+
+// Makes the calling thread heed file permissions while one lives, even when it runs as root: it drops the
+// capabilities that let root read, write and search any file, and takes them up again at the end. Other
+// threads keep theirs.
+class FilePermissionsHeeded {
+public:
+    FilePermissionsHeeded();
+    ~FilePermissionsHeeded();
+    FilePermissionsHeeded(const FilePermissionsHeeded&) = delete;
+    FilePermissionsHeeded& operator=(const FilePermissionsHeeded&) = delete;
+
+private:
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
 };
 
 // What the program writes to stderr while one lives.

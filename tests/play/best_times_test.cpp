@@ -67,10 +67,59 @@ TEST(BestTimes, TheMazeOnScreenLeadsTheSizesShown) {
     EXPECT_EQ(ShapesToShow({}, std::nullopt), std::vector<MazeShape>{});
 }
 
-TEST(BestTimes, TheNewestIsTheOneFinishedLast) {
-    EXPECT_EQ(NewestOf({}), std::nullopt);
-    EXPECT_EQ(NewestOf({Entry("S2x2-00000001", 3, 50), Entry("S2x2-00000001", 1, 70), Entry("S2x2-00000001", 2, 60)}),
-              1u);
+TEST(BestTimes, TheNewestIsTheOneAddedLastWhateverItsDate) {
+    const MazeShape square2x2{RoomStyle::Square, 2, 2};
+    EXPECT_EQ(NewestOf({}, square2x2), std::nullopt);
+    // The second was dated by a clock a year fast; the fourth, of the same size, was added after it.
+    const std::int64_t yearAhead = 365LL * 24 * 3600 * 1000;
+    const std::vector<BestTime> records{Entry("S2x2-00000001", 3, 50), Entry("S2x2-00000002", 1, 60 + yearAhead),
+                                        Entry("S3x2-00000001", 5, 70), Entry("S2x2-00000003", 2, 80)};
+    EXPECT_EQ(NewestOf(records, square2x2), 1u) << "the 2 ms entry, second fastest";
+    EXPECT_EQ(NewestOf(records, {RoomStyle::Square, 3, 2}), 0u);
+    EXPECT_EQ(NewestOf(records, {RoomStyle::Hex, 3, 2}), std::nullopt);
+}
+
+// A file from elsewhere can hold any number of times of a size: one pass keeps the ten fastest, in their order.
+TEST(BestTimes, MoreThanTenOfASizeAreCutToTheTenFastestAtOnce) {
+    std::vector<BestTime> records;
+    for (std::int64_t i = 0; i < 15; ++i) records.push_back(Entry("S15x9-00001234", (i * 7) % 15 + 1, 100 + i));
+    records.push_back(Entry("H3x2-00000001", 99, 1));
+    std::vector<BestTime> added = records;
+
+    KeepBestTimes(records);
+    EXPECT_EQ(TimesOf(BestTimesOf(records, {RoomStyle::Square, 15, 9})),
+              (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(records.size(), 11u);
+    std::vector<std::int64_t> finishes;
+    for (const BestTime& entry : records) finishes.push_back(entry.FinishedAt);
+    EXPECT_TRUE(std::is_sorted(finishes.begin(), finishes.end() - 1)) << "the rest keep the order they were added in";
+    EXPECT_EQ(records.back().Code, "H3x2-00000001");
+
+    EXPECT_TRUE(AddBestTime(added, Entry("S15x9-00001234", 1, 200)));
+    EXPECT_EQ(BestTimesOf(added, {RoomStyle::Square, 15, 9}).size(), 10u) << "an Add cuts them all";
+    EXPECT_EQ(added.size(), 11u);
+}
+
+TEST(BestTimes, OnlyTheSizesAddedToMostRecentlyAreKept) {
+    const auto code = [](std::size_t columns) { return "S" + std::to_string(columns) + "x2-00000001"; };
+    std::vector<BestTime> records;
+    for (std::size_t columns = 2; columns < 2 + MostShapesKept; ++columns)
+        EXPECT_TRUE(AddBestTime(records, {code(columns), 1000, 1}));
+    // The first size is played again; three new ones push out the three played least recently.
+    EXPECT_TRUE(AddBestTime(records, {code(2), 900, 2}));
+    for (std::size_t columns = 5000; columns < 5003; ++columns)
+        EXPECT_TRUE(AddBestTime(records, {code(columns), 1, 3}));
+
+    const std::vector<MazeShape> shapes = ShapesToShow(records, std::nullopt);
+    EXPECT_EQ(shapes.size(), MostShapesKept);
+    const auto kept = [&shapes](std::int32_t columns) {
+        return std::find(shapes.begin(), shapes.end(), MazeShape{RoomStyle::Square, columns, 2}) != shapes.end();
+    };
+    EXPECT_TRUE(kept(2));
+    EXPECT_EQ(BestTimesOf(records, {RoomStyle::Square, 2, 2}).size(), 2u);
+    for (std::int32_t gone : {3, 4, 5}) EXPECT_FALSE(kept(gone)) << gone;
+    EXPECT_TRUE(kept(6));
+    EXPECT_TRUE(kept(5002));
 }
 
 }  // namespace

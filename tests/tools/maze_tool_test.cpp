@@ -109,6 +109,19 @@ TEST(MazeTool, ACountOfCandidatesChoosesTheSameMazeOnAnyNumberOfThreads) {
     }
 }
 
+// A seed is any text, even one that reads as the option of another mode.
+TEST(MazeTool, ASeedThatLooksLikeAnOptionIsASeed) {
+    for (const char* seed : {"--picture", "--plan", "--grid", "--seed"}) {
+        SCOPED_TRACE(seed);
+        const ToolRun run = RunTool({"--style", "square", "--columns", "15", "--rows", "9", "--seed", seed,
+                                     "--candidates", "3", "--threads", "1"});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        EXPECT_TRUE(run.Out.starts_with("counter=")) << run.Out;
+        EXPECT_TRUE(run.Out.ends_with(" candidates=3\n")) << run.Out;
+    }
+}
+
 TEST(MazeTool, SizesUpToTheGridLimitAreAccepted) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--style", "square", "--columns", "16383", "--rows", "2", "--counter", "5"},

@@ -57,8 +57,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     if (output.FileSizeLimit > 0) {
         const rlimit limit{static_cast<rlim_t>(output.FileSizeLimit), static_cast<rlim_t>(output.FileSizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
-        // Writes beyond the limit then fail with EFBIG, as on a full disk, instead of ending the program.
-        signal(SIGXFSZ, SIG_IGN);
+        // As a shell's ulimit -f leaves it: a write past the limit raises SIGXFSZ, which ends a program that
+        // does not ignore it, and fails with EFBIG in one that does.
+        signal(SIGXFSZ, SIG_DFL);
     }
     execve(program.c_str(), Pointers(argv).data(), Pointers(environment).data());
     _exit(127);

@@ -40,6 +40,28 @@ TEST(ToolArgs, AGoodRequestParsesToItsStyleSizeAndSource) {
     EXPECT_EQ(budget.Value->Source.Limits.BudgetSeconds, 0.0);
 }
 
+TEST(ToolArgs, AnOptionIsGivenOnlyWhereItIsNoValue) {
+    struct Case {
+        std::vector<std::string> args;
+        bool given;
+    };
+    const Case cases[] = {
+        {{"--picture", "10x10"}, true},
+        {{"--seed", "x", "--picture", "10x10"}, true},
+        {{"--seed", "--picture"}, false},
+        {{"--seed", "--picture", "--picture", "10x10"}, true},
+        {{"--png", "--picture", "--seed", "x"}, false},
+        {{"--grid", "--picture"}, true},
+        {{"picture"}, false},
+        {{}, false},
+    };
+    for (const Case& c : cases) {
+        std::string command;
+        for (const std::string& arg : c.args) command += " [" + arg + "]";
+        EXPECT_EQ(GivesOption(c.args, "--picture", {"--seed", "--png", "--picture"}), c.given) << command;
+    }
+}
+
 TEST(ToolArgs, TheLargestGridsOfEachStyleAreTheLastAccepted) {
     struct Case {
         const char *style, *columns, *rows;

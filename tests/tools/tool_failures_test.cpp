@@ -48,39 +48,76 @@ TEST(ToolFailures, ValuesEchoedInAnErrorKeepTheMessageOnOneLine) {
     ExpectOneFailureLine(RunTool({"--sty\rle", "hex"}), "\"--sty\\x0dle\"");
 }
 
-TEST(ToolFailures, APngTargetThatIsNotARegularFileIsRefusedAtOnce) {
-    const std::string folder = FreshFolder("targets");
-    const std::string fifo = folder + "/fifo.png";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    struct Case {
-        std::string target, named;
-    };
-    for (const Case& c : {Case{"", "no file name"}, Case{"/dev/full", "not a regular file"},
-                          Case{fifo, "not a regular file"}, Case{folder, "not a regular file"}}) {
-        SCOPED_TRACE(c.target);
-        const ToolRun run = RunTool(Picture(c.target));
-        ExpectOneFailureLine(run, c.named);
-        EXPECT_EQ(run.Out, "");
+// The two writers of files: the picture, and the plan.
+struct FileMode {
+    const char* name;
+    std::vector<std::string> (*args)(const std::string& file, bool large);
+};
+
+const FileMode FileModes[] = {
+    {"--png", [](const std::string& file, bool large) { return Picture(file, large ? "57000x34800" : "5700x3480"); }},
+    {"--plan",
+     [](const std::string& file, bool large) {
+         std::vector<std::string> args = CounterMaze;
+         args.insert(args.end(), {"--plan", file, "--plan-size", large ? "4000x4000" : "300x300"});
+         return args;
+     }},
+};
+
+TEST(ToolFailures, ATargetThatIsNotARegularFileIsRefusedAtOnce) {
+    for (const FileMode& mode : FileModes) {
+        SCOPED_TRACE(mode.name);
+        const std::string folder = FreshFolder("targets");
+        const std::string fifo = folder + "/fifo.png";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::filesystem::create_directory(folder + "/folder.png");
+        std::filesystem::create_symlink("loop.png", folder + "/loop.png");
+        std::filesystem::create_symlink("nowhere.png", folder + "/dangling.png");
+        struct Case {
+            std::string target, named;
+        };
+        std::vector<Case> cases{{fifo, "not a regular file"},
+                                {folder + "/folder.png", "not a regular file"},
+                                {folder + "/loop.png", "not a regular file"},
+                                {folder + "/dangling.png", "not a regular file"}};
+        // A plan's name must end in its format's extension before it is written.
+        if (mode.name == std::string("--png"))
+            cases.insert(cases.end(), {{"", "no file name"}, {"/dev/full", "not a regular file"}});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.target);
+            const ToolRun run = RunTool(mode.args(c.target, false));
+            ExpectOneFailureLine(run, c.named);
+            EXPECT_EQ(run.Out, "");
+        }
+        EXPECT_EQ(Entries(folder), (std::vector<std::string>{"dangling.png", "fifo.png", "folder.png", "loop.png"}));
+        EXPECT_TRUE(std::filesystem::is_empty(folder + "/folder.png"));
+        EXPECT_EQ(std::filesystem::read_symlink(folder + "/loop.png"), "loop.png") << "the links are kept";
+        EXPECT_EQ(std::filesystem::read_symlink(folder + "/dangling.png"), "nowhere.png");
+        std::filesystem::remove_all(folder);
     }
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"fifo.png"});
-    std::filesystem::remove_all(folder);
 }
 
-TEST(ToolFailures, AFullDiskLeavesTheEarlierPictureAsItWasAndNothingElse) {
-    const std::string folder = FreshFolder("full");
-    const std::string png = folder + "/maze.png";
-    ASSERT_EQ(RunTool(Picture(png)).Status, 0);
-    const std::string earlier = ReadFile(png);
-    ASSERT_GT(earlier.size(), 1000u);
+// A file size limit (ulimit -f) fails a write as a full disk does; the tool neither dies of SIGXFSZ nor leaves
+// its temporary file, and says so in the words it uses in every locale.
+TEST(ToolFailures, AFullDiskLeavesTheEarlierFileAsItWasAndNothingElse) {
+    for (const FileMode& mode : FileModes) {
+        SCOPED_TRACE(mode.name);
+        const std::string folder = FreshFolder("full");
+        const std::string file = folder + "/maze.png";
+        ASSERT_EQ(RunTool(mode.args(file, false)).Status, 0);
+        const std::string earlier = ReadFile(file);
+        ASSERT_GT(earlier.size(), 1000u);
 
-    // A bigger picture does not fit under the limit.
-    ToolOutput fullDisk;
-    fullDisk.FileSizeLimit = 4096;
-    const ToolRun run = RunTool(Picture(png, "57000x34800"), fullDisk);
-    ExpectOneFailureLine(run, "maze.png");
-    EXPECT_EQ(ReadFile(png), earlier);
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"maze.png"});
-    std::filesystem::remove_all(folder);
+        // A bigger picture does not fit under the limit.
+        ToolOutput fullDisk;
+        fullDisk.FileSizeLimit = 4096;
+        const ToolRun run = RunTool(mode.args(file, true), fullDisk);
+        ExpectOneFailureLine(run, "maze.png");
+        EXPECT_NE(run.Err.find("File too large"), std::string::npos) << run.Err;
+        EXPECT_EQ(ReadFile(file), earlier);
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"maze.png"});
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST(ToolFailures, APictureIsWrittenUnderItsNameAsGivenAndThroughALink) {
