@@ -4,8 +4,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vexmere)
 set(CPACK_PACKAGE_VENDOR "The Vexmere developers")
-set(CPACK_PACKAGE_CONTACT "Ostrin Vale <ostrin.vale@vexmere.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/vexmere/vexmere)
+set(CPACK_PACKAGE_CONTACT ${VEXMERE_CONTACT})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${VEXMERE_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maze game of three-dimensional mazes designed on the fly")
 # Lines of at most 80 columns, as Debian's control files keep them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -20,4 +20,5 @@ readelf -n "$(c++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK'
 hardening-check "${skip[@]}" "${programs[@]}" || { echo "FAIL: hardening-check on $deb" >&2; exit 1; }
 lintian --fail-on error,warning,info,pedantic,experimental -I -E --pedantic "$deb" ||
   { echo "FAIL: lintian on $deb" >&2; exit 1; }
-echo "$deb: ${#programs[@]} programs fully hardened, nothing from lintian"
+echo "$deb: ${#programs[@]} programs hardened${skip:+ (but for control flow protection, which no program here can have)}," \
+  "nothing from lintian"
