@@ -3,17 +3,19 @@
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
 # licence and mail links; appstream, desktop-file-utils and man-db check the desktop files and manual pages;
 # dpkg-dev and file let CPack find the package's dependencies; locales holds the source from which the tests
-# build a locale that writes numbers with a decimal comma. qt6-svg-dev writes plans and pictures as SVG;
-# poppler-utils renders PDF plans in the tests.
-PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils \
-  appstream desktop-file-utils man-db dpkg-dev file locales poppler-utils
+# build a locale that writes numbers with a decimal comma. qt6-svg-dev writes plans, pictures and the icon as
+# SVG; poppler-utils renders PDF plans in the tests. qt6-wayland lets the game open its window on a Wayland
+# desktop natively. lintian and devscripts (its hardening-check) check the package.
+PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-wayland libgtest-dev libbenchmark-dev fonts-liberation \
+  xdg-utils appstream desktop-file-utils man-db dpkg-dev file locales poppler-utils lintian devscripts
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMERE_WERROR=$(WERROR)
 
-.PHONY: deps configure build run test test-plain test-sanitize test-thread bench package install uninstall
+.PHONY: deps configure build run test test-plain test-sanitize test-thread test-package bench package install \
+  uninstall
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -34,7 +36,8 @@ run: configure
 	cmake --build build -j$(JOBS) --target vexmere
 	./build/vexmere
 
-test: test-plain test-sanitize test-thread
+# CI runs only make test, so it also makes the package and holds it to its checks.
+test: test-plain test-sanitize test-thread test-package
 
 test-plain: build
 	ctest --test-dir build --output-on-failure -j$(JOBS)
@@ -50,15 +53,28 @@ test-thread: deps
 	cmake --build build-thread -j$(JOBS)
 	ctest --test-dir build-thread --output-on-failure -j$(JOBS)
 
+test-package: package
+
 bench: build
 	./build/bench/vexmere-bench
 
 # build-package/vexmere_<version>_<arch>.deb, installing under /usr with the programs in /usr/games, where
-# Debian keeps those of its games section, and without the tests and benchmarks.
+# Debian keeps those of its games section, and without the tests and benchmarks. Built as Debian builds its
+# packages, with the flags dpkg-buildflags gives for every hardening feature (CPPFLAGS joins the compile flags,
+# since CMake reads none), and the two that Debian's newer dpkg adds on its own: stack clash protection, and
+# control flow protection where the processor has it. Then cmake/check_package.sh holds the package to
+# hardening-check and lintian, and fails on any finding.
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
+	rm -f build-package/vexmere_*.deb
+	extra=-fstack-clash-protection; \
+	case $$(dpkg-architecture -qDEB_HOST_ARCH) in amd64|i386) extra="$$extra -fcf-protection";; esac; \
 	cmake -S . -B build-package $(CONFIGURE) -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-	  -DBUILD_TESTING=OFF -DVEXMERE_BENCHMARKS=OFF
+	  -DBUILD_TESTING=OFF -DVEXMERE_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(PACKAGE_FLAGS) CPPFLAGS) $$($(PACKAGE_FLAGS) CXXFLAGS) $$extra" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)"
 	cmake --build build-package -j$(JOBS) --target package
+	cmake/check_package.sh build-package/vexmere_*.deb
 
 install: build
 	$(SUDO) cmake --install build

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "build_info.h"
+
 namespace vexmere {
 
 DisplayGuard::DisplayGuard() {
@@ -40,8 +42,16 @@ void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const
 }
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    const DisplayGuard guard;
-    return std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> app;
+    {
+        const DisplayGuard guard;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    // With no organisation, the name alone names the folder of the best times: ~/.local/share/Vexmere.
+    QApplication::setApplicationName("Vexmere");
+    // The desktop entry's name, so that desktops match the running window to it.
+    QGuiApplication::setDesktopFileName(DesktopId);
+    return app;
 }
 
 }  // namespace vexmere

@@ -38,7 +38,8 @@ private:
     std::vector<HeldMessage> held_;
 };
 
-// The game's application, or the end of the program with one line and status 1 if no display opens.
+// The game's application, named as its data folder and its desktop entry are, or the end of the program with
+// one line and status 1 if no display opens.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 }  // namespace vexmere

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmap>
 #include <algorithm>
 #include <array>
@@ -209,5 +210,24 @@ QImage RenderProgramPicture(int size) {
 }
 
 QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
+
+void PaintProgramPicture(QPainter& painter, double size) { PaintPicture(painter, size); }
+
+void PaintProgramSymbol(QPainter& painter, double size, const QColor& colour) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    // No tile: the maze fills the square, its walls bolder and its track thinner than in the picture, so that
+    // the two stay apart in one colour.
+    const double fill = 0.90 / 0.80;
+    painter.translate(size / 2, size / 2);
+    painter.scale(size * fill, size * fill);
+    painter.translate(-0.5, -0.5);
+    const Layout layout = FitLayout();
+    QPainterPathStroker walls(QPen(Qt::black, 0.46 * layout.radius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPathStroker track(QPen(Qt::black, 0.20 * layout.radius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath trackLine;
+    trackLine.addPolygon(TrackLine(layout));
+    const QPainterPath shapes = walls.createStroke(Walls(layout)).united(track.createStroke(trackLine));
+    painter.fillPath(shapes.simplified(), colour);
+}
 
 }  // namespace vexmere

@@ -221,9 +221,11 @@ QString WriteRegularFile(const QString& path, const QByteArray& contents) {
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + ApplicationName +
-                    ".ini") {}
+QString DefaultSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + ApplicationName + ".ini";
+}
+
+SettingsStore::SettingsStore() : SettingsStore(DefaultSettingsPath()) {}
 
 SettingsStore::SettingsStore(const QString& filePath) : filePath_(filePath) {
     const std::optional<QByteArray> contents = ReadRegularFile(filePath_);

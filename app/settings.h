@@ -15,6 +15,9 @@ class QSettings;
 
 namespace vexmere {
 
+// "Brackwen Vexmere.ini" in the user's configuration folder: the user's own store.
+QString DefaultSettingsPath();
+
 // Text values by section and key, for the application "Brackwen Vexmere". A store that cannot be read
 // reads as empty and one that cannot be written keeps nothing; neither stops the program. Only a regular
 // file, or a symbolic link to one, is read or written: anything else in its place (a folder, a FIFO, a
@@ -23,7 +26,7 @@ namespace vexmere {
 // the file's lock, so that no read or save can block.
 class SettingsStore {
 public:
-    // The user's own store: "Brackwen Vexmere.ini" in the user's configuration folder.
+    // The user's own store, at DefaultSettingsPath().
     SettingsStore();
     // A store in the INI file at filePath.
     explicit SettingsStore(const QString& filePath);

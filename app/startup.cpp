@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "build_info.h"
 #include "command_line.h"
 #include "display_guard.h"
 #include "main_window.h"
@@ -15,10 +14,6 @@ int main(int argc, char** argv) {
     // --help and --version answer before any display is opened.
     if (const std::optional<int> status = vexmere::AnswerCommandLine(argc, argv)) return *status;
     const std::unique_ptr<QApplication> app = vexmere::StartApplication(argc, argv);
-    // With no organisation, the name alone names the folder of the best times: ~/.local/share/Vexmere.
-    QApplication::setApplicationName("Vexmere");
-    // The desktop entry's name, so that desktops match the running window to it.
-    QGuiApplication::setDesktopFileName(vexmere::DesktopId);
     QApplication::setWindowIcon(vexmere::ProgramIcon());
 
     vexmere::SettingsStore store;

@@ -4,8 +4,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vexmere)
 set(CPACK_PACKAGE_VENDOR "The Vexmere developers")
-set(CPACK_PACKAGE_CONTACT "Ostrin Vale <ostrin.vale@vexmere.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/vexmere/vexmere)
+set(CPACK_PACKAGE_CONTACT ${VEXMERE_CONTACT})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${VEXMERE_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maze game of three-dimensional mazes designed on the fly")
 # Lines of at most 80 columns, as Debian's control files keep them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -17,7 +17,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "mazes from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
+# Stripped once staged, as Debian strips its programs (cmake/StripPackage.cmake).
+set(CPACK_VEXMERE_STRIP ${CMAKE_STRIP})
+set(CPACK_VEXMERE_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripPackage.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -166,7 +166,7 @@ TEST_F(SplashTest, LooksAsDesigned) {
     const Label labels[] = {
         {splash->lblCompanyProduct(), "Here's the", grey},
         {splash->lblProductName(), "Vexmere", Qt::white},
-        {splash->lblVersion(), "Version 2.0", lightGrey},
+        {splash->lblVersion(), "Version 2.1", lightGrey},
         {splash->lblLicenseTo(), "Freeware", lightGrey},
         {splash->lblCopyright(), shell_text::OwnerLine, Qt::white},
         {splash->lblWarning(), shell_text::SplashNotice, lightGrey},
@@ -237,7 +237,7 @@ TEST_F(AboutTest, WindowTextsAndTooltips) {
     EXPECT_NEAR(about.width(), 5355.0 * about.logicalDpiX() / 1440, 1);
     EXPECT_NEAR(about.height(), 4140.0 * about.logicalDpiY() / 1440, 1);
     EXPECT_EQ(about.lblTitle()->text(), "Vexmere");
-    EXPECT_EQ(about.lblVersion()->text(), "version 2.0");
+    EXPECT_EQ(about.lblVersion()->text(), "version 2.1");
     EXPECT_EQ(about.lblDescription(0)->text(),
               "Vexmere designs challenging and exciting three-dimentional mazes on the fly. Find them too difficult? "
               "The program can even solve each maze upon request.");

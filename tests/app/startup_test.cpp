@@ -52,7 +52,7 @@ TEST(GameCommandLine, VersionNamesTheGameItsVersionAndItsLicenceWithoutADisplay)
         EXPECT_EQ(run.Status, 0);
         EXPECT_EQ(run.Err, "");
         const std::vector<std::string> expected = {
-            "Vexmere 2.0",
+            "Vexmere 2.1",
             "Copyright \u00a9 2026 the Vexmere developers. Free software under the MIT licence.",
             "Licence text: " + folder + "/License.txt",
         };

@@ -172,7 +172,7 @@ TEST(MazeTool, VersionPrintsTheProjectVersionAlone) {
     const ToolRun run = RunTool({"--version"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, "vexmere-maze 2.0\n");
+    EXPECT_EQ(run.Out, "vexmere-maze 2.1\n");
 }
 
 struct BadInput {
