@@ -21,16 +21,20 @@ namespace {
 constexpr int ProblemLines = 6;
 
 QString ShapeText(const MazeShape& shape, bool onScreen) {
-    const QString style = shape.Style == RoomStyle::Hex ? "Hexagonal rooms" : "Square rooms";
-    return style + ", " + QString::number(shape.Columns) + " \u00D7 " + QString::number(shape.Rows) +
-           (onScreen ? " (the maze on screen)" : "");
+    const QString columns = QString::number(shape.Columns);
+    const QString rows = QString::number(shape.Rows);
+    const QString size = shape.Style == RoomStyle::Hex
+                             ? BestTimesDialog::tr("Hexagonal rooms, %1 \u00D7 %2").arg(columns, rows)
+                             : BestTimesDialog::tr("Square rooms, %1 \u00D7 %2").arg(columns, rows);
+    return onScreen ? BestTimesDialog::tr("%1 (the maze on screen)").arg(size) : size;
 }
 
 QString SecondsText(std::int64_t milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
 
 QString FinishedText(std::int64_t finishedAt, bool newest) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(finishedAt).toLocalTime();
-    return QLocale().toString(local, QLocale::ShortFormat) + (newest ? "  (newest)" : "");
+    const QString date = QLocale().toString(local, QLocale::ShortFormat);
+    return newest ? BestTimesDialog::tr("%1  (newest)").arg(date) : date;
 }
 
 QTableWidgetItem* Cell(const QString& text, bool newest) {
@@ -48,10 +52,15 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
                                  const QString& problems, QWidget* parent)
     : QDialog(parent), records_(std::move(records)), shapeList_(ShapesToShow(records_, onScreen)),
       shapes_(new QComboBox), table_(new QTableWidget(0, BestTimesColumns)), empty_(new QLabel),
-      playAgain_(new QPushButton("&Play Again")) {
-    setWindowTitle("Best Times");
+      playAgain_(new QPushButton(tr("&Play Again"))) {
+    setObjectName("BestTimesDialog");
+    setWindowTitle(tr("Best Times"));
+    shapes_->setObjectName("ShapeBox");
+    table_->setObjectName("Table");
+    empty_->setObjectName("EmptyLabel");
+    playAgain_->setObjectName("PlayAgainButton");
     for (const MazeShape& shape : shapeList_) shapes_->addItem(ShapeText(shape, onScreen && shape == *onScreen));
-    table_->setHorizontalHeaderLabels({"Rank", "Seconds", "Code", "Finished"});
+    table_->setHorizontalHeaderLabels({tr("Rank"), tr("Seconds"), tr("Code"), tr("Finished")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,6 +68,7 @@ BestTimesDialog::BestTimesDialog(std::vector<BestTime> records, const std::optio
     table_->horizontalHeader()->setSectionResizeMode(FinishedColumn, QHeaderView::Stretch);
     empty_->setWordWrap(true);
     auto* problemLabel = new QLabel;
+    problemLabel->setObjectName("ProblemLabel");
     problemLabel->setWordWrap(true);
     problemLabel->setVisible(!problems.isEmpty());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -102,9 +112,9 @@ void BestTimesDialog::ShowShape(int index) {
     }
     if (newest < shown_.size()) table_->selectRow(static_cast<int>(newest));
     playAgain_->setEnabled(newest < shown_.size());
-    empty_->setText(shown_.empty() ? "No best times for mazes of this style and size yet. Walk one to the exit "
-                                     "without Solve to set one."
-                                   : "");
+    empty_->setText(shown_.empty() ? tr("No best times for mazes of this style and size yet. Walk one to the exit "
+                                        "without Solve to set one.")
+                                   : QString());
     empty_->setVisible(shown_.empty());
 }
 

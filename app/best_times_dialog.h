@@ -1,4 +1,5 @@
-// File > Best Times…: the ten best times of each style and size of maze, with the maze on screen's size first.
+// File > Best Times…: the ten best times of each style and size of maze, with the maze on screen's size first. Its
+// controls are named ProblemLabel, ShapeBox, Table, EmptyLabel and PlayAgainButton.
 #pragma once
 
 #include <QDialog>
@@ -26,11 +27,6 @@ public:
 
     // The code of the entry Play Again was pressed for; empty if it was not.
     const QString& ChosenCode() const { return chosen_; }
-
-    QComboBox* ShapeBox() const { return shapes_; }
-    QTableWidget* Table() const { return table_; }
-    QLabel* EmptyLabel() const { return empty_; }
-    QPushButton* PlayAgainButton() const { return playAgain_; }
 
 private:
     void ShowShape(int index);

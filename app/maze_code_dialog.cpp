@@ -19,20 +19,24 @@ constexpr int ProblemLines = 8;
 
 MazeCodeDialog::MazeCodeDialog(const QString& code, std::function<QString(const QString&)> check, QWidget* parent)
     : QDialog(parent), check_(std::move(check)), edit_(new QLineEdit(code)), problem_(new QLabel) {
-    setWindowTitle("Open Maze Code");
-    auto* about = new QLabel(
-        "A maze code names one maze: the room style (H for hexagonal, S for square), the columns and rows of rooms, "
-        "and the eight digits it is built from, as in H51x23-36470322.");
+    setObjectName("MazeCodeDialog");
+    setWindowTitle(tr("Open Maze Code"));
+    auto* about =
+        new QLabel(tr("A maze code names one maze: the room style (H for hexagonal, S for square), the "
+                      "columns and rows of rooms, and the eight digits it is built from, as in "
+                      "H51x23-36470322."));
     about->setWordWrap(true);
-    auto* prompt = new QLabel("&Maze code:");
+    auto* prompt = new QLabel(tr("&Maze code:"));
+    edit_->setObjectName("CodeEdit");
+    problem_->setObjectName("ProblemLabel");
     prompt->setBuddy(edit_);
     edit_->selectAll();
     problem_->setWordWrap(true);
     problem_->setStyleSheet("color: #b00000");
     problem_->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    cancel_ = buttons->button(QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("OkButton");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelButton");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // The reason belongs to the code it was given for.

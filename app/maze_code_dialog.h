@@ -1,4 +1,5 @@
-// File > Open Maze Code…: a code to type or paste, checked when OK is pressed.
+// File > Open Maze Code…: a code to type or paste, checked when OK is pressed. Its controls are named CodeEdit,
+// ProblemLabel, OkButton and CancelButton.
 #pragma once
 
 #include <QDialog>
@@ -6,7 +7,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace vexmere {
 
@@ -18,10 +18,6 @@ public:
 
     // The code entered, without blanks around it.
     QString Code() const;
-    QLineEdit* CodeEdit() const { return edit_; }
-    QLabel* ProblemLabel() const { return problem_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
 
     // Closes the dialog only for a code that can be opened; for any other, it says why and stays open.
     void accept() override;
@@ -30,8 +26,6 @@ private:
     std::function<QString(const QString&)> check_;
     QLineEdit* edit_;
     QLabel* problem_;
-    QPushButton* ok_;
-    QPushButton* cancel_;
 };
 
 }  // namespace vexmere

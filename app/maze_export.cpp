@@ -25,17 +25,17 @@ namespace {
 constexpr int SolutionIndent = 20;  // pixels, to show that the solution belongs to the plan
 
 struct FileKind {
-    QString Title;
+    const char* Title;
     QStringList Filters;
     QStringList Suffixes;                         // one per filter, the first the default
     QStandardPaths::StandardLocation Folders[2];  // where the dialog opens, the first that exists
 };
 
-const FileKind PlanFiles{"Export the Plan",
+const FileKind PlanFiles{QT_TRANSLATE_NOOP("vexmere::ExportDialog", "Export the Plan"),
                          {"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)"},
                          {"pdf", "svg", "png"},
                          {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}};
-const FileKind PictureFiles{"Export the Picture",
+const FileKind PictureFiles{QT_TRANSLATE_NOOP("vexmere::ExportDialog", "Export the Picture"),
                             {"PNG (*.png)", "SVG (*.svg)"},
                             {"png", "svg"},
                             {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}};
@@ -52,7 +52,7 @@ QString StartFolder(const FileKind& kind) {
 
 // A name in the kind's folder after the maze's code; a name typed without an extension gets the chosen filter's.
 QString AskFileName(const FileKind& kind, const QString& code, QWidget* parent) {
-    QFileDialog dialog(parent, kind.Title);
+    QFileDialog dialog(parent, ExportDialog::tr(kind.Title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(kind.Filters);
     dialog.setDefaultSuffix(kind.Suffixes.front());
@@ -68,7 +68,7 @@ QString AskFileName(const FileKind& kind, const QString& code, QWidget* parent) 
 // An A4 page at 300 dots per inch, turned to the plan's shape.
 std::optional<QString> WritePlan(const QString& fileName, const MazePlan& plan) {
     const std::optional<PlanFormat> format = PlanFormatOf(fileName);
-    if (!format) return QString("a plan is written as .pdf, .svg or .png");
+    if (!format) return ExportDialog::tr("a plan is written as .pdf, .svg or .png");
     QSize pixels = DefaultPlanPixels;
     if (PlanOrientation(plan) == QPageLayout::Landscape) pixels.transpose();
     return WritePlanFile(fileName, *format, plan, pixels);
@@ -83,17 +83,21 @@ std::optional<QString> WritePicture(const QString& fileName, const MazeView& vie
     if (suffix == "svg")
         return WriteWholeFile(fileName,
                               [&](QIODevice& device) { return WritePictureSvg(device, view, picture, twips); });
-    return QString("the picture is written as .png or .svg");
+    return ExportDialog::tr("the picture is written as .png or .svg");
 }
 
 }  // namespace
 
 ExportDialog::ExportDialog(bool pictureFinished, QWidget* parent)
-    : QDialog(parent), planChoice_(new QRadioButton("The &plan of the maze, for printing (PDF, SVG or PNG)", this)),
-      solutionChoice_(new QCheckBox("With the &solution", this)),
-      pictureChoice_(new QRadioButton("The p&icture as shown (PNG or SVG)", this)),
+    : QDialog(parent), planChoice_(new QRadioButton(tr("The &plan of the maze, for printing (PDF, SVG or PNG)"), this)),
+      solutionChoice_(new QCheckBox(tr("With the &solution"), this)),
+      pictureChoice_(new QRadioButton(tr("The p&icture as shown (PNG or SVG)"), this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-    setWindowTitle("Export");
+    setObjectName("ExportDialog");
+    setWindowTitle(tr("Export"));
+    planChoice_->setObjectName("PlanChoice");
+    solutionChoice_->setObjectName("SolutionChoice");
+    pictureChoice_->setObjectName("PictureChoice");
     planChoice_->setChecked(true);
     pictureChoice_->setEnabled(pictureFinished);
     connect(planChoice_, &QRadioButton::toggled, solutionChoice_, &QCheckBox::setEnabled);
@@ -121,9 +125,9 @@ void ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWi
     const std::optional<QString> why =
         planChosen ? WritePlan(fileName, plan) : WritePicture(fileName, view, picture, twips);
     if (why)
-        QMessageBox::warning(
-            parent, "Export",
-            "Vexmere could not write \u201C" + QDir::toNativeSeparators(fileName) + "\u201D: " + *why + ".");
+        QMessageBox::warning(parent, ExportDialog::tr("Export"),
+                             ExportDialog::tr("Vexmere could not write \u201C%1\u201D: %2.")
+                                 .arg(QDir::toNativeSeparators(fileName), *why));
 }
 
 }  // namespace vexmere

@@ -1,6 +1,7 @@
 // Printing the plan through QPrintPreviewDialog, with the choice of a solution page in its tool bar.
 #include "maze_print.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -19,12 +20,14 @@ void PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
                                         PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, true)};
     QPrinter printer(QPrinter::HighResolution);
     // Also the name the print dialog suggests for a PDF file.
-    printer.setDocName("Vexmere maze " + QString::fromStdString(pages[0].Code));
+    printer.setDocName(
+        QCoreApplication::translate("PlanFile", "Vexmere maze %1").arg(QString::fromStdString(pages[0].Code)));
     printer.setPageOrientation(PlanOrientation(pages[0]));
     QPrintPreviewDialog preview(&printer, parent);
     auto* pagesChoice = new QComboBox(&preview);
     pagesChoice->setObjectName("pagesChoice");
-    pagesChoice->addItems({"The maze alone", "The maze, then its solution"});
+    pagesChoice->addItems({QCoreApplication::translate("MazePrint", "The maze alone"),
+                           QCoreApplication::translate("MazePrint", "The maze, then its solution")});
     preview.findChild<QToolBar*>()->addWidget(pagesChoice);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         PaintPlanPages(*target, std::span(pages).first(static_cast<std::size_t>(pagesChoice->currentIndex()) + 1));

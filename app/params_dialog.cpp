@@ -23,8 +23,9 @@ constexpr BarRange WallHeightRange{20, 400, 38, 200};
 constexpr double DialogWidthTwips = 5775;
 constexpr double DialogHeightTwips = 1770;
 
-QScrollBar* MakeBar(const BarRange& range, QWidget* parent) {
+QScrollBar* MakeBar(const char* name, const BarRange& range, QWidget* parent) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
     bar->setRange(range.minimum, range.maximum);
     bar->setPageStep(range.largeChange);
     bar->setSingleStep(1);
@@ -46,27 +47,31 @@ int BarValue(double parameter, const BarRange& range) {
 
 ParamsDialog::ParamsDialog(const MazeParameters& params, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle("Parameters");
+    setObjectName("frmParms");
+    setWindowTitle(tr("Parameters"));
     setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips));
     CreateControls();
     Form_Load(params);
 }
 
 void ParamsDialog::CreateControls() {
-    static constexpr const char* Captions[] = {
-        "Absolute wall length:", "Relative thickness of walls:", "Relative height of Walls:"};
-    hsbAbsWallLength_ = MakeBar(WallLengthRange, this);
-    hsbRelWallThickness_ = MakeBar(WallThicknessRange, this);
-    hsbRelWallHeight_ = MakeBar(WallHeightRange, this);
+    const QString captions[] = {tr("Absolute wall length:"), tr("Relative thickness of walls:"),
+                                tr("Relative height of Walls:")};
+    hsbAbsWallLength_ = MakeBar("hsbAbsWallLength", WallLengthRange, this);
+    hsbRelWallThickness_ = MakeBar("hsbRelWallThickness", WallThicknessRange, this);
+    hsbRelWallHeight_ = MakeBar("hsbRelWallHeight", WallHeightRange, this);
     QScrollBar* bars[] = {hsbAbsWallLength_, hsbRelWallThickness_, hsbRelWallHeight_};
 
-    cmdOk_ = new QPushButton("OK", this);
+    cmdOk_ = new QPushButton(tr("OK"), this);
+    cmdOk_->setObjectName("cmdOk");
     QFont bold = cmdOk_->font();
     bold.setBold(true);
     cmdOk_->setFont(bold);
     cmdOk_->setDefault(true);
-    cmdDefaults_ = new QPushButton("Defaults", this);
-    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdDefaults_ = new QPushButton(tr("Defaults"), this);
+    cmdDefaults_->setObjectName("cmdDefaults");
+    cmdCancel_ = new QPushButton(tr("Cancel"), this);
+    cmdCancel_->setObjectName("cmdCancel");
     QPushButton* buttons[] = {cmdOk_, cmdDefaults_, cmdCancel_};
 
     auto* grid = new QGridLayout(this);
@@ -74,9 +79,10 @@ void ParamsDialog::CreateControls() {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
     for (int row = 0; row < 3; ++row) {
-        labels_[row] = new QLabel(Captions[row], this);
-        labels_[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(labels_[row], row, 0);
+        auto* label = new QLabel(captions[row], this);
+        label->setObjectName("Label" + QString::number(row + 1));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, row, 0);
         grid->addWidget(bars[row], row, 1);
         grid->addWidget(buttons[row], row, 2);
     }

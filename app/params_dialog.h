@@ -1,11 +1,12 @@
-// frmParms: the modal dialog that sets the wall length, the wall thickness and the wall height.
+// frmParms: the modal dialog that sets the wall length, the wall thickness and the wall height. Its controls carry
+// their form names as object names: Label1 to Label3, hsbAbsWallLength, hsbRelWallThickness, hsbRelWallHeight,
+// cmdOk, cmdDefaults and cmdCancel.
 #pragma once
 
 #include <QDialog>
 #include "maze_view.h"
 #include "parameters.h"
 
-class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -21,21 +22,11 @@ public:
     WallBars OpenedBars() const { return {InitialWallLength, InitialWallThickness, InitialWallHeight}; }
     WallBars ChosenBars() const;
 
-    // The controls, by their names, for tests.
-    QScrollBar* hsbAbsWallLength() const { return hsbAbsWallLength_; }
-    QScrollBar* hsbRelWallThickness() const { return hsbRelWallThickness_; }
-    QScrollBar* hsbRelWallHeight() const { return hsbRelWallHeight_; }
-    QPushButton* cmdOk() const { return cmdOk_; }
-    QPushButton* cmdDefaults() const { return cmdDefaults_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
-    QLabel* Label(int index) const { return labels_[index]; }
-
 private:
     void CreateControls();
     void Form_Load(const MazeParameters& params);
     void cmdDefaults_Click();
 
-    QLabel* labels_[3] = {};
     QScrollBar* hsbAbsWallLength_ = nullptr;
     QScrollBar* hsbRelWallThickness_ = nullptr;
     QScrollBar* hsbRelWallHeight_ = nullptr;

@@ -1,6 +1,7 @@
 // The plan's files, each written through a QSaveFile.
 #include "plan_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -15,7 +16,9 @@ namespace vexmere {
 
 namespace {
 
-QString TitleOf(const MazePlan& plan) { return "Vexmere maze " + QString::fromStdString(plan.Code); }
+QString TitleOf(const MazePlan& plan) {
+    return QCoreApplication::translate("PlanFile", "Vexmere maze %1").arg(QString::fromStdString(plan.Code));
+}
 
 bool WritePdf(QIODevice& device, const MazePlan& plan) {
     QPdfWriter writer(&device);
@@ -64,11 +67,13 @@ std::optional<PlanFormat> PlanFormatOf(const QString& fileName) {
 
 std::optional<QString> WriteWholeFile(const QString& fileName, const std::function<bool(QIODevice&)>& write) {
     const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile()) return QString("it is not a regular file");
+    if (target.exists() && !target.isFile()) return QCoreApplication::translate("PlanFile", "it is not a regular file");
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (!write(file)) {
-        const QString why = file.error() == QFileDevice::NoError ? "it could not be drawn" : file.errorString();
+        const QString why = file.error() == QFileDevice::NoError
+                                ? QCoreApplication::translate("PlanFile", "it could not be drawn")
+                                : file.errorString();
         file.cancelWriting();
         return why;
     }

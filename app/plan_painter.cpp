@@ -1,6 +1,7 @@
 // The plan on a page: fitted with margins, drawn in plan units through one transform.
 #include "plan_painter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainterPath>
 #include <QPen>
@@ -66,6 +67,16 @@ void PaintArrows(QPainter& painter, const MazePlan& plan, double scale) {
     }
 }
 
+// "S15x9-00001234    15 columns, 9 rows, 135 rooms"
+QString FooterOf(const MazePlan& plan) {
+    const auto counted = [](const char* text, int n) {
+        return QCoreApplication::translate("MazePlan", text, nullptr, n);
+    };
+    return QCoreApplication::translate("MazePlan", "%1    %2, %3, %4")
+        .arg(QString::fromStdString(plan.Code), counted("%n columns", plan.Columns), counted("%n rows", plan.Rows),
+             counted("%n rooms", plan.Rooms));
+}
+
 void PaintFooter(QPainter& painter, const MazePlan& plan, const QRectF& page) {
     const double margin = MarginShare * ShorterSide(page);
     const double text = TextShare * ShorterSide(page);
@@ -75,7 +86,7 @@ void PaintFooter(QPainter& painter, const MazePlan& plan, const QRectF& page) {
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QRectF line(page.left() + margin, page.bottom() - margin - 1.5 * text, page.width() - 2 * margin, 1.5 * text);
-    painter.drawText(line, Qt::AlignCenter, QString::fromStdString(plan.Footer));
+    painter.drawText(line, Qt::AlignCenter, FooterOf(plan));
 }
 
 }  // namespace

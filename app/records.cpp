@@ -133,8 +133,11 @@ std::optional<QString> RecordsFile::UsableFile() {
     const QFileInfo info(path_);
     if (info.exists() && info.isFile()) return info.canonicalFilePath();
     if (!info.exists() && !info.isSymLink() && !path_.isEmpty()) return path_;
-    Note(path_.isEmpty() ? "Best times are not kept: there is no folder for the game's data."
-                         : "Best times are not kept: " + path_ + " is not a regular file.");
+    Note(path_.isEmpty()
+             ? QCoreApplication::translate("RecordsFile",
+                                           "Best times are not kept: there is no folder for the game's data.")
+             : QCoreApplication::translate("RecordsFile", "Best times are not kept: %1 is not a regular file.")
+                   .arg(path_));
     return std::nullopt;
 }
 
@@ -193,18 +196,29 @@ std::optional<std::vector<BestTime>> RecordsFile::Read(const QString& file, bool
     }
     if (!mayRepair) return std::nullopt;
     // A new file is started only once the old one is safe under another name.
-    if (!SetAside(file, opened ? "was damaged" : "could not be read")) return std::nullopt;
+    if (!SetAside(file, opened)) return std::nullopt;
     Write(file, {});
     return std::vector<BestTime>();
 }
 
-bool RecordsFile::SetAside(const QString& file, const QString& what) {
+bool RecordsFile::SetAside(const QString& file, bool damaged) {
     const QString aside = FreeName(file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
     if (!QFile::rename(file, aside)) {
-        Note("The best times file " + file + " " + what + " and could not be set aside; no best times are kept.");
+        Note((damaged ? QCoreApplication::translate("RecordsFile",
+                                                    "The best times file %1 was damaged and could not be "
+                                                    "set aside; no best times are kept.")
+                      : QCoreApplication::translate("RecordsFile",
+                                                    "The best times file %1 could not be read and could "
+                                                    "not be set aside; no best times are kept."))
+                 .arg(file));
         return false;
     }
-    Note("The best times file " + what + ". It was kept as " + aside + " and a new one started.");
+    Note((damaged
+              ? QCoreApplication::translate("RecordsFile",
+                                            "The best times file was damaged. It was kept as %1 and a new one started.")
+              : QCoreApplication::translate(
+                    "RecordsFile", "The best times file could not be read. It was kept as %1 and a new one started."))
+             .arg(aside));
     return true;
 }
 
@@ -215,7 +229,7 @@ bool RecordsFile::Write(const QString& file, const std::vector<BestTime>& record
     const bool written = output.open(QIODevice::WriteOnly) && output.write(text) == text.size();
     if (!written) output.cancelWriting();
     if (written && !CommitWhole(output)) return true;
-    Note("The best times could not be written to " + file + ".");
+    Note(QCoreApplication::translate("RecordsFile", "The best times could not be written to %1.").arg(file));
     return false;
 }
 

@@ -54,7 +54,7 @@ private:
     bool Lock(QLockFile& lock, const QString& file);
     bool WriteHeld();
     std::optional<std::vector<BestTime>> Read(const QString& file, bool mayRepair);
-    bool SetAside(const QString& file, const QString& what);
+    bool SetAside(const QString& file, bool damaged);
     bool Write(const QString& file, const std::vector<BestTime>& records);
     void Note(const QString& problem);
 

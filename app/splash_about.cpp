@@ -51,6 +51,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
     return label;
 }
 
+// The form's control names, as the controls' object names.
+void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
+    for (const auto& [control, name] : controls) control->setObjectName(name);
+}
+
 // ---- Splash window --------------------------------------------------------------------------
 
 constexpr double SplashWidthTwips = 7050;
@@ -66,9 +71,10 @@ const QColor LightGrey(192, 192, 192);
 constexpr double AboutWidthTwips = 5355;
 constexpr double AboutHeightTwips = 4140;
 
-constexpr char Description[] =
+constexpr char Description[] = QT_TRANSLATE_NOOP(
+    "vexmere::AboutWindow",
     "Vexmere designs challenging and exciting three-dimentional mazes on the fly. Find them too difficult? "
-    "The program can even solve each maze upon request.";
+    "The program can even solve each maze upon request.");
 
 QFont LinkFont(const char* family, double points) {
     QFont font = NamedFont(family, points, true);
@@ -107,6 +113,7 @@ void MakeLine(QWidget* parent, const QRect& geometry, const QColor& colour) {
 
 SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), openMainWindow_(std::move(openMainWindow)) {
+    setObjectName("frmSplash");
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
@@ -130,17 +137,27 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     imgLogo_->setScaledContents(true);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    lblLicenseTo_ = MakeLabel(frame1_, "Freeware", NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
-    lblCompanyProduct_ = MakeLabel(frame1_, "Here's the", NamedFont("Arial Black", 18), {3120, 780, 3600, 510});
-    lblProductName_ = MakeLabel(frame1_, "Vexmere", NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
-    lblVersion_ = MakeLabel(frame1_, QString("Version %1").arg(ProgramVersion), NamedFont("Arial Black", 12, true),
+    lblLicenseTo_ = MakeLabel(frame1_, tr("Freeware"), NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
+    lblCompanyProduct_ = MakeLabel(frame1_, tr("Here's the"), NamedFont("Arial Black", 18), {3120, 780, 3600, 510});
+    lblProductName_ = MakeLabel(frame1_, tr("Vexmere"), NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
+    lblVersion_ = MakeLabel(frame1_, tr("Version %1").arg(ProgramVersion), NamedFont("Arial Black", 12, true),
                             {3120, 2100, 3600, 360}, right);
     lblCopyright_ =
-        MakeLabel(frame1_, shell_text::OwnerLine, NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255}, right);
-    lblCompany_ = MakeLabel(frame1_, shell_text::CompanyLine, NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
+        MakeLabel(frame1_, tr(shell_text::OwnerLine), NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255}, right);
+    lblCompany_ =
+        MakeLabel(frame1_, tr(shell_text::CompanyLine), NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
     lblCompany_->hide();
-    lblWarning_ = MakeLabel(frame1_, shell_text::SplashNotice, NamedFont("Arial", 6, true), {120, 3360, 6750, 300},
+    lblWarning_ = MakeLabel(frame1_, tr(shell_text::SplashNotice), NamedFont("Arial", 6, true), {120, 3360, 6750, 300},
                             Qt::AlignHCenter | Qt::AlignTop);
+    NameControls({{frame1_, "Frame1"},
+                  {imgLogo_, "imgLogo"},
+                  {lblLicenseTo_, "lblLicenseTo"},
+                  {lblCompanyProduct_, "lblCompanyProduct"},
+                  {lblProductName_, "lblProductName"},
+                  {lblVersion_, "lblVersion"},
+                  {lblCopyright_, "lblCopyright"},
+                  {lblCompany_, "lblCompany"},
+                  {lblWarning_, "lblWarning"}});
     SetTextColour(lblCompanyProduct_, Grey);
     SetTextColour(lblProductName_, Qt::white);
     SetTextColour(lblCopyright_, Qt::white);
@@ -214,7 +231,8 @@ QString FindLicenseFile(const QStringList& folders) {
 AboutWindow::AboutWindow(QWidget* parent, DesktopLauncher launcher, QStringList licenseFolders)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       launcher_(std::move(launcher)), licenseFolders_(std::move(licenseFolders)) {
-    setWindowTitle("About Vexmere");
+    setObjectName("frmAbout");
+    setWindowTitle(tr("About Vexmere"));
     setFixedSize(PixelSize(*this, AboutWidthTwips, AboutHeightTwips));
     CreateControls();
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -236,15 +254,15 @@ void AboutWindow::CreateControls() {
     MakeLine(frame2_, {icon.right(), icon.top(), 1, icon.height()}, Grey);
     MakeLine(frame2_, {icon.left(), icon.bottom(), icon.width(), 1}, Grey);
 
-    lblTitle_ = MakeLabel(frame2_, "Vexmere", NamedFont("Verdana", 8.25, true), {900, 240, 4000, 270});
+    lblTitle_ = MakeLabel(frame2_, tr("Vexmere"), NamedFont("Verdana", 8.25, true), {900, 240, 4000, 270});
     QFont italic = NamedFont("Verdana", 6.75);
     italic.setItalic(true);
-    lblVersion_ = MakeLabel(frame2_, QString("version %1").arg(ProgramVersion), italic, {900, 510, 4000, 240});
+    lblVersion_ = MakeLabel(frame2_, tr("version %1").arg(ProgramVersion), italic, {900, 510, 4000, 240});
     MakeRule(frame2_, {105, 840, 4965, 60});
 
     const QFont small = NamedFont("Verdana", 6.75);
-    lblDescription_[0] = MakeLabel(frame2_, Description, small, {210, 990, 4800, 720});
-    lblDescription_[1] = MakeLabel(frame2_, shell_text::Credit, small, {210, 1740, 4800, 255});
+    lblDescription_[0] = MakeLabel(frame2_, tr(Description), small, {210, 990, 4800, 720});
+    lblDescription_[1] = MakeLabel(frame2_, tr(shell_text::Credit), small, {210, 1740, 4800, 255});
     for (QLabel* label : lblDescription_) {
         label->setWordWrap(true);
         label->setMouseTracking(true);
@@ -252,30 +270,42 @@ void AboutWindow::CreateControls() {
 
     const auto& contacts = shell_text::Contacts;
     const QFont names = LinkFont("Verdana", 6.75);
-    lblOstrin_ = MakeLink(frame2_, contacts[0].name, QString("Write to %1").arg(contacts[0].name), names,
-                          {210, 2010, 2200, 240});
-    lblPellam_ = MakeLink(frame2_, contacts[1].name, QString("Write to %1").arg(contacts[1].name), names,
-                          {2520, 2010, 2200, 240});
+    lblOstrin_ =
+        MakeLink(frame2_, contacts[0].name, tr("Write to %1").arg(contacts[0].name), names, {210, 2010, 2200, 240});
+    lblPellam_ =
+        MakeLink(frame2_, contacts[1].name, tr("Write to %1").arg(contacts[1].name), names, {2520, 2010, 2200, 240});
     MakeRule(frame2_, {105, 2370, 4965, 60});
 
-    lblDisclaimer_ = MakeLabel(frame2_, shell_text::Disclaimer, NamedFont("Arial", 6), {210, 2520, 3210, 1080});
+    lblDisclaimer_ = MakeLabel(frame2_, tr(shell_text::Disclaimer), NamedFont("Arial", 6), {210, 2520, 3210, 1080});
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setMouseTracking(true);
 
     // OK first, so it has the focus and takes Enter when the window opens.
-    cmdOK_ = new QPushButton("OK", frame2_);
+    cmdOK_ = new QPushButton(tr("OK"), frame2_);
     QFont bold = cmdOK_->font();
     bold.setBold(true);
     cmdOK_->setFont(bold);
     cmdOK_->setDefault(true);
-    cmdOK_->setToolTip("Close");
+    cmdOK_->setToolTip(tr("Close"));
     Place(cmdOK_, {3600, 2580, 1440, 375});
-    cmdSysInfo_ = new QPushButton("&System Info...", frame2_);
-    cmdSysInfo_->setToolTip("View System Information");
+    cmdSysInfo_ = new QPushButton(tr("&System Info..."), frame2_);
+    cmdSysInfo_->setToolTip(tr("View System Information"));
     Place(cmdSysInfo_, {3600, 3060, 1440, 375});
 
-    lblLicense_ =
-        MakeLink(frame2_, "License Agreement", "View License Agreement", LinkFont("Arial", 6), {210, 3630, 2400, 210});
+    lblLicense_ = MakeLink(frame2_, tr("License Agreement"), tr("View License Agreement"), LinkFont("Arial", 6),
+                           {210, 3630, 2400, 210});
+    NameControls({{frame2_, "Frame2"},
+                  {picIcon_, "picIcon"},
+                  {lblTitle_, "lblTitle"},
+                  {lblVersion_, "lblVersion"},
+                  {lblDescription_[0], "lblDescription0"},
+                  {lblDescription_[1], "lblDescription1"},
+                  {lblOstrin_, "lblOstrin"},
+                  {lblPellam_, "lblPellam"},
+                  {lblDisclaimer_, "lblDisclaimer"},
+                  {cmdOK_, "cmdOK"},
+                  {cmdSysInfo_, "cmdSysInfo"},
+                  {lblLicense_, "lblLicense"}});
 
     for (QWidget* watched : std::initializer_list<QWidget*>{frame2_, lblDescription_[0], lblDescription_[1],
                                                             lblDisclaimer_, lblOstrin_, lblPellam_, lblLicense_})
@@ -334,8 +364,8 @@ void AboutWindow::OpenLicense() {
 }
 
 void AboutWindow::StartSysInfo() {
-    QMessageBox box(QMessageBox::NoIcon, "Vexmere", "System Information Is Unavailable At This Time", QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Vexmere"), tr("System Information Is Unavailable At This Time"),
+                    QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <QtGlobal>
 #include <array>
 #include <functional>
 
@@ -17,14 +18,16 @@ namespace vexmere {
 
 // The texts of our own on the two windows, and whom the About window's name links write to.
 namespace shell_text {
-inline constexpr char OwnerLine[] = "by the Vexmere developers";
-inline constexpr char CompanyLine[] = "The Vexmere developers";
-inline constexpr char SplashNotice[] =
-    "Copyright \u00a9 2026 the Vexmere developers. Free software under the MIT licence.";
-inline constexpr char Credit[] = "Designed and written by the Vexmere developers. Write to us:";
-inline constexpr char Disclaimer[] =
+inline constexpr char OwnerLine[] = QT_TRANSLATE_NOOP("vexmere::SplashWindow", "by the Vexmere developers");
+inline constexpr char CompanyLine[] = QT_TRANSLATE_NOOP("vexmere::SplashWindow", "The Vexmere developers");
+inline constexpr char SplashNotice[] = QT_TRANSLATE_NOOP(
+    "vexmere::SplashWindow", "Copyright \u00a9 2026 the Vexmere developers. Free software under the MIT licence.");
+inline constexpr char Credit[] =
+    QT_TRANSLATE_NOOP("vexmere::AboutWindow", "Designed and written by the Vexmere developers. Write to us:");
+inline constexpr char Disclaimer[] = QT_TRANSLATE_NOOP(
+    "vexmere::AboutWindow",
     "Copyright \u00a9 2026 the Vexmere developers. This program is provided as is, without warranty of any "
-    "kind. You may use, copy, change and share it under the terms of the licence agreement.";
+    "kind. You may use, copy, change and share it under the terms of the licence agreement.");
 struct Contact {
     const char* name;
     const char* address;

@@ -23,9 +23,15 @@ struct PartLook {
 };
 
 constexpr std::array<PartLook, TrackPartCount> Parts{{
-    {"&Forward track:", "Forward track sample", "Forward Track Colour", &TrackColours::Advance},
-    {"&Backed-out track:", "Backed-out track sample", "Backed-out Track Colour", &TrackColours::Backout},
-    {"S&olution:", "Solution sample", "Solution Colour", &TrackColours::Solution},
+    {QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "&Forward track:"),
+     QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "Forward track sample"),
+     QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "Forward Track Colour"), &TrackColours::Advance},
+    {QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "&Backed-out track:"),
+     QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "Backed-out track sample"),
+     QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "Backed-out Track Colour"), &TrackColours::Backout},
+    {QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "S&olution:"),
+     QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "Solution sample"),
+     QT_TRANSLATE_NOOP("vexmere::TrackColoursDialog", "Solution Colour"), &TrackColours::Solution},
 }};
 
 // The darkest face, the floor, a light face and the tops: the greys a track line crosses.
@@ -48,7 +54,8 @@ Rgb FromDirectColour(std::uint32_t colour) {
 
 TrackColoursDialog::TrackColoursDialog(const MazeView& view, QWidget* parent)
     : QDialog(parent), colours_(TrackColoursOf(view.Params)) {
-    setWindowTitle("Track Colours");
+    setObjectName("TrackColoursDialog");
+    setWindowTitle(tr("Track Colours"));
     for (std::size_t i = 0; i < greys_.size(); ++i)
         greys_[i] = FromDirectColour(view.Shades.ShadeColors[static_cast<std::size_t>(SampleShades[i])]);
     CreateControls();
@@ -58,20 +65,23 @@ TrackColoursDialog::TrackColoursDialog(const MazeView& view, QWidget* parent)
 void TrackColoursDialog::CreateControls() {
     auto* grid = new QGridLayout(this);
     presets_ = new QComboBox(this);
+    presets_->setObjectName("Presets");
     for (const TrackColourPreset& preset : TrackColourPresets) presets_->addItem(NameOf(preset.Name));
     // Shown while the colours are no preset's.
-    presets_->setPlaceholderText("Custom");
-    auto* presetLabel = new QLabel("&Preset:", this);
+    presets_->setPlaceholderText(tr("Custom"));
+    auto* presetLabel = new QLabel(tr("&Preset:"), this);
     presetLabel->setBuddy(presets_);
     grid->addWidget(presetLabel, 0, 0);
     grid->addWidget(presets_, 0, 1, 1, 2);
     connect(presets_, &QComboBox::currentIndexChanged, this, &TrackColoursDialog::ChoosePreset);
 
     for (int part = 0; part < TrackPartCount; ++part) {
-        auto* caption = new QLabel(Parts[part].caption, this);
+        auto* caption = new QLabel(tr(Parts[part].caption), this);
         samples_[part] = new QLabel(this);
-        samples_[part]->setAccessibleName(Parts[part].sampleName);
-        chooseButtons_[part] = new QPushButton("Choose…", this);
+        samples_[part]->setObjectName("Sample" + QString::number(part));
+        samples_[part]->setAccessibleName(tr(Parts[part].sampleName));
+        chooseButtons_[part] = new QPushButton(tr("Choose…"), this);
+        chooseButtons_[part]->setObjectName("ChooseButton" + QString::number(part));
         caption->setBuddy(chooseButtons_[part]);
         grid->addWidget(caption, part + 1, 0);
         grid->addWidget(samples_[part], part + 1, 1);
@@ -81,14 +91,12 @@ void TrackColoursDialog::CreateControls() {
     }
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setObjectName("OkButton");
+    buttons_->button(QDialogButtonBox::Cancel)->setObjectName("CancelButton");
     grid->addWidget(buttons_, TrackPartCount + 1, 0, 1, 3);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
-
-QPushButton* TrackColoursDialog::OkButton() const { return buttons_->button(QDialogButtonBox::Ok); }
-
-QPushButton* TrackColoursDialog::CancelButton() const { return buttons_->button(QDialogButtonBox::Cancel); }
 
 void TrackColoursDialog::ChoosePreset(int index) {
     if (index < 0) return;
@@ -99,7 +107,7 @@ void TrackColoursDialog::ChoosePreset(int index) {
 void TrackColoursDialog::PickColour(TrackPart part) {
     Rgb& colour = colours_.*Parts[part].colour;
     QColorDialog picker(ToQColor(colour), this);
-    picker.setWindowTitle(Parts[part].pickerTitle);
+    picker.setWindowTitle(tr(Parts[part].pickerTitle));
     if (picker.exec() != QDialog::Accepted) return;
     colour = FromQColor(picker.selectedColor());
     ShowColours();

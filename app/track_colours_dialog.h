@@ -1,4 +1,6 @@
-// The Track Colours dialog: a named set, or a colour of one's own, for each of the three track colours.
+// The Track Colours dialog: a named set, or a colour of one's own, for each of the three track colours. Its controls
+// are named Presets, Sample0 to Sample2 and ChooseButton0 to ChooseButton2 (in the order of TrackPart), OkButton
+// and CancelButton.
 #pragma once
 
 #include <QDialog>
@@ -26,13 +28,6 @@ public:
 
     // The colours as the dialog shows them.
     const TrackColours& Colours() const { return colours_; }
-
-    // The controls, for tests.
-    QComboBox* Presets() const { return presets_; }
-    QPushButton* ChooseButton(TrackPart part) const { return chooseButtons_[part]; }
-    QLabel* Sample(TrackPart part) const { return samples_[part]; }
-    QPushButton* OkButton() const;
-    QPushButton* CancelButton() const;
 
 private:
     void CreateControls();

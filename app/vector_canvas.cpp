@@ -1,6 +1,7 @@
 // Vector copies of the picture, drawn by the same drawing cycle as the picture itself.
 #include "vector_canvas.h"
 
+#include <QCoreApplication>
 #include <QPen>
 #include <QPoint>
 #include <QSvgGenerator>
@@ -46,7 +47,7 @@ bool WritePictureSvg(QIODevice& device, const MazeView& view, ImageCanvas& pictu
     generator.setOutputDevice(&device);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle("Vexmere maze");
+    generator.setTitle(QCoreApplication::translate("VectorCanvas", "Vexmere maze"));
     QPainter painter;
     if (!painter.begin(&generator)) return false;
     VectorCanvas canvas(picture, painter);

@@ -122,12 +122,6 @@ PlanArrow ArrowDownFrom(WorldPoint tail) {
             {tip, WorldPoint{tip.x - HeadHalfWidth, headBase}, {tip.x + HeadHalfWidth, headBase}}};
 }
 
-std::string FooterOf(RoomStyle style, PlanCounts counts, const std::string& code) {
-    const std::int32_t rooms = MazeRulesOf(style).SizeOf(counts.Columns, counts.Rows).NumRooms;
-    return code + "    " + std::to_string(counts.Columns) + " columns, " + std::to_string(counts.Rows) + " rows, " +
-           std::to_string(rooms) + " rooms";
-}
-
 }  // namespace
 
 MazePlan PlanMaze(const MazeGrid& maze, RoomStyle style, const DigitCounter& counter, bool withSolution) {
@@ -148,7 +142,9 @@ MazePlan PlanMaze(const MazeGrid& maze, RoomStyle style, const DigitCounter& cou
                     ArrowDownFrom({exitX, height + ArrowGap}),
                     {},
                     code,
-                    FooterOf(style, counts, code)};
+                    counts.Columns,
+                    counts.Rows,
+                    rules.SizeOf(counts.Columns, counts.Rows).NumRooms};
     if (withSolution) result.Solution = SolutionPath(maze, rules, plan);
     return result;
 }

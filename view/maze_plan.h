@@ -41,9 +41,9 @@ struct MazePlan {
     PlanArrow Entrance, Exit;
     // Empty, or the solution from the entrance through the room centres to the exit.
     std::vector<WorldPoint> Solution;
-    // The maze code, which builds the maze again; the footer line shows it with the room counts.
+    // The maze code, which builds the maze again, and the counts the footer line shows beside it.
     std::string Code;
-    std::string Footer;
+    std::int32_t Columns, Rows, Rooms;
 };
 
 // The plan of a maze of the style, built from counter; with the solution when withSolution (the path the solver

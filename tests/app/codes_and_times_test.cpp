@@ -154,7 +154,8 @@ protected:
         const testing::ModalWatch<MazeCodeDialog> watch([&](MazeCodeDialog& dialog) {
             act(dialog);
             if (!dialog.isVisible()) return;
-            ADD_FAILURE() << "the dialog stayed open: " << dialog.ProblemLabel()->text().toStdString();
+            ADD_FAILURE() << "the dialog stayed open: "
+                          << testing::Child<QLabel>(dialog, "ProblemLabel")->text().toStdString();
             dialog.reject();
         });
         MenuItem(*window, "mnuOpenMazeCode")->trigger();
@@ -163,8 +164,8 @@ protected:
     }
     void OpenCode(const QString& code) {
         WithCodeDialog([&](MazeCodeDialog& dialog) {
-            dialog.CodeEdit()->setText(code);
-            dialog.OkButton()->click();
+            testing::Child<QLineEdit>(dialog, "CodeEdit")->setText(code);
+            testing::Child<QPushButton>(dialog, "OkButton")->click();
         });
     }
     void WithBestTimes(const std::function<void(BestTimesDialog&)>& act) {
@@ -230,10 +231,11 @@ TEST_F(CodesAndTimesTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize
     const int windowColumns = View().Built.NumColumns;
     ASSERT_NE(windowColumns, ParseMazeCode(code.toStdString())->Columns);
     WithCodeDialog([&](MazeCodeDialog& dialog) {
-        EXPECT_EQ(dialog.CodeEdit()->text(), CodeOnScreen()) << "the dialog starts with the code on screen";
+        EXPECT_EQ(testing::Child<QLineEdit>(dialog, "CodeEdit")->text(), CodeOnScreen())
+            << "the dialog starts with the code on screen";
         // As pasted from a message, blanks around it and all.
-        dialog.CodeEdit()->setText("  " + code + " ");
-        dialog.OkButton()->click();
+        testing::Child<QLineEdit>(dialog, "CodeEdit")->setText("  " + code + " ");
+        testing::Child<QPushButton>(dialog, "OkButton")->click();
     });
 
     EXPECT_EQ(CodeOnScreen(), code);
@@ -279,17 +281,17 @@ TEST_F(CodesAndTimesTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChange
     WithCodeDialog([&](MazeCodeDialog& dialog) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
-            dialog.CodeEdit()->setText(c.text);
-            dialog.OkButton()->click();
+            testing::Child<QLineEdit>(dialog, "CodeEdit")->setText(c.text);
+            testing::Child<QPushButton>(dialog, "OkButton")->click();
             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-            EXPECT_TRUE(dialog.ProblemLabel()->isVisibleTo(&dialog));
-            EXPECT_NE(dialog.ProblemLabel()->text().indexOf(c.problem), -1)
-                << dialog.ProblemLabel()->text().toStdString();
+            EXPECT_TRUE(testing::Child<QLabel>(dialog, "ProblemLabel")->isVisibleTo(&dialog));
+            EXPECT_NE(testing::Child<QLabel>(dialog, "ProblemLabel")->text().indexOf(c.problem), -1)
+                << testing::Child<QLabel>(dialog, "ProblemLabel")->text().toStdString();
         }
         // Editing the code takes the reason away; Cancel leaves.
-        QTest::keyClick(dialog.CodeEdit(), Qt::Key_X);
-        EXPECT_FALSE(dialog.ProblemLabel()->isVisibleTo(&dialog));
-        dialog.CancelButton()->click();
+        QTest::keyClick(testing::Child<QLineEdit>(dialog, "CodeEdit"), Qt::Key_X);
+        EXPECT_FALSE(testing::Child<QLabel>(dialog, "ProblemLabel")->isVisibleTo(&dialog));
+        testing::Child<QPushButton>(dialog, "CancelButton")->click();
     });
 
     EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
@@ -316,13 +318,13 @@ void ExpectAllShown(const QLabel& label, const QWidget& window) {
 TEST_F(CodesAndTimesTest, AReasonOfAnyLengthStaysWithinTheCodeDialog) {
     Open();
     WithCodeDialog([&](MazeCodeDialog& dialog) {
-        dialog.CodeEdit()->setText(QString(100000, 'S'));
-        dialog.OkButton()->click();
+        testing::Child<QLineEdit>(dialog, "CodeEdit")->setText(QString(100000, 'S'));
+        testing::Child<QPushButton>(dialog, "OkButton")->click();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(dialog.ProblemLabel()->isVisible());
-        EXPECT_TRUE(dialog.ProblemLabel()->text().remove(QChar(0x200B)).startsWith("\"SSS"))
+        ASSERT_TRUE(testing::Child<QLabel>(dialog, "ProblemLabel")->isVisible());
+        EXPECT_TRUE(testing::Child<QLabel>(dialog, "ProblemLabel")->text().remove(QChar(0x200B)).startsWith("\"SSS"))
             << "the reason begins as it is";
-        ExpectAllShown(*dialog.ProblemLabel(), dialog);
+        ExpectAllShown(*testing::Child<QLabel>(dialog, "ProblemLabel"), dialog);
         dialog.reject();
     });
 }
@@ -352,9 +354,9 @@ TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheC
     WalkOut(20.4);
 
     WithBestTimes([&](BestTimesDialog& dialog) {
-        ASSERT_EQ(dialog.ShapeBox()->count(), 2);
-        EXPECT_NE(dialog.ShapeBox()->itemText(0).indexOf("(the maze on screen)"), -1);
-        QTableWidget& table = *dialog.Table();
+        ASSERT_EQ(testing::Child<QComboBox>(dialog, "ShapeBox")->count(), 2);
+        EXPECT_NE(testing::Child<QComboBox>(dialog, "ShapeBox")->itemText(0).indexOf("(the maze on screen)"), -1);
+        QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
         ASSERT_EQ(table.rowCount(), 2);
         EXPECT_EQ(table.item(0, SecondsColumn)->text(), "12.5");
         EXPECT_EQ(table.item(1, SecondsColumn)->text(), "20.4");
@@ -365,13 +367,13 @@ TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheC
         EXPECT_FALSE(table.item(0, CodeColumn)->font().bold());
         EXPECT_TRUE(table.item(1, FinishedColumn)->text().endsWith("(newest)"));
         EXPECT_EQ(table.selectedItems().front()->row(), 1);
-        dialog.ShapeBox()->setCurrentIndex(1);
+        testing::Child<QComboBox>(dialog, "ShapeBox")->setCurrentIndex(1);
         ASSERT_EQ(table.rowCount(), 1);
         EXPECT_EQ(table.item(0, CodeColumn)->text(), "S3x2-00000042");
         EXPECT_EQ(table.item(0, SecondsColumn)->text(), "3.0");
-        dialog.ShapeBox()->setCurrentIndex(0);
+        testing::Child<QComboBox>(dialog, "ShapeBox")->setCurrentIndex(0);
         table.selectRow(0);
-        dialog.PlayAgainButton()->click();
+        testing::Child<QPushButton>(dialog, "PlayAgainButton")->click();
     });
 
     EXPECT_EQ(CodeOnScreen(), first);
@@ -387,7 +389,7 @@ TEST_F(CodesAndTimesTest, TheNewestIsTheLastWalkEvenWhenAnEarlierTimeIsDatedLate
     ASSERT_TRUE(RecordsFile().Add({CodeOnScreen().toStdString(), 99000, yearAhead}));
     WalkOut(5);
     WithBestTimes([&](BestTimesDialog& dialog) {
-        QTableWidget& table = *dialog.Table();
+        QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
         ASSERT_EQ(table.rowCount(), 2);
         EXPECT_EQ(table.item(0, SecondsColumn)->text(), "5.0");
         EXPECT_TRUE(table.item(0, FinishedColumn)->text().endsWith("(newest)"));
@@ -411,14 +413,14 @@ TEST_F(CodesAndTimesTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) 
     });
     WithBestTimes([](BestTimesDialog& dialog) {
         // The maze on screen has no time yet: the dialog says so and has nothing to play again.
-        EXPECT_EQ(dialog.Table()->rowCount(), 0);
-        EXPECT_TRUE(dialog.EmptyLabel()->isVisibleTo(&dialog));
-        EXPECT_FALSE(dialog.PlayAgainButton()->isEnabled());
-        dialog.ShapeBox()->setCurrentIndex(1);
-        EXPECT_FALSE(dialog.EmptyLabel()->isVisibleTo(&dialog));
-        EXPECT_TRUE(dialog.PlayAgainButton()->isEnabled());
-        ASSERT_EQ(dialog.Table()->rowCount(), 1);
-        dialog.PlayAgainButton()->click();
+        EXPECT_EQ(testing::Child<QTableWidget>(dialog, "Table")->rowCount(), 0);
+        EXPECT_TRUE(testing::Child<QLabel>(dialog, "EmptyLabel")->isVisibleTo(&dialog));
+        EXPECT_FALSE(testing::Child<QPushButton>(dialog, "PlayAgainButton")->isEnabled());
+        testing::Child<QComboBox>(dialog, "ShapeBox")->setCurrentIndex(1);
+        EXPECT_FALSE(testing::Child<QLabel>(dialog, "EmptyLabel")->isVisibleTo(&dialog));
+        EXPECT_TRUE(testing::Child<QPushButton>(dialog, "PlayAgainButton")->isEnabled());
+        ASSERT_EQ(testing::Child<QTableWidget>(dialog, "Table")->rowCount(), 1);
+        testing::Child<QPushButton>(dialog, "PlayAgainButton")->click();
     });
     EXPECT_TRUE(refusal.Acted());
     EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
@@ -502,8 +504,8 @@ TEST_F(CodesAndTimesTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
     Open();
     WalkOut(7);
     WithBestTimes([&](BestTimesDialog& dialog) {
-        ASSERT_EQ(dialog.Table()->rowCount(), 1);
-        EXPECT_EQ(dialog.Table()->item(0, SecondsColumn)->text(), "7.0");
+        ASSERT_EQ(testing::Child<QTableWidget>(dialog, "Table")->rowCount(), 1);
+        EXPECT_EQ(testing::Child<QTableWidget>(dialog, "Table")->item(0, SecondsColumn)->text(), "7.0");
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->text().contains("was damaged. It was kept as");
@@ -536,7 +538,7 @@ TEST_F(CodesAndTimesTest, ATimeThatCannotBeWrittenGetsAMessageAndIsKeptForLater)
         ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
         const QByteArray before = earlierFile.readAll();
         Open();
-        const MazeShape shape = ShapeOf(CodeOf(View()));
+        const MazeShape shape = ShapeOf(View().Built.Code());
         QString message;
         const testing::ModalWatch<QMessageBox> box([&](QMessageBox& shown) {
             message = shown.text();

@@ -411,7 +411,7 @@ protected:
     void SetParameters(const std::function<void(ParamsDialog&)>& change) {
         const testing::ModalWatch<ParamsDialog> watch([&](ParamsDialog& dialog) {
             change(dialog);
-            dialog.cmdOk()->click();
+            testing::Child<QPushButton>(dialog, "cmdOk")->click();
         });
         Button(*window, "btnOptions")->click();
         ASSERT_TRUE(watch.Acted()) << "the parameters dialog did not open";
@@ -980,7 +980,8 @@ TEST_P(EachStyle, AThickerWallKeepsTheWalkGoingFromTheRoomCentre) {
     const MazeGrid maze = View().Built.Maze;
     const TrackGrid track = View().Play.Track;
 
-    SetParameters([](ParamsDialog& dialog) { dialog.hsbRelWallThickness()->setValue(50); });
+    SetParameters(
+        [](ParamsDialog& dialog) { testing::Child<QScrollBar>(dialog, "hsbRelWallThickness")->setValue(50); });
     EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.5);
     DrawToEnd();
     EXPECT_EQ(View().Built.Maze.Cells, maze.Cells);
@@ -1005,7 +1006,8 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
             CompleteMaze();
         ASSERT_FALSE(GameTimer(*window)->isActive());
         const std::string seed = View().Next.Seed;
-        SetParameters([](ParamsDialog& dialog) { dialog.hsbAbsWallLength()->setValue(30); });
+        SetParameters(
+            [](ParamsDialog& dialog) { testing::Child<QScrollBar>(dialog, "hsbAbsWallLength")->setValue(30); });
         DrawToEnd();
         EXPECT_NE(View().Next.Seed, seed);
         EXPECT_EQ(Status(), SquareInstructions);
@@ -1152,8 +1154,8 @@ TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
     const TrackColours chosen = TrackColourPresets[1].Colours;
 
     UseTrackColours([](TrackColoursDialog& dialog) {
-        dialog.Presets()->setCurrentIndex(1);
-        dialog.OkButton()->click();
+        testing::Child<QComboBox>(dialog, "Presets")->setCurrentIndex(1);
+        testing::Child<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(TrackColoursOf(View().Params), chosen);
     EXPECT_EQ(View().Shades.ShadeColors[ShadeAdvance],
@@ -1195,9 +1197,9 @@ TEST_F(MainWindowTest, APickedColourReachesTheTrackAndTheNextRun) {
             colours.setCurrentColor(picked);
             colours.accept();
         });
-        dialog.ChooseButton(ForwardTrack)->click();
+        testing::Child<QPushButton>(dialog, "ChooseButton" + QString::number(ForwardTrack))->click();
         EXPECT_TRUE(picker.Acted()) << "the colour picker did not open";
-        dialog.OkButton()->click();
+        testing::Child<QPushButton>(dialog, "OkButton")->click();
     });
     EXPECT_EQ(View().Params.AdvanceRed, 10);
     EXPECT_EQ(View().Params.AdvanceGreen, 200);
@@ -1222,8 +1224,8 @@ TEST_F(MainWindowTest, CancellingTheTrackColoursChangesNothing) {
     WalkSolution(1);
     const QImage before = Image().copy();
     UseTrackColours([](TrackColoursDialog& dialog) {
-        dialog.Presets()->setCurrentIndex(2);
-        dialog.CancelButton()->click();
+        testing::Child<QComboBox>(dialog, "Presets")->setCurrentIndex(2);
+        testing::Child<QPushButton>(dialog, "CancelButton")->click();
     });
     QCoreApplication::processEvents();
     EXPECT_EQ(TrackColoursOf(View().Params), TrackColourPresets[0].Colours);

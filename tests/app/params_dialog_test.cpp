@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "fake_host.h"
+#include "window_parts.h"
 #include "parameters.h"
 
 namespace vexmere {
@@ -40,7 +41,7 @@ protected:
             ApplyWallBars(view, host.Host(), dialog.OpenedBars(), dialog.ChosenBars());
     }
     void Ok(ParamsDialog& dialog) {
-        dialog.cmdOk()->click();
+        testing::Child<QPushButton>(dialog, "cmdOk")->click();
         Apply(dialog);
     }
     int Repaints() const { return host.repaintRequests; }
@@ -80,16 +81,17 @@ TEST_F(ParamsDialogTest, WindowAndBarsAsDesigned) {
 
     const char* captions[] = {"Absolute wall length:", "Relative thickness of walls:", "Relative height of Walls:"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(dialog->Label(i)->text(), captions[i]);
-        EXPECT_TRUE(dialog->Label(i)->alignment() & Qt::AlignRight);
+        EXPECT_EQ(testing::Child<QLabel>(*dialog, "Label" + QString::number((i) + 1))->text(), captions[i]);
+        EXPECT_TRUE(testing::Child<QLabel>(*dialog, "Label" + QString::number((i) + 1))->alignment() & Qt::AlignRight);
     }
 
     struct Bar {
         QScrollBar* bar;
         int minimum, maximum, large;
     };
-    for (const Bar& b : {Bar{dialog->hsbAbsWallLength(), 20, 50, 5}, Bar{dialog->hsbRelWallThickness(), 20, 50, 5},
-                         Bar{dialog->hsbRelWallHeight(), 20, 400, 38}}) {
+    for (const Bar& b : {Bar{testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength"), 20, 50, 5},
+                         Bar{testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness"), 20, 50, 5},
+                         Bar{testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight"), 20, 400, 38}}) {
         EXPECT_EQ(b.bar->orientation(), Qt::Horizontal);
         EXPECT_EQ(b.bar->minimum(), b.minimum);
         EXPECT_EQ(b.bar->maximum(), b.maximum);
@@ -97,11 +99,11 @@ TEST_F(ParamsDialogTest, WindowAndBarsAsDesigned) {
         EXPECT_EQ(b.bar->singleStep(), 1);
     }
 
-    EXPECT_EQ(dialog->cmdOk()->text(), "OK");
-    EXPECT_TRUE(dialog->cmdOk()->isDefault());
-    EXPECT_TRUE(dialog->cmdOk()->font().bold());
-    EXPECT_EQ(dialog->cmdDefaults()->text(), "Defaults");
-    EXPECT_EQ(dialog->cmdCancel()->text(), "Cancel");
+    EXPECT_EQ(testing::Child<QPushButton>(*dialog, "cmdOk")->text(), "OK");
+    EXPECT_TRUE(testing::Child<QPushButton>(*dialog, "cmdOk")->isDefault());
+    EXPECT_TRUE(testing::Child<QPushButton>(*dialog, "cmdOk")->font().bold());
+    EXPECT_EQ(testing::Child<QPushButton>(*dialog, "cmdDefaults")->text(), "Defaults");
+    EXPECT_EQ(testing::Child<QPushButton>(*dialog, "cmdCancel")->text(), "Cancel");
 }
 
 TEST_F(ParamsDialogTest, BarsOpenOnTheParametersInHundredths) {
@@ -121,9 +123,9 @@ TEST_F(ParamsDialogTest, BarsOpenOnTheParametersInHundredths) {
         view.Params.RelativeWidthOfWall = c.thickness;
         view.Params.RelativeHeightOfWall = c.height;
         auto dialog = Open();
-        EXPECT_EQ(dialog->hsbAbsWallLength()->value(), c.lengthBar) << c.length;
-        EXPECT_EQ(dialog->hsbRelWallThickness()->value(), c.thicknessBar) << c.thickness;
-        EXPECT_EQ(dialog->hsbRelWallHeight()->value(), c.heightBar) << c.height;
+        EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength")->value(), c.lengthBar) << c.length;
+        EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness")->value(), c.thicknessBar) << c.thickness;
+        EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->value(), c.heightBar) << c.height;
     }
 }
 
@@ -142,7 +144,9 @@ TEST_F(ParamsDialogTest, OkWithoutMovingABarChangesNothingAndDoesNotRedraw) {
 TEST_F(ParamsDialogTest, ABarMovedAwayAndBackCountsAsUnchanged) {
     const MazeView before = view;
     auto dialog = Open();
-    for (QScrollBar* bar : {dialog->hsbAbsWallLength(), dialog->hsbRelWallThickness(), dialog->hsbRelWallHeight()}) {
+    for (QScrollBar* bar : {testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength"),
+                            testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness"),
+                            testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")}) {
         const int opening = bar->value();
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         ASSERT_NE(bar->value(), opening);
@@ -156,15 +160,15 @@ TEST_F(ParamsDialogTest, ABarMovedAwayAndBackCountsAsUnchanged) {
 TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
     struct Case {
         const char* name;
-        QScrollBar* (ParamsDialog::*bar)() const;
+        const char* bar;
         int value;
         double MazeParameters::*parameter;
         bool newMaze;
     };
     const Case cases[] = {
-        {"wall length", &ParamsDialog::hsbAbsWallLength, 31, &MazeParameters::MinWallLengthInInches, true},
-        {"thickness", &ParamsDialog::hsbRelWallThickness, 44, &MazeParameters::RelativeWidthOfWall, false},
-        {"height", &ParamsDialog::hsbRelWallHeight, 333, &MazeParameters::RelativeHeightOfWall, false},
+        {"wall length", "hsbAbsWallLength", 31, &MazeParameters::MinWallLengthInInches, true},
+        {"thickness", "hsbRelWallThickness", 44, &MazeParameters::RelativeWidthOfWall, false},
+        {"height", "hsbRelWallHeight", 333, &MazeParameters::RelativeHeightOfWall, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +185,7 @@ TEST_F(ParamsDialogTest, EachBarAppliesOnlyItsOwnParameter) {
             expected.Next.Seed = ClockSeed;
         }
         auto dialog = Open();
-        ((*dialog).*c.bar)()->setValue(c.value);
+        testing::Child<QScrollBar>(*dialog, c.bar)->setValue(c.value);
         Ok(*dialog);
         EXPECT_EQ(Fields(view), Fields(expected));
         EXPECT_EQ(Repaints(), 1);
@@ -197,7 +201,7 @@ TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     expected.Params.RelativeWidthOfWall = 0.25;
     const MazeView opened = view;
     auto dialog = Open();
-    dialog->cmdDefaults()->click();
+    testing::Child<QPushButton>(*dialog, "cmdDefaults")->click();
     EXPECT_EQ(Fields(view), Fields(opened));  // nothing is applied before OK
     EXPECT_EQ(Repaints(), 0);
     Ok(*dialog);
@@ -217,10 +221,10 @@ TEST_F(ParamsDialogTest, DefaultsThenOkAppliesOnlyTheBarsThatDiffer) {
     expected.Play.ResetState();
     expected.Next.Seed = ClockSeed;
     dialog = Open();
-    dialog->cmdDefaults()->click();
-    EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 25);
-    EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 25);
-    EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 200);
+    testing::Child<QPushButton>(*dialog, "cmdDefaults")->click();
+    EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength")->value(), 25);
+    EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness")->value(), 25);
+    EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->value(), 200);
     Ok(*dialog);
     EXPECT_EQ(Fields(view), Fields(expected));
     EXPECT_EQ(Repaints(), 1);
@@ -232,7 +236,7 @@ TEST_F(ParamsDialogTest, CancelEscapeAndTheCloseBoxApplyNothing) {
         void (*close)(ParamsDialog&);
     };
     const Case cases[] = {
-        {"Cancel", [](ParamsDialog& d) { d.cmdCancel()->click(); }},
+        {"Cancel", [](ParamsDialog& d) { testing::Child<QPushButton>(d, "cmdCancel")->click(); }},
         {"Escape", [](ParamsDialog& d) { SendKey(&d, Qt::Key_Escape); }},
         {"close box", [](ParamsDialog& d) { d.close(); }},
     };
@@ -241,9 +245,9 @@ TEST_F(ParamsDialogTest, CancelEscapeAndTheCloseBoxApplyNothing) {
         SCOPED_TRACE(c.name);
         auto dialog = Open();
         dialog->show();
-        dialog->hsbAbsWallLength()->setValue(40);
-        dialog->hsbRelWallThickness()->setValue(40);
-        dialog->hsbRelWallHeight()->setValue(40);
+        testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength")->setValue(40);
+        testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness")->setValue(40);
+        testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->setValue(40);
         c.close(*dialog);
         Apply(*dialog);
         EXPECT_FALSE(dialog->isVisible());
@@ -255,8 +259,8 @@ TEST_F(ParamsDialogTest, CancelEscapeAndTheCloseBoxApplyNothing) {
 TEST_F(ParamsDialogTest, EnterPressesOk) {
     auto dialog = Open();
     dialog->show();
-    dialog->hsbRelWallHeight()->setValue(150);
-    dialog->hsbRelWallHeight()->setFocus();
+    testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->setValue(150);
+    testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->setFocus();
     SendKey(dialog.get(), Qt::Key_Return);
     Apply(*dialog);
     EXPECT_FALSE(dialog->isVisible());
@@ -267,18 +271,18 @@ TEST_F(ParamsDialogTest, EnterPressesOk) {
 
 TEST_F(ParamsDialogTest, ConfirmedValuesComeBackWhenReopened) {
     auto dialog = Open();
-    dialog->hsbAbsWallLength()->setValue(30);
-    dialog->hsbRelWallThickness()->setValue(21);
-    dialog->hsbRelWallHeight()->setValue(399);
+    testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength")->setValue(30);
+    testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness")->setValue(21);
+    testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->setValue(399);
     Ok(*dialog);
     EXPECT_EQ(view.Params.MinWallLengthInInches, 0.3);
     EXPECT_EQ(view.Params.RelativeWidthOfWall, 0.21);
     EXPECT_EQ(view.Params.RelativeHeightOfWall, 3.99);
 
     auto reopened = Open();
-    EXPECT_EQ(reopened->hsbAbsWallLength()->value(), 30);
-    EXPECT_EQ(reopened->hsbRelWallThickness()->value(), 21);
-    EXPECT_EQ(reopened->hsbRelWallHeight()->value(), 399);
+    EXPECT_EQ(testing::Child<QScrollBar>(*reopened, "hsbAbsWallLength")->value(), 30);
+    EXPECT_EQ(testing::Child<QScrollBar>(*reopened, "hsbRelWallThickness")->value(), 21);
+    EXPECT_EQ(testing::Child<QScrollBar>(*reopened, "hsbRelWallHeight")->value(), 399);
     // Reopened and confirmed unchanged: no second redraw.
     Ok(*reopened);
     EXPECT_EQ(Repaints(), 1);
@@ -289,9 +293,9 @@ TEST_F(ParamsDialogTest, StoredValueOutsideItsBarIsClampedAndKeptUnlessThatBarMo
     view.Params.RelativeWidthOfWall = 7.5;
     view.Params.RelativeHeightOfWall = std::numeric_limits<double>::quiet_NaN();
     auto dialog = Open();
-    EXPECT_EQ(dialog->hsbAbsWallLength()->value(), 20);
-    EXPECT_EQ(dialog->hsbRelWallThickness()->value(), 50);
-    EXPECT_EQ(dialog->hsbRelWallHeight()->value(), 20);
+    EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbAbsWallLength")->value(), 20);
+    EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness")->value(), 50);
+    EXPECT_EQ(testing::Child<QScrollBar>(*dialog, "hsbRelWallHeight")->value(), 20);
     Ok(*dialog);
     EXPECT_EQ(view.Params.MinWallLengthInInches, 0.05);
     EXPECT_EQ(view.Params.RelativeWidthOfWall, 7.5);
@@ -301,7 +305,7 @@ TEST_F(ParamsDialogTest, StoredValueOutsideItsBarIsClampedAndKeptUnlessThatBarMo
 
     // Moving the thickness bar applies the thickness alone.
     dialog = Open();
-    dialog->hsbRelWallThickness()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    testing::Child<QScrollBar>(*dialog, "hsbRelWallThickness")->triggerAction(QAbstractSlider::SliderSingleStepSub);
     Ok(*dialog);
     EXPECT_EQ(view.Params.RelativeWidthOfWall, 0.49);
     EXPECT_EQ(view.Params.MinWallLengthInInches, 0.05);

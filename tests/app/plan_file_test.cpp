@@ -25,8 +25,8 @@
 namespace vexmere {
 namespace {
 
-using testing::BuiltMaze;
 using testing::Cell;
+using testing::PlannedMaze;
 using testing::ShowsTheGrid;
 
 struct MazeCase {
@@ -63,7 +63,7 @@ TEST_F(PlanFileTest, FormatsFollowTheExtensionInAnyCase) {
 TEST_F(PlanFileTest, PngPlansShowEveryWallOfTheGridAndTheSolutionRooms) {
     for (const MazeCase& c : Mazes) {
         SCOPED_TRACE(Name(c));
-        const BuiltMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
+        const PlannedMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
         for (bool withSolution : {false, true}) {
             SCOPED_TRACE(withSolution ? "with the solution" : "without");
             const MazePlan plan = PlanMaze(maze.Grid, c.Style, maze.Counter, withSolution);
@@ -78,7 +78,7 @@ TEST_F(PlanFileTest, PngPlansShowEveryWallOfTheGridAndTheSolutionRooms) {
 
 // The default page is upright: the plan keeps its aspect there too.
 TEST_F(PlanFileTest, PngPlansFitAnUprightPage) {
-    const BuiltMaze maze = testing::BuildMaze(RoomStyle::Hex, 15, 9, 1234);
+    const PlannedMaze maze = testing::BuildMaze(RoomStyle::Hex, 15, 9, 1234);
     const MazePlan plan = PlanMaze(maze.Grid, RoomStyle::Hex, maze.Counter, true);
     ASSERT_EQ(WritePlanFile(PathOf("plan.png"), PlanFormat::Png, plan, DefaultPlanPixels), std::nullopt);
     const QImage image(PathOf("plan.png"));
@@ -89,7 +89,7 @@ TEST_F(PlanFileTest, PngPlansFitAnUprightPage) {
 TEST_F(PlanFileTest, PdfPlansRenderAsTheGridOnAnA4Page) {
     for (const MazeCase& c : Mazes) {
         SCOPED_TRACE(Name(c));
-        const BuiltMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
+        const PlannedMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
         for (bool withSolution : {false, true}) {
             SCOPED_TRACE(withSolution ? "with the solution" : "without");
             const MazePlan plan = PlanMaze(maze.Grid, c.Style, maze.Counter, withSolution);
@@ -105,7 +105,7 @@ TEST_F(PlanFileTest, PdfPlansRenderAsTheGridOnAnA4Page) {
 }
 
 TEST_F(PlanFileTest, PagesFollowEachOtherInOnePdf) {
-    const BuiltMaze maze = testing::BuildMaze(RoomStyle::Square, 15, 9, 1234);
+    const PlannedMaze maze = testing::BuildMaze(RoomStyle::Square, 15, 9, 1234);
     const std::vector<MazePlan> plans{PlanMaze(maze.Grid, maze.Style, maze.Counter, false),
                                       PlanMaze(maze.Grid, maze.Style, maze.Counter, true)};
     {
@@ -145,7 +145,7 @@ SvgContent ReadSvg(const QString& fileName) {
 TEST_F(PlanFileTest, SvgPlansAreXmlHoldingTheWallsAndTheSolution) {
     for (const MazeCase& c : Mazes) {
         SCOPED_TRACE(Name(c));
-        const BuiltMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
+        const PlannedMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
         for (bool withSolution : {false, true}) {
             const MazePlan plan = PlanMaze(maze.Grid, c.Style, maze.Counter, withSolution);
             ASSERT_EQ(WritePlanFile(PathOf("plan.svg"), PlanFormat::Svg, plan, {}), std::nullopt);

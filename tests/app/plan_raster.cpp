@@ -29,7 +29,7 @@ QRgb ColourAt(const QImage& image, const MazePlan& plan, RoomStyle style, Cell c
 
 }  // namespace
 
-::testing::AssertionResult ShowsTheGrid(const QImage& image, const BuiltMaze& maze, const MazePlan& plan) {
+::testing::AssertionResult ShowsTheGrid(const QImage& image, const PlannedMaze& maze, const MazePlan& plan) {
     if (image.isNull()) return ::testing::AssertionFailure() << "no image";
     const bool solved = !plan.Solution.empty();
     for (const PlanWall& wall : WallsOf(maze, true)) {

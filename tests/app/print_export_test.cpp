@@ -96,7 +96,7 @@ protected:
     }
 
     // The maze the window holds, as the plan checks take it.
-    testing::BuiltMaze HeldMaze() const {
+    testing::PlannedMaze HeldMaze() const {
         const MazeView& view = window->View();
         return {view.Built.Style, view.Built.LastSearch.Counter, view.Built.Maze, view.Built.LastSearch.Score,
                 testing::LayoutOf(view.Built.Style, view.Built.NumColumns, view.Built.NumRows)};

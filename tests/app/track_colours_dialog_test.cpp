@@ -15,6 +15,7 @@
 #include "fake_host.h"
 #include "game_texts.h"
 #include "modal_watch.h"
+#include "window_parts.h"
 #include "shades.h"
 
 namespace vexmere {
@@ -52,25 +53,26 @@ protected:
 
     // What the sample shows: the colour across its middle, and the grey at its left edge.
     static QColor SampleMiddle(const TrackColoursDialog& dialog, TrackPart part) {
-        const QImage image = dialog.Sample(part)->pixmap().toImage();
+        const QImage image = testing::Child<QLabel>(dialog, "Sample" + QString::number(part))->pixmap().toImage();
         return image.pixelColor(image.width() / 2, image.height() / 2);
     }
     static QColor SampleCorner(const TrackColoursDialog& dialog, TrackPart part) {
-        return dialog.Sample(part)->pixmap().toImage().pixelColor(0, 0);
+        return testing::Child<QLabel>(dialog, "Sample" + QString::number(part))->pixmap().toImage().pixelColor(0, 0);
     }
 
     void ExpectShown(const TrackColoursDialog& dialog, TrackColours colours) {
         EXPECT_EQ(dialog.Colours(), colours);
         for (TrackPart part : AllParts) {
             EXPECT_EQ(SampleMiddle(dialog, part), ToQColor(PartOf(colours, part))) << "sample " << part;
-            EXPECT_EQ(dialog.Sample(part)->toolTip(), ToQColor(PartOf(colours, part)).name().toUpper());
+            EXPECT_EQ(testing::Child<QLabel>(dialog, "Sample" + QString::number(part))->toolTip(),
+                      ToQColor(PartOf(colours, part)).name().toUpper());
         }
     }
 
     // Clicks the Choose button of a part and lets act work in the colour picker it opens.
     void Pick(TrackColoursDialog& dialog, TrackPart part, const std::function<void(QColorDialog&)>& act) {
         const testing::ModalWatch<QColorDialog> watch(act);
-        dialog.ChooseButton(part)->click();
+        testing::Child<QPushButton>(dialog, "ChooseButton" + QString::number(part))->click();
         ASSERT_TRUE(watch.Acted()) << "no colour picker for part " << part;
     }
 
@@ -80,10 +82,11 @@ protected:
 TEST_F(TrackColoursDialogTest, OpensOnTheViewsColoursAndNamesTheirPreset) {
     auto dialog = Open(TrackColourPresets[0].Colours);
     EXPECT_EQ(dialog->windowTitle(), "Track Colours");
-    ASSERT_EQ(dialog->Presets()->count(), static_cast<int>(TrackColourPresets.size()));
-    for (int i = 0; i < dialog->Presets()->count(); ++i)
-        EXPECT_EQ(dialog->Presets()->itemText(i), NameOf(TrackColourPresets[static_cast<std::size_t>(i)].Name));
-    EXPECT_EQ(dialog->Presets()->currentIndex(), 0);
+    ASSERT_EQ(testing::Child<QComboBox>(*dialog, "Presets")->count(), static_cast<int>(TrackColourPresets.size()));
+    for (int i = 0; i < testing::Child<QComboBox>(*dialog, "Presets")->count(); ++i)
+        EXPECT_EQ(testing::Child<QComboBox>(*dialog, "Presets")->itemText(i),
+                  NameOf(TrackColourPresets[static_cast<std::size_t>(i)].Name));
+    EXPECT_EQ(testing::Child<QComboBox>(*dialog, "Presets")->currentIndex(), 0);
     ExpectShown(*dialog, TrackColourPresets[0].Colours);
     // The line crosses the maze's greys, the darkest face's first.
     const std::uint32_t darkest = view.Shades.ShadeColors[3];
@@ -91,8 +94,8 @@ TEST_F(TrackColoursDialogTest, OpensOnTheViewsColoursAndNamesTheirPreset) {
         EXPECT_EQ(SampleCorner(*dialog, part), QColor(darkest & 0xFF, (darkest >> 8) & 0xFF, darkest >> 16)) << part;
 
     auto custom = Open(Custom);
-    EXPECT_EQ(custom->Presets()->currentIndex(), -1);
-    EXPECT_EQ(custom->Presets()->placeholderText(), "Custom");
+    EXPECT_EQ(testing::Child<QComboBox>(*custom, "Presets")->currentIndex(), -1);
+    EXPECT_EQ(testing::Child<QComboBox>(*custom, "Presets")->placeholderText(), "Custom");
     ExpectShown(*custom, Custom);
 }
 
@@ -100,7 +103,7 @@ TEST_F(TrackColoursDialogTest, APresetSetsAllThreeColours) {
     auto dialog = Open(Custom);
     for (int i : {1, 2, 0, 2}) {
         SCOPED_TRACE(i);
-        dialog->Presets()->setCurrentIndex(i);
+        testing::Child<QComboBox>(*dialog, "Presets")->setCurrentIndex(i);
         ExpectShown(*dialog, TrackColourPresets[static_cast<std::size_t>(i)].Colours);
     }
 }
@@ -119,7 +122,7 @@ TEST_F(TrackColoursDialogTest, ThePickerOpensOnItsColourAndChangesOnlyThat) {
         });
         PartOf(expected, part) = {12, 34, 56};
         ExpectShown(*dialog, expected);
-        EXPECT_EQ(dialog->Presets()->currentIndex(), -1) << "no preset has these colours";
+        EXPECT_EQ(testing::Child<QComboBox>(*dialog, "Presets")->currentIndex(), -1) << "no preset has these colours";
 
         // Picking the preset's colour again makes the set that preset once more.
         TrackColours preset = TrackColourPresets[1].Colours;
@@ -128,7 +131,7 @@ TEST_F(TrackColoursDialogTest, ThePickerOpensOnItsColourAndChangesOnlyThat) {
             picker.setCurrentColor(original);
             picker.accept();
         });
-        EXPECT_EQ(dialog->Presets()->currentIndex(), 1);
+        EXPECT_EQ(testing::Child<QComboBox>(*dialog, "Presets")->currentIndex(), 1);
         ExpectShown(*dialog, TrackColourPresets[1].Colours);
     }
 }
@@ -144,13 +147,13 @@ TEST_F(TrackColoursDialogTest, ACancelledPickerKeepsTheColour) {
 
 TEST_F(TrackColoursDialogTest, OkAcceptsWhileCancelAndEscapeReject) {
     auto ok = Open(Custom);
-    ok->Presets()->setCurrentIndex(2);
-    ok->OkButton()->click();
+    testing::Child<QComboBox>(*ok, "Presets")->setCurrentIndex(2);
+    testing::Child<QPushButton>(*ok, "OkButton")->click();
     EXPECT_EQ(ok->result(), QDialog::Accepted);
     EXPECT_EQ(ok->Colours(), TrackColourPresets[2].Colours);
 
     auto cancel = Open(Custom);
-    cancel->CancelButton()->click();
+    testing::Child<QPushButton>(*cancel, "CancelButton")->click();
     EXPECT_EQ(cancel->result(), QDialog::Rejected);
 
     auto escape = Open(Custom);

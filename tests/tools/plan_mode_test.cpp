@@ -72,7 +72,7 @@ TEST_F(PlanModeTest, PngPlansShowTheMazeOfTheCounter) {
             EXPECT_EQ(run.Out, RunTool(MazeArgs(c.Style, c.Columns, c.Rows, c.Counter)).Out);
             const QImage image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(image.size(), QSize(1500, 1000));
-            const testing::BuiltMaze maze = testing::BuildMaze(c.Rooms, c.Columns, c.Rows, c.Counter);
+            const testing::PlannedMaze maze = testing::BuildMaze(c.Rooms, c.Columns, c.Rows, c.Counter);
             EXPECT_TRUE(testing::ShowsTheGrid(image, maze, PlanMaze(maze.Grid, c.Rooms, maze.Counter, withSolution)));
         }
     }

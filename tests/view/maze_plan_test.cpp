@@ -16,8 +16,8 @@
 namespace vexmere {
 namespace {
 
-using testing::BuiltMaze;
 using testing::Cell;
+using testing::PlannedMaze;
 using testing::PlanPointOf;
 
 struct SizeCase {
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_P(MazePlanTest, WallsAreTheGridsStandingWallsEachASideOfItsRoom) {
-    ForEachMaze([](const BuiltMaze& maze) {
+    ForEachMaze([](const PlannedMaze& maze) {
         const MazePlan plan = PlanMaze(maze.Grid, maze.Style, maze.Counter, false);
         std::map<std::tuple<long, long>, testing::PlanWall> expected;
         for (const testing::PlanWall& wall : testing::WallsOf(maze, true))
@@ -88,7 +88,7 @@ TEST(MazePlan, RoomsFillTheirWidthAndHeight) {
     for (const Case& c :
          {Case{RoomStyle::Hex, 3, 2, 5.0, 2 * std::sqrt(3.0)}, Case{RoomStyle::Hex, 15, 9, 23.0, 9 * std::sqrt(3.0)},
           Case{RoomStyle::Square, 2, 2, 2.0, 2.0}, Case{RoomStyle::Square, 15, 9, 15.0, 9.0}}) {
-        const BuiltMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, 1234);
+        const PlannedMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, 1234);
         const MazePlan plan = PlanMaze(maze.Grid, maze.Style, maze.Counter, false);
         EXPECT_NEAR(plan.RoomsWidth, c.Width, Near);
         EXPECT_NEAR(plan.RoomsHeight, c.Height, Near);
@@ -107,7 +107,7 @@ TEST(MazePlan, RoomsFillTheirWidthAndHeight) {
 }
 
 TEST_P(MazePlanTest, SolutionRunsFromTheEntranceThroughTheMarkedRoomsToTheExit) {
-    ForEachMaze([](const BuiltMaze& maze) {
+    ForEachMaze([](const PlannedMaze& maze) {
         EXPECT_TRUE(PlanMaze(maze.Grid, maze.Style, maze.Counter, false).Solution.empty());
         const std::vector<WorldPoint> path = PlanMaze(maze.Grid, maze.Style, maze.Counter, true).Solution;
         ASSERT_EQ(path.size(), static_cast<std::size_t>(maze.Score.PathLength) + 2);
@@ -131,7 +131,7 @@ TEST_P(MazePlanTest, SolutionRunsFromTheEntranceThroughTheMarkedRoomsToTheExit) 
 }
 
 TEST_P(MazePlanTest, ArrowsPointDownIntoTheEntranceAndOutOfTheExitWithinTheBounds) {
-    ForEachMaze([](const BuiltMaze& maze) {
+    ForEachMaze([](const PlannedMaze& maze) {
         const MazePlan plan = PlanMaze(maze.Grid, maze.Style, maze.Counter, false);
         const WorldPoint entrance = PlanPointOf(maze.Style, maze.Layout.Entrance);
         const WorldPoint exit = PlanPointOf(maze.Style, maze.Layout.Exit);
@@ -164,15 +164,18 @@ TEST(MazePlan, FooterNamesTheMazeByItsCodeAndCountsItsRooms) {
     struct Case {
         RoomStyle Style;
         std::int32_t Columns, Rows, Counter;
-        std::string Footer;
+        const char* Code;
+        std::int32_t Rooms;
     };
-    for (const Case& c : {Case{RoomStyle::Square, 15, 9, 1234, "S15x9-00001234    15 columns, 9 rows, 135 rooms"},
-                          Case{RoomStyle::Hex, 9, 4, 36470322, "H9x4-36470322    9 columns, 4 rows, 32 rooms"},
-                          Case{RoomStyle::Hex, 51, 23, 0, "H51x23-00000000    51 columns, 23 rows, 1148 rooms"}}) {
-        const BuiltMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
+    for (const Case& c : {Case{RoomStyle::Square, 15, 9, 1234, "S15x9-00001234", 135},
+                          Case{RoomStyle::Hex, 9, 4, 36470322, "H9x4-36470322", 32},
+                          Case{RoomStyle::Hex, 51, 23, 0, "H51x23-00000000", 1148}}) {
+        const testing::PlannedMaze maze = testing::BuildMaze(c.Style, c.Columns, c.Rows, c.Counter);
         const MazePlan plan = PlanMaze(maze.Grid, c.Style, maze.Counter, false);
-        EXPECT_EQ(plan.Footer, c.Footer);
-        EXPECT_EQ(plan.Code, c.Footer.substr(0, c.Footer.find(' ')));
+        EXPECT_EQ(plan.Code, c.Code);
+        EXPECT_EQ(plan.Columns, c.Columns);
+        EXPECT_EQ(plan.Rows, c.Rows);
+        EXPECT_EQ(plan.Rooms, c.Rooms);
     }
 }
 

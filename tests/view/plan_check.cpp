@@ -6,10 +6,11 @@
 
 namespace vexmere::testing {
 
-BuiltMaze BuildMaze(RoomStyle style, std::int32_t columns, std::int32_t rows, std::int32_t counter) {
+PlannedMaze BuildMaze(RoomStyle style, std::int32_t columns, std::int32_t rows, std::int32_t counter) {
     const MazeRules& rules = MazeRulesOf(style);
     const MazeSize size = rules.SizeOf(columns, rows);
-    BuiltMaze maze{style, DigitsFromValue(counter), MazeGrid(size.MaxX, size.MaxY), {}, LayoutOf(style, columns, rows)};
+    PlannedMaze maze{
+        style, DigitsFromValue(counter), MazeGrid(size.MaxX, size.MaxY), {}, LayoutOf(style, columns, rows)};
     std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
     rules.Generate(maze.Grid, stack, size, maze.Counter);
     maze.Score = rules.Solve(stack, maze.Grid);
@@ -23,7 +24,7 @@ WorldPoint PlanPointOf(RoomStyle style, Cell cell) {
     return {1.0 + (cell.x - 3) * 3.0 / 8.0, cell.y * std::sqrt(3.0) / 4.0};
 }
 
-std::vector<PlanWall> WallsOf(const BuiltMaze& maze, bool standing) {
+std::vector<PlanWall> WallsOf(const PlannedMaze& maze, bool standing) {
     std::set<std::pair<std::int32_t, std::int32_t>> seen;
     std::vector<PlanWall> walls;
     for (const Cell& room : maze.Layout.Rooms)
@@ -36,7 +37,7 @@ std::vector<PlanWall> WallsOf(const BuiltMaze& maze, bool standing) {
     return walls;
 }
 
-std::vector<Cell> PathRooms(const BuiltMaze& maze) {
+std::vector<Cell> PathRooms(const PlannedMaze& maze) {
     std::vector<Cell> rooms;
     for (const Cell& room : maze.Layout.Rooms)
         if (maze.Grid(room.x, room.y) == CellOnPath) rooms.push_back(room);

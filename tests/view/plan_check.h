@@ -12,7 +12,7 @@
 
 namespace vexmere::testing {
 
-struct BuiltMaze {
+struct PlannedMaze {
     RoomStyle Style;
     DigitCounter Counter;
     MazeGrid Grid;  // solved: the path marked
@@ -20,7 +20,7 @@ struct BuiltMaze {
     RoomLayout Layout;
 };
 
-BuiltMaze BuildMaze(RoomStyle style, std::int32_t columns, std::int32_t rows, std::int32_t counter);
+PlannedMaze BuildMaze(RoomStyle style, std::int32_t columns, std::int32_t rows, std::int32_t counter);
 
 // The plan point of a room centre or a wall middle: hexagons of side 1 whose top-left room's left corner is at
 // (0, sqrt3/2), square rooms of pitch 1 from (0, 0).
@@ -32,9 +32,9 @@ struct PlanWall {
 };
 
 // Every wall of the grid once, with a room it bounds, standing (closed) or open.
-std::vector<PlanWall> WallsOf(const BuiltMaze& maze, bool standing);
+std::vector<PlanWall> WallsOf(const PlannedMaze& maze, bool standing);
 
 // The solution's rooms: every room the solver marked.
-std::vector<Cell> PathRooms(const BuiltMaze& maze);
+std::vector<Cell> PathRooms(const PlannedMaze& maze);
 
 }  // namespace vexmere::testing
