@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clock_text.h"
 #include "commands.h"
 #include "drawing_cycle.h"
 #include "honest_play.h"
@@ -263,14 +262,11 @@ void MainWindow::Form_Load() {
         vScroll1_->setValue(view_.Params.TiltValue);
     }
     ShowChosenStyle();
-    view_.Cursor.DrawPending = false;
-    view_.Play.ResetState();
-    view_.Cursor.DrawPhase = PhaseLayout;
+    // The drawing state starts clear: nothing pending, drawn or solved.
     ApplyStoredPlacement();
     view_.Shell.WasMinimized = windowState().testFlag(Qt::WindowMinimized);
-    view_.Next.Resize = true;
-    // A window that starts minimised lays out its first maze only when restored; seed it now.
-    view_.Next.Seed = ClockText(clock_());
+    // A window that starts minimised lays out its first maze only when restored; it is seeded now.
+    AskForNewMaze(view_, *this);
     BeginShadeTable(view_.Shades, picture1_->Canvas());
     ReadColourSettings(store_, view_.Params);
     FinishShadeTable(view_.Shades, view_.Params, picture1_->Canvas());
