@@ -51,17 +51,6 @@
 namespace vexmere {
 namespace {
 
-using testing::ActionItem;
-using testing::Button;
-using testing::GameTimer;
-using testing::Label1;
-using testing::Label2;
-using testing::MenuItem;
-using testing::Picture1;
-using testing::StyleItem;
-using testing::Timer1;
-using testing::VScroll1;
-
 using StoredValues = std::vector<std::pair<std::pair<std::string, std::string>, std::string>>;
 
 // The Qt key of each base direction: hexagonal Home, End, Up, Down, PgUp, PgDn; square Left, Down, Right, Up.

@@ -48,17 +48,6 @@
 namespace vexmere {
 namespace {
 
-using testing::ActionItem;
-using testing::Button;
-using testing::GameTimer;
-using testing::Label1;
-using testing::Label2;
-using testing::MenuItem;
-using testing::Picture1;
-using testing::StyleItem;
-using testing::Timer1;
-using testing::VScroll1;
-
 using testing::TrackIsConsistent;
 
 // ---- What the game promises, written out here rather than taken from the code -----------------

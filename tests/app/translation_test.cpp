@@ -63,8 +63,8 @@ protected:
     static void ExpectMarked(const QWidget& widget, const QString& where) {
         const auto expect = [&](const QString& text, const QObject& owner, const char* what) {
             if (NeedsNoTranslation(text)) return;
-            EXPECT_TRUE(text.startsWith(Mark)) << where.toStdString() << ": " << owner.objectName().toStdString()
-                                               << " " << what << " \"" << text.toStdString() << '"';
+            EXPECT_TRUE(text.startsWith(Mark)) << where.toStdString() << ": " << owner.objectName().toStdString() << " "
+                                               << what << " \"" << text.toStdString() << '"';
         };
         if (widget.isWindow()) expect(widget.windowTitle(), widget, "title");
         QList<const QWidget*> widgets{&widget};
@@ -91,21 +91,29 @@ protected:
         }
     }
 
+    // A new main window, drawn to the end under the marking translation.
+    MainWindow& OpenWindow() {
+        window = std::make_unique<MainWindow>(
+            store, [] { return 45296.52f; }, 0.0);
+        window->endProgram = [] {};
+        window->Form_Load();
+        testing::DrawWindowToEnd(*window);
+        return *window;
+    }
+
     MarkingTranslator translator;
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath("settings.ini")};
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(TranslationTest, TheMainWindowItsMenusAndItsStatusLine) {
-    const QTemporaryDir folder;
-    SettingsStore store(folder.filePath("settings.ini"));
-    MainWindow window(store, [] { return 45296.52f; }, 0.0);
-    window.endProgram = [] {};
-    window.Form_Load();
-    testing::DrawWindowToEnd(window);
+    MainWindow& window = OpenWindow();
     ExpectMarked(window, "main window");
     for (const QAction* menu : window.menuBar()->actions()) ExpectMarked(*menu->menu(), "menu");
-    for (const GameText text : {GameText{TextId::TooSmall}, GameText{TextId::HexInstructions},
-                                GameText{TextId::SquareInstructions}, GameText{TextId::Completion, 12},
-                                GameText{TextId::Solved}, GameText{TextId::Paused}})
+    for (const GameText text :
+         {GameText{TextId::TooSmall}, GameText{TextId::HexInstructions}, GameText{TextId::SquareInstructions},
+          GameText{TextId::Completion, 12}, GameText{TextId::Solved}, GameText{TextId::Paused}})
         EXPECT_TRUE(TextOf(text).startsWith(Mark)) << TextOf(text).toStdString();
     for (const CodeProblem problem : {CodeProblem::NoCode, CodeProblem::TooManyRooms, CodeProblem::TooNarrow}) {
         CodeCheck check;
@@ -138,11 +146,7 @@ TEST_F(TranslationTest, EveryDialog) {
 }
 
 TEST_F(TranslationTest, TheMessageBoxesOfTheMainWindow) {
-    const QTemporaryDir folder;
-    SettingsStore store(folder.filePath("settings.ini"));
-    MainWindow window(store, [] { return 45296.52f; }, 0.0);
-    window.endProgram = [] {};
-    window.Form_Load();
+    MainWindow& window = OpenWindow();
     int shown = 0;
     const testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
         ++shown;

@@ -38,3 +38,16 @@ inline QTimer* Timer1(const QObject& window) { return Child<QTimer>(window, "Tim
 inline QTimer* GameTimer(const QObject& window) { return Child<QTimer>(window, "GameTimer"); }
 
 }  // namespace vexmere::testing
+
+namespace vexmere {
+using testing::ActionItem;
+using testing::Button;
+using testing::GameTimer;
+using testing::Label1;
+using testing::Label2;
+using testing::MenuItem;
+using testing::Picture1;
+using testing::StyleItem;
+using testing::Timer1;
+using testing::VScroll1;
+}  // namespace vexmere
