@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maze_view.h"
 #include "room_style.h"
 
 namespace vexmere {
@@ -24,7 +25,7 @@ std::int64_t WholeRooms(double value) {
 
 RoomCounts HexRoomCountsFor(TwipsSize picture, double minWallLengthInInches, double relativeWidthOfWall) {
     const double w = relativeWidthOfWall;
-    const double s = std::sqrt(3.0);
+    const double s = Sqrt3;
     std::int64_t columns =
         WholeRooms(((picture.Width / (minWallLengthInInches * TwipsPerInch) - 2) - w / s) * 2 / 3 + 1);
     if (columns % 2 == 0) --columns;
