@@ -130,27 +130,34 @@ void SuccessiveDraws::Seed(std::vector<std::int16_t>& values, const std::array<s
 void SuccessiveDraws::Start(const DigitCounter& digits, std::int16_t m) {
     if (m != m_) {
         m_ = m;
-        Seed(unitStep_, {1, 0, 0, 0, 0, 0, 0, 0});
-        unitValid_ = 0;
+        // The digits that carry drop from 9 to 0, which the register sees as m - 9 modulo m.
+        for (std::size_t carries = 0; carries < Carries; ++carries) {
+            std::array<std::int16_t, 8> change{};
+            for (std::size_t i = 0; i < change.size(); ++i)
+                if (i < carries)
+                    change[i] = static_cast<std::int16_t>(m - 9);
+                else if (i == carries)
+                    change[i] = 1;
+            Seed(steps_[carries], change);
+            stepValid_[carries] = 0;
+        }
     }
     Seed(draws_, SeedRegister(digits).W);
     valid_ = 0;
 }
 
 void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
-    if (digits[0] == 9) {
-        DigitCounter next = digits;
-        IncrementDigits(next);
-        Start(next, m_);
-        return;
-    }
-    if (unitValid_ < valid_) Extend(unitStep_, unitValid_, valid_);
+    const auto carries = static_cast<std::size_t>(std::find_if(digits.begin(), digits.end(),
+                                                                [](std::uint8_t digit) { return digit != 9; }) -
+                                                   digits.begin());
+    std::vector<std::int16_t>& change = steps_[carries];
+    if (stepValid_[carries] < valid_) Extend(change, stepValid_[carries], valid_);
     // A whole batch at a time, through a copy that nothing else can point to, and in 16 bits (the sum stays
     // below 2m), so that the additions go into vector registers.
     const std::int16_t m = m_;
     for (std::size_t batch = 0; batch <= valid_; batch += Batch) {
         std::array<std::int16_t, Batch> step;
-        std::copy_n(unitStep_.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
+        std::copy_n(change.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
         std::int16_t* values = draws_.data() + batch;
         for (std::size_t i = 0; i < Batch; ++i) {
             const auto value = static_cast<std::int16_t>(values[i] + step[i]);

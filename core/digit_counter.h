@@ -42,8 +42,9 @@ std::int16_t NextRandom(RandomRegister& reg, std::int16_t m);
 // NextRandom's results for a register seeded from digits, made ahead, and for each next counter in turn.
 // Each result is the sum of the eight values before it, so it is also twice the one before less the one
 // nine places back: a result costs one subtraction instead of a pass over the register. And the results are
-// sums of the register's first values modulo m, so stepping the units digit without a carry adds the same
-// sequence (the results of a register holding 1, 0, ..., 0) to them: one vector addition per counter.
+// sums of the register's first values modulo m, so a step of the counter adds to them the results of a
+// register holding the step's change of the digits: 1, 0, ..., 0 without a carry; m - 9, 1, 0, ..., 0 after
+// one trailing nine; and so on. One vector addition per counter, carries included.
 class SuccessiveDraws {
 public:
     // Results are made in batches of Batch.
@@ -52,10 +53,11 @@ public:
     // Starts over from digits with modulus m; the storage grows only when a counter needs more results than
     // any before.
     void Start(const DigitCounter& digits, std::int16_t m);
-    // Makes room for count results, so that asking for them allocates nothing.
+    // Makes room for count results, so that asking for them allocates nothing. The room for the steps of
+    // rarer carries is only reserved, and takes memory only once such a carry needs it.
     void Reserve(std::size_t count) {
         draws_.reserve(Batch + count);
-        unitStep_.reserve(Batch + count);
+        for (std::vector<std::int16_t>& step : steps_) step.reserve(Batch + count);
     }
     // Moves on to the next counter; digits is the counter before the step.
     void StepFrom(const DigitCounter& digits);
@@ -74,11 +76,15 @@ private:
     void Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const;
     void Seed(std::vector<std::int16_t>& values, const std::array<std::int16_t, 8>& reg) const;
 
+    // A step of the counter carries out of at most all eight digits.
+    static constexpr std::size_t Carries = 9;
+
     std::int16_t m_ = 0;
     std::vector<std::int16_t> draws_;
     std::size_t valid_ = 0;  // results of draws_ worked out
-    std::vector<std::int16_t> unitStep_;
-    std::size_t unitValid_ = 0;
+    // By the number of trailing nines of the counter stepped from: what the step adds to the results.
+    std::array<std::vector<std::int16_t>, Carries> steps_;
+    std::array<std::size_t, Carries> stepValid_{};
 };
 
 }  // namespace vexmere
