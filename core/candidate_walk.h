@@ -20,6 +20,7 @@
 
 #include "digit_counter.h"
 #include "maze_grid.h"
+#include "order_filter.h"
 #include "room_lattice.h"
 
 namespace vexmere {
@@ -40,8 +41,9 @@ struct WalkBuffers {
     std::vector<StackEntry> FirstEndStack;
     SuccessiveDraws Draws;
     // The direction orders among the results, kept a batch at a time as the walk needs them (at most one
-    // per room), and a mark after the last.
+    // per room), a mark after the last, and room for the filter's spill.
     std::vector<std::int16_t> KeptOrders;
+    OrderFilter Filter = FastestOrderFilter();
 
     void Fit(const RoomLattice& lattice) {
         const std::size_t cells = lattice.RoomSides.size();
@@ -49,7 +51,7 @@ struct WalkBuffers {
         if (Stack.size() < cells) {
             Stack.resize(cells);
             FirstEndStack.resize(cells);
-            KeptOrders.resize(cells + SuccessiveDraws::Batch + 1);
+            KeptOrders.resize(cells + SuccessiveDraws::Batch + OrderFilterSpill);
             // Far more results than a walk takes: an order for each room, and a value now and then discarded.
             Draws.Reserve(2 * cells);
         }
@@ -60,6 +62,11 @@ struct WalkBuffers {
 // other waits on its chain of dependent loads.
 struct WalkScratch {
     std::array<WalkBuffers, 2> Walks;
+
+    WalkScratch() = default;
+    explicit WalkScratch(OrderFilter filter) {
+        for (WalkBuffers& walk : Walks) walk.Filter = filter;
+    }
 
     void Fit(const RoomLattice& lattice) {
         for (WalkBuffers& walk : Walks) walk.Fit(lattice);
@@ -128,9 +135,12 @@ public:
     // Starts the walk of the counter whose results buffers.Draws holds.
     [[gnu::always_inline]] void Begin(LatticeWalkShape shape) {
         const std::int16_t* results = buffers_.Draws.Results(Batch);
-        nextOrder_ = keptEnd_ = buffers_.KeptOrders.data();
+        keptEnd_ = buffers_.KeptOrders.data();
         made_ = 0;
-        KeepOrders(results + Style::StartDraws, Batch - Style::StartDraws);
+        KeepOrders(results);
+        // The results that place the start room name no orders, even those that could.
+        nextOrder_ = buffers_.KeptOrders.data() +
+                     std::count_if(results, results + Style::StartDraws, [](std::int16_t r) { return r < Style::Orders; });
         std::copy(lattice_.RoomSides.begin(), lattice_.RoomSides.end(), unreached_);
         std::array<std::int16_t, Style::StartDraws> startDraws;
         std::copy_n(results, Style::StartDraws, startDraws.begin());
@@ -170,6 +180,7 @@ public:
 private:
     static constexpr std::size_t N = Style::Directions;
     static constexpr std::size_t Batch = SuccessiveDraws::Batch;
+    static_assert(Batch == OrderFilterBatch);
     static constexpr std::uint8_t EndBit = 1u << N;
     static constexpr std::uint8_t DirectionBits = EndBit - 1;
     // Ends the kept orders, so that taking one needs no comparison with their end.
@@ -189,17 +200,13 @@ private:
 
     // Keeps the orders of the next batches, at least one.
     [[gnu::always_inline]] void KeepMoreOrders() {
-        do KeepOrders(buffers_.Draws.Results(made_ + Batch) + made_, Batch);
+        do KeepOrders(buffers_.Draws.Results(made_ + Batch) + made_);
         while (keptEnd_ == nextOrder_);
     }
 
-    // Keeps the results that name a direction order, and moves on past the batch.
-    [[gnu::always_inline]] void KeepOrders(const std::int16_t* results, std::size_t count) {
-#pragma GCC unroll 4
-        for (std::size_t i = 0; i < count; ++i) {
-            *keptEnd_ = results[i];
-            keptEnd_ += results[i] < Style::Orders;
-        }
+    // Keeps the results of a batch that name a direction order, and moves on past the batch.
+    [[gnu::always_inline]] void KeepOrders(const std::int16_t* results) {
+        keptEnd_ = buffers_.Filter(results, Style::Orders, keptEnd_);
         *keptEnd_ = NoOrder;
         made_ += Batch;
     }
