@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "build_info.h"
@@ -27,8 +28,8 @@ constexpr const char* Usage =
     "Builds one maze and prints its counter, size, room count, solution length, touches and the\n"
     "number of candidates evaluated. --counter N (0..99999999) builds the maze of that counter;\n"
     "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25), or over\n"
-    "exactly N candidates, on N threads (default: all the machine has); candidates= then counts\n"
-    "the candidates scored.\n"
+    "exactly N candidates, on N threads (default: every CPU it may run on); candidates= then\n"
+    "counts the candidates scored.\n"
     "--code CODE builds the maze of a code the game shows, such as H51x23-36470322: the style\n"
     "letter, the columns, the rows and the counter, in the place of the four options.\n"
     "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
@@ -88,10 +89,18 @@ int RunMazeTool(const std::vector<std::string>& args, std::ostream& out, std::os
 }  // namespace vexmere
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::find(args.begin(), args.end(), "--picture") != args.end())
-        return vexmere::RunRenderMode(args, std::cout, std::cerr);
-    if (std::find(args.begin(), args.end(), "--plan") != args.end())
-        return vexmere::RunPlanMode(args, std::cout, std::cerr);
-    return vexmere::RunMazeTool(args, std::cout, std::cerr);
+    // A shortage that a mode leaves unhandled is one line and status 2 as well.
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (std::find(args.begin(), args.end(), "--picture") != args.end())
+            return vexmere::RunRenderMode(args, std::cout, std::cerr);
+        if (std::find(args.begin(), args.end(), "--plan") != args.end())
+            return vexmere::RunPlanMode(args, std::cout, std::cerr);
+        return vexmere::RunMazeTool(args, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        return vexmere::ReportBadInput(std::cerr, "not enough memory");
+    } catch (const std::system_error& error) {
+        // What the search's threads throw when the system has no room for another.
+        return vexmere::ReportBadInput(std::cerr, std::string("not enough memory or threads: ") + error.what());
+    }
 }

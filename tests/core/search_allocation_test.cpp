@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -74,6 +75,9 @@ TEST(SearchAllocation, SearchesOfBothStylesAllocateNothingOnceTheirThreadsHaveSt
 }
 
 TEST(SearchAllocation, TheRealClockAllocatesNothingEither) {
+    // Where it is midday, so that the search cannot end early at midnight.
+    setenv("TZ", testing::MiddayTimeZone().c_str(), 1);
+    tzset();
     const MazeSize size = SquareMazeSize(15, 9);
     MazeGrid grid(size.MaxX, size.MaxY);
     std::vector<RoomRecord> stack(size.NumRooms + 1);

@@ -43,7 +43,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// In the child: the output files, the size limit, then the program.
+// In the child: the output files, the limits, then the program.
 [[noreturn]] void StartProgram(const std::string& program, std::vector<std::string> argv,
                                std::vector<std::string> environment, const ProgramOutput& output,
                                const std::string& outPath, const std::string& errPath) {
@@ -59,6 +59,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
         setrlimit(RLIMIT_FSIZE, &limit);
         // Writes beyond the limit then fail with EFBIG, as on a full disk, instead of ending the program.
         signal(SIGXFSZ, SIG_IGN);
+    }
+    if (output.DataLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(output.DataLimit), static_cast<rlim_t>(output.DataLimit)};
+        setrlimit(RLIMIT_DATA, &limit);
     }
     execve(program.c_str(), Pointers(argv).data(), Pointers(environment).data());
     _exit(127);
