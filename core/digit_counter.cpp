@@ -120,8 +120,7 @@ std::int16_t NextRandom(RandomRegister& reg, std::int16_t m) {
 
 void SuccessiveDraws::Reserve(std::size_t count) {
     draws_.reserve(count);
-    unit_.reserve(count);
-    unitReal_.reserve(Before + count);
+    unit_.reserve(Before + count);
 }
 
 void SuccessiveDraws::Weigh(const DigitCounter& digits) {
@@ -134,8 +133,7 @@ void SuccessiveDraws::Start(const DigitCounter& digits, std::int16_t m) {
     if (m != m_) {
         m_ = m;
         unitRegister_ = RandomRegister{{1, 0, 0, 0, 0, 0, 0, 0}};
-        unit_.clear();
-        unitReal_.assign(Before, 0.0f);
+        unit_.assign(Before, 0);
     }
     Weigh(digits);
     valid_ = 0;
@@ -157,7 +155,7 @@ void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
     const std::int16_t m = m_;
     for (std::size_t batch = 0; batch < valid_; batch += Batch) {
         std::array<std::int16_t, Batch> step;
-        std::copy_n(unit_.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
+        std::copy_n(unit_.begin() + static_cast<std::ptrdiff_t>(Before + batch), Batch, step.begin());
         std::int16_t* values = draws_.data() + batch;
         for (std::size_t i = 0; i < Batch; ++i) {
             const auto value = static_cast<std::int16_t>(values[i] + step[i]);
@@ -167,11 +165,7 @@ void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
 }
 
 void SuccessiveDraws::ExtendUnit(std::size_t count) {
-    while (unit_.size() < count) {
-        const std::int16_t value = NextRandom(unitRegister_, m_);
-        unit_.push_back(value);
-        unitReal_.push_back(value);
-    }
+    while (unit_.size() < Before + count) unit_.push_back(NextRandom(unitRegister_, m_));
 }
 
 namespace {
@@ -193,20 +187,26 @@ void SuccessiveDraws::Compose(std::size_t count) {
     const RealLanes m = RealLanes{} + static_cast<float>(m_);
     const RealLanes inverse = 1.0f / m;
     const std::array<float, 8> weights = weights_;
-    const float* const unit = unitReal_.data() + Before;
-    for (std::size_t i = valid_; i < count; i += 4) {
-        RealLanes sum{};
+    for (std::size_t batch = valid_; batch < count; batch += Batch) {
+        // The batch's values of h and the Before ones that reach back from it, as real numbers.
+        std::array<float, Before + Batch> unit;
+        std::copy_n(unit_.begin() + static_cast<std::ptrdiff_t>(batch), unit.size(), unit.begin());
+        for (std::size_t i = 0; i < Batch; i += 4) {
+            RealLanes sum{};
 #pragma GCC unroll 8
-        for (std::size_t t = 0; t < weights.size(); ++t) {
-            RealLanes terms;
-            std::memcpy(&terms, unit + i - t, sizeof terms);
-            sum += weights[t] * terms;
+            for (std::size_t t = 0; t < weights.size(); ++t) {
+                RealLanes terms;
+                std::memcpy(&terms, unit.data() + Before + i - t, sizeof terms);
+                sum += weights[t] * terms;
+            }
+            RealLanes rest =
+                sum - __builtin_convertvector(__builtin_convertvector(sum * inverse, WholeLanes), RealLanes) * m;
+            rest += Where(rest < 0, m);
+            rest -= Where(rest >= m, m);
+            const WholeLanes results = __builtin_convertvector(rest, WholeLanes);
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                draws_[batch + i + lane] = static_cast<std::int16_t>(results[lane]);
         }
-        RealLanes rest = sum - __builtin_convertvector(__builtin_convertvector(sum * inverse, WholeLanes), RealLanes) * m;
-        rest += Where(rest < 0, m);
-        rest -= Where(rest >= m, m);
-        const WholeLanes results = __builtin_convertvector(rest, WholeLanes);
-        for (std::size_t lane = 0; lane < 4; ++lane) draws_[i + lane] = static_cast<std::int16_t>(results[lane]);
     }
     valid_ = count;
 }

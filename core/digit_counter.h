@@ -78,8 +78,7 @@ private:
     std::vector<std::int16_t> draws_;
     std::size_t valid_ = 0;  // results of draws_ worked out
     RandomRegister unitRegister_{};
-    std::vector<std::int16_t> unit_;     // h
-    std::vector<float> unitReal_;        // h as real numbers, after Before zeros
+    std::vector<std::int16_t> unit_;  // h, after Before zeros
 };
 
 }  // namespace vexmere
