@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "digit_counter.h"
 #include "maze_grid.h"
@@ -30,31 +30,46 @@ struct StackEntry {
     std::int16_t Order;
 };
 
+// Room for a walk's values, grown and never shrunk, and left unwritten: the memory that no walk reaches (a
+// stack seldom grows as deep as a maze has rooms) is never taken.
+template <typename T>
+class WalkBuffer {
+public:
+    void Fit(std::size_t count) {
+        if (count <= size_) return;
+        values_ = std::make_unique_for_overwrite<T[]>(count);
+        size_ = count;
+    }
+    T* data() const { return values_.get(); }
+
+private:
+    std::unique_ptr<T[]> values_;
+    std::size_t size_ = 0;
+};
+
 // One walk's buffers, grown to the largest maze walked.
 struct WalkBuffers {
     // Per lattice cell: bit d set while the room beyond base direction d is not reached, the end bit, and
     // bit 7 marking the path while it is scored.
-    std::vector<std::uint8_t> Unreached;
+    WalkBuffer<std::uint8_t> Unreached;
     // The walk's stack: rooms from the start room on, each with the direction order drawn for it.
-    std::vector<StackEntry> Stack;
+    WalkBuffer<StackEntry> Stack;
     // The stack when the first of the two end rooms was reached.
-    std::vector<StackEntry> FirstEndStack;
+    WalkBuffer<StackEntry> FirstEndStack;
     SuccessiveDraws Draws;
     // The direction orders among the results, kept a batch at a time as the walk needs them (at most one
     // per room), a mark after the last, and room for the filter's spill.
-    std::vector<std::int16_t> KeptOrders;
+    WalkBuffer<std::int16_t> KeptOrders;
     OrderFilter Filter = FastestOrderFilter();
 
     void Fit(const RoomLattice& lattice) {
         const std::size_t cells = lattice.RoomSides.size();
-        if (Unreached.size() < cells) Unreached.resize(cells);
-        if (Stack.size() < cells) {
-            Stack.resize(cells);
-            FirstEndStack.resize(cells);
-            KeptOrders.resize(cells + SuccessiveDraws::Batch + OrderFilterSpill);
-            // Far more results than a walk takes: an order for each room, and a value now and then discarded.
-            Draws.Reserve(2 * cells);
-        }
+        Unreached.Fit(cells);
+        Stack.Fit(cells);
+        FirstEndStack.Fit(cells);
+        KeptOrders.Fit(cells + SuccessiveDraws::Batch + OrderFilterSpill);
+        // Far more results than a walk takes: an order for each room, and a value now and then discarded.
+        Draws.Reserve(2 * cells);
     }
 };
 
