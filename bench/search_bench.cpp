@@ -170,6 +170,19 @@ public:
     double Rate(unsigned threads) {
         return RateOf([&] { return Run(SearchLimits{SearchBudgetSeconds, std::nullopt, threads}).Candidates; });
     }
+    // The plain generation and solving of one candidate, which every search does once more at its end to
+    // leave the chosen maze in the grid.
+    double PlainCandidateMs() {
+        const auto start = std::chrono::steady_clock::now();
+        if (s_.Hex) {
+            GenerateHexMaze(maze_, stack_, size_, DigitsFromValue(0));
+            SolveHexMaze(stack_, maze_);
+        } else {
+            GenerateSquareMaze(maze_, stack_, size_, DigitsFromValue(0));
+            SolveSquareMaze(stack_, maze_);
+        }
+        return 1000 * SecondsSince(start);
+    }
     // The first search of a process starts its threads.
     OurSearch& WarmedUp(unsigned threads) {
         Run(SearchLimits{0.02, std::nullopt, threads});
@@ -281,7 +294,8 @@ constexpr int FitSearches = 5;
 
 // A search as the maze tool runs it, on the threads it chooses by default, in a process that may use the
 // first cpus CPUs: how far past the budget each search runs (the first starts the threads and takes their
-// memory), and the process's largest resident set, grid and stack included.
+// memory), beside what one plain candidate takes (the search's last step makes one), and the process's
+// largest resident set, grid and stack included.
 void BudgetAndMemory(benchmark::State& state, SearchSize s) {
     const auto cpus = static_cast<std::size_t>(state.range(0));
     MeasureOnce(state, [&] {
@@ -293,15 +307,18 @@ void BudgetAndMemory(benchmark::State& state, SearchSize s) {
                 ours.Run(SearchLimits{});
                 overruns.push_back(1000 * (SecondsSince(start) - SearchBudgetSeconds));
             }
+            overruns.push_back(ours.PlainCandidateMs());
             return overruns;
         });
+        const double plainMs = child.Values.back();
         const MazeSize size = SizeOf(s);
         const double ownMiB = (static_cast<double>(size.MaxX + 1) * (size.MaxY + 1) +
                                static_cast<double>(sizeof(RoomRecord)) * (size.NumRooms + 1)) /
                               (1024 * 1024);
         state.SetLabel(SizeLabel(s) + " on " + std::to_string(FirstCpus(cpus).size()) + " CPUs");
         state.counters["first_overrun_ms"] = child.Values.front();
-        ReportSpread(state, "overrun_ms", std::vector<double>(child.Values.begin() + 1, child.Values.end()));
+        ReportSpread(state, "overrun_ms", std::vector<double>(child.Values.begin() + 1, child.Values.end() - 1));
+        state.counters["plain_candidate_ms"] = plainMs;
         state.counters["peak_MiB"] = child.PeakMiB;
         state.counters["grid_stack_MiB"] = ownMiB;
     });
