@@ -1,4 +1,5 @@
-// The yardstick search, step by step as the walks are described, with no attention to speed.
+// The yardstick search, step by step as the walks are described, with no attention to speed, and single mazes
+// built the same way.
 #include "literal_maze.h"
 
 #include <algorithm>
@@ -175,10 +176,11 @@ int ScoreWalls(Grid& g, int x, int y, const Directions<N, Orders>& t) {
     return touches;
 }
 
-// Solving phases 1 and 2 from the start room (x, y).
-template <int N, int Orders>
+// Solving phases 1 and 2 from the start room (x, y), counting in 16 bits as the rules do, or in 32 for mazes
+// larger than 16-bit counts allow.
+template <typename Count, int N, int Orders>
 void Solve(Grid& g, std::vector<Record>& stack, int x, int y, int lastX, int lastY, const Directions<N, Orders>& t,
-           std::int32_t& length, std::int32_t& touches) {
+           Count& length, Count& touches) {
     int top = -1;
     g.At(x, y) = 1;
     int k = 0;
@@ -212,13 +214,13 @@ void Solve(Grid& g, std::vector<Record>& stack, int x, int y, int lastX, int las
     x = lastX;
     y = lastY;
     for (;;) {
-        touches = touches + ScoreWalls(g, x, y, t);
+        touches = static_cast<Count>(touches + ScoreWalls(g, x, y, t));
         if (top < 0) break;
         const int back = stack[top].DirIndex;
         x = x - 2 * t.DeltaX[0][back];
         y = y - 2 * t.DeltaY[0][back];
         top = top - 1;
-        length = length + 1;
+        length = static_cast<Count>(length + 1);
     }
 }
 
@@ -272,14 +274,14 @@ void GenerateSquare(Grid& g, std::vector<Record>& stack, std::int16_t numColumns
 // ---- The search ----------------------------------------------------------------------------------
 
 template <typename Candidate>
-LiteralResult Search(std::string_view seed, std::int32_t numRooms, std::int32_t untouchable, double budgetSeconds,
+LiteralResult Search(std::string_view seed, std::int16_t numRooms, std::int16_t untouchable, double budgetSeconds,
                      const TimeOfDayClock& clock, Candidate candidate) {
     DigitCounter current = DigitsFromSeedText(seed);
     HashDigitsEightPasses(current);
     LiteralResult best{current, 0, untouchable, 0};
     const double t0 = clock();
     for (;;) {
-        std::int32_t length = 0, touches = 0;
+        std::int16_t length = 0, touches = 0;
         candidate(current, length, touches);
         best.Candidates = best.Candidates + 1;
         if (3 * length >= numRooms &&
@@ -292,81 +294,65 @@ LiteralResult Search(std::string_view seed, std::int32_t numRooms, std::int32_t 
         const double elapsed = clock() - t0;
         if (!(elapsed < budgetSeconds && elapsed >= 0)) break;
     }
-    std::int32_t length = 0, touches = 0;
+    std::int16_t length = 0, touches = 0;
     candidate(best.Counter, length, touches);
     return best;
-}
-
-// One maze of each style: its grid, generated from the digits and solved, and the size values of its grid.
-struct HexMaze {
-    std::int16_t NumColumns, NumRows, MaxX, MaxY;
-    std::int32_t NumRooms;
-    Grid G;
-    std::vector<Record> Stack;
-
-    HexMaze(std::int16_t numColumns, std::int16_t numRows)
-        : NumColumns(numColumns), NumRows(numRows), MaxX(static_cast<std::int16_t>(8 * (numColumns / 2) + 6)),
-          MaxY(static_cast<std::int16_t>(4 * numRows)),
-          NumRooms(numColumns * numRows - numColumns / 2), G(MaxX, MaxY),
-          Stack(static_cast<std::size_t>(NumRooms) + 1) {}
-    std::int32_t Untouchable() const { return 4 * NumRooms + 1; }
-    void Build(const DigitCounter& d, std::int32_t& length, std::int32_t& touches) {
-        GenerateHex(G, Stack, NumColumns, NumRows, d);
-        Solve(G, Stack, 3, 2, MaxX - 3, MaxY - 2, HexTables, length, touches);
-    }
-};
-
-struct SquareMaze {
-    std::int16_t NumColumns, NumRows, MaxX, MaxY;
-    std::int32_t NumRooms;
-    Grid G;
-    std::vector<Record> Stack;
-
-    SquareMaze(std::int16_t numColumns, std::int16_t numRows)
-        : NumColumns(numColumns), NumRows(numRows), MaxX(static_cast<std::int16_t>(2 * numColumns)),
-          MaxY(static_cast<std::int16_t>(2 * numRows)), NumRooms(numColumns * numRows),
-          G(MaxX, MaxY), Stack(static_cast<std::size_t>(NumRooms) + 1) {}
-    std::int32_t Untouchable() const { return 2 * NumRooms + 1; }
-    void Build(const DigitCounter& d, std::int32_t& length, std::int32_t& touches) {
-        GenerateSquare(G, Stack, NumColumns, NumRows, d);
-        Solve(G, Stack, 1, 1, MaxX - 1, MaxY - 1, SquareTables, length, touches);
-    }
-};
-
-template <typename Maze>
-LiteralMaze BuildOne(Maze maze, const DigitCounter& digits) {
-    LiteralMaze built{maze.MaxX, maze.MaxY, {}, 0, 0};
-    maze.Build(digits, built.PathLength, built.PathTouches);
-    built.Cells = std::move(maze.G.Cells);
-    return built;
-}
-
-template <typename Maze>
-LiteralResult SearchOne(Maze maze, std::string_view seed, double budgetSeconds, const TimeOfDayClock& clock) {
-    return Search(seed, maze.NumRooms, maze.Untouchable(), budgetSeconds, clock,
-                  [&](const DigitCounter& d, std::int32_t& length, std::int32_t& touches) {
-                      maze.Build(d, length, touches);
-                  });
 }
 
 }  // namespace
 
 LiteralMaze BuildHexMaze(std::int16_t numColumns, std::int16_t numRows, const DigitCounter& digits) {
-    return BuildOne(HexMaze(numColumns, numRows), digits);
+    const auto maxX = static_cast<std::int16_t>(8 * (numColumns / 2) + 6);
+    const auto maxY = static_cast<std::int16_t>(4 * numRows);
+    const std::int32_t numRooms = numColumns * numRows - numColumns / 2;
+    Grid g(maxX, maxY);
+    std::vector<Record> stack(static_cast<std::size_t>(numRooms) + 1);
+    LiteralMaze maze{maxX, maxY, {}, 0, 0};
+    GenerateHex(g, stack, numColumns, numRows, digits);
+    Solve(g, stack, 3, 2, maxX - 3, maxY - 2, HexTables, maze.PathLength, maze.PathTouches);
+    maze.Cells = std::move(g.Cells);
+    return maze;
 }
 
 LiteralMaze BuildSquareMaze(std::int16_t numColumns, std::int16_t numRows, const DigitCounter& digits) {
-    return BuildOne(SquareMaze(numColumns, numRows), digits);
+    const auto maxX = static_cast<std::int16_t>(2 * numColumns);
+    const auto maxY = static_cast<std::int16_t>(2 * numRows);
+    const std::int32_t numRooms = numColumns * numRows;
+    Grid g(maxX, maxY);
+    std::vector<Record> stack(static_cast<std::size_t>(numRooms) + 1);
+    LiteralMaze maze{maxX, maxY, {}, 0, 0};
+    GenerateSquare(g, stack, numColumns, numRows, digits);
+    Solve(g, stack, 1, 1, maxX - 1, maxY - 1, SquareTables, maze.PathLength, maze.PathTouches);
+    maze.Cells = std::move(g.Cells);
+    return maze;
 }
 
 LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows, double budgetSeconds,
                             const TimeOfDayClock& clock) {
-    return SearchOne(HexMaze(numColumns, numRows), seed, budgetSeconds, clock);
+    const auto maxX = static_cast<std::int16_t>(8 * (numColumns / 2) + 6);
+    const auto maxY = static_cast<std::int16_t>(4 * numRows);
+    const auto numRooms = static_cast<std::int16_t>(numColumns * numRows - numColumns / 2);
+    Grid g(maxX, maxY);
+    std::vector<Record> stack(static_cast<std::size_t>(numRooms) + 1);
+    return Search(seed, numRooms, static_cast<std::int16_t>(4 * numRooms + 1), budgetSeconds, clock,
+                  [&](const DigitCounter& d, std::int16_t& length, std::int16_t& touches) {
+                      GenerateHex(g, stack, numColumns, numRows, d);
+                      Solve(g, stack, 3, 2, maxX - 3, maxY - 2, HexTables, length, touches);
+                  });
 }
 
 LiteralResult SearchSquareMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows,
                                double budgetSeconds, const TimeOfDayClock& clock) {
-    return SearchOne(SquareMaze(numColumns, numRows), seed, budgetSeconds, clock);
+    const auto maxX = static_cast<std::int16_t>(2 * numColumns);
+    const auto maxY = static_cast<std::int16_t>(2 * numRows);
+    const auto numRooms = static_cast<std::int16_t>(numColumns * numRows);
+    Grid g(maxX, maxY);
+    std::vector<Record> stack(static_cast<std::size_t>(numRooms) + 1);
+    return Search(seed, numRooms, static_cast<std::int16_t>(2 * numRooms + 1), budgetSeconds, clock,
+                  [&](const DigitCounter& d, std::int16_t& length, std::int16_t& touches) {
+                      GenerateSquare(g, stack, numColumns, numRows, d);
+                      Solve(g, stack, 1, 1, maxX - 1, maxY - 1, SquareTables, length, touches);
+                  });
 }
 
 }  // namespace vexmere::literal

@@ -15,8 +15,8 @@ namespace vexmere::literal {
 
 struct LiteralResult {
     DigitCounter Counter;
-    std::int32_t PathLength;
-    std::int32_t PathTouches;
+    std::int16_t PathLength;
+    std::int16_t PathTouches;
     std::int64_t Candidates;
 };
 
@@ -34,10 +34,10 @@ LiteralMaze BuildHexMaze(std::int16_t numColumns, std::int16_t numRows, const Di
 // NumColumns and NumRows >= 2.
 LiteralMaze BuildSquareMaze(std::int16_t numColumns, std::int16_t numRows, const DigitCounter& digits);
 
-// NumColumns odd and >= 3, NumRows >= 2.
+// NumColumns odd and >= 3, NumRows >= 2, NumRooms <= 8191.
 LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows, double budgetSeconds,
                             const TimeOfDayClock& clock);
-// NumColumns and NumRows >= 2.
+// NumColumns and NumRows >= 2, NumRooms <= 16383.
 LiteralResult SearchSquareMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows,
                                double budgetSeconds, const TimeOfDayClock& clock);
 
