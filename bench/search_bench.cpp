@@ -65,6 +65,9 @@ std::vector<int> FirstCpus(std::size_t count) {
     return cpus;
 }
 
+// The last CPU this process may run on: the first usually takes the most of the system's own work.
+std::vector<int> QuietCpu() { return {AllowedCpus().back()}; }
+
 struct ChildResult {
     std::vector<double> Values;  // what the child reported
     double PeakMiB;              // its largest resident set
@@ -223,12 +226,12 @@ void MeasureOnce(benchmark::State& state, Rounds rounds) {
 
 // ---- One thread against the yardstick ------------------------------------------------------------------
 
-constexpr int OneThreadRounds = 9;
+constexpr int OneThreadRounds = 11;
 
 // On one CPU, the literal search and ours on one thread by turns, a quarter of a second each.
 void OneThreadAgainstLiteral(benchmark::State& state, SearchSize s) {
     MeasureOnce(state, [&] {
-        const ChildResult child = RunAlone(FirstCpus(1), [s] {
+        const ChildResult child = RunAlone(QuietCpu(), [s] {
             OurSearch ours(s);
             ours.WarmedUp(1);
             std::vector<double> rates;
