@@ -139,7 +139,7 @@ struct SearchWorkers {
 bool IsWithinBudget(double elapsed, double budgetSeconds) { return elapsed < budgetSeconds && elapsed >= 0; }
 
 // How a search bounded by time keeps its workers busy: the lead tops the blocks in hand (granted and not
-// finished) up to Most whenever they have fallen to Most - Refill. Blocks of about a millisecond are granted
+// finished) up to Most whenever they have fallen to Most - Refill. Blocks of a millisecond or two are granted
 // ahead, two for each CPU, and topped up a CPU's worth at a time, so that the lead seldom wakes and no worker
 // waits for it; blocks of one candidate a walk are worth waiting for, so they are granted one for each CPU,
 // one at a time as each is finished, and the budget is overrun by no more than one of them. More workers than
@@ -258,7 +258,7 @@ BestCandidate ScoreFirst(MazeGrid& maze, std::span<RoomRecord> stack, const Maze
 std::int64_t CandidatesPerBlock(const MazeSize& size) {
     // A thread's two walks score a candidate in about four nanoseconds a room, and as much again as ten
     // rooms besides.
-    return std::max<std::int64_t>(1, 250000 / (std::int64_t{size.NumRooms} + 10));
+    return std::max<std::int64_t>(1, 400000 / (std::int64_t{size.NumRooms} + 10));
 }
 
 SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,

@@ -48,8 +48,9 @@ struct SearchLimits {
 // A search within budgetSeconds on every CPU this process may run on.
 inline SearchLimits LimitToBudget(double budgetSeconds) { return {budgetSeconds, std::nullopt, 0}; }
 
-// Candidates per block of a search bounded by time: about a millisecond's work, or a single candidate that
-// takes longer, so that the clock is seldom read and the budget is overrun by little.
+// Candidates per block of a search bounded by time: a millisecond or two of work, or a single candidate that
+// takes longer, so that the clock is seldom read, a thread's walks seldom start over, and the budget is
+// overrun by little.
 std::int64_t CandidatesPerBlock(const MazeSize& size);
 
 struct RoomLattice;

@@ -266,9 +266,9 @@ TEST_P(SearchTest, SearchesMazesBeyondTheSixteenBitTouchLimit) {
     EXPECT_TRUE(testing::IsSolutionOf(searched, w.Grid, layout, result.Score));
 }
 
-// A block holds about a millisecond's work however large the maze, and one candidate where a candidate alone
+// A block holds a millisecond or two of work however large the maze, and one candidate where a candidate alone
 // takes longer, so that a search bounded by time overruns its budget by no more.
-TEST(SearchBlocks, HoldAboutAMillisecondsWorkOrASingleCandidateAtAnySize) {
+TEST(SearchBlocks, HoldAMillisecondOrTwoOfWorkOrASingleCandidateAtAnySize) {
     const MazeSize sizes[] = {SquareMazeSize(2, 2),     SquareMazeSize(15, 9),      SquareMazeSize(159, 89),
                               SquareMazeSize(500, 500), SquareMazeSize(1000, 1000), SquareMazeSize(16383, 16383),
                               HexMazeSize(3, 2),        HexMazeSize(51, 28),        HexMazeSize(8191, 8191)};
@@ -276,8 +276,8 @@ TEST(SearchBlocks, HoldAboutAMillisecondsWorkOrASingleCandidateAtAnySize) {
         const std::int64_t perBlock = CandidatesPerBlock(size);
         const std::int64_t work = perBlock * (std::int64_t{size.NumRooms} + 10);
         EXPECT_GE(perBlock, 1) << size.NumRooms << " rooms";
-        EXPECT_TRUE(perBlock == 1 || work <= 250000) << size.NumRooms << " rooms, " << perBlock << " per block";
-        EXPECT_GE(work, 125000) << size.NumRooms << " rooms, " << perBlock << " per block";
+        EXPECT_TRUE(perBlock == 1 || work <= 400000) << size.NumRooms << " rooms, " << perBlock << " per block";
+        EXPECT_GE(work, 200000) << size.NumRooms << " rooms, " << perBlock << " per block";
     }
 }
 
