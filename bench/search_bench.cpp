@@ -271,8 +271,8 @@ void Scaling(benchmark::State& state, SearchSize s) {
     MeasureOnce(state, [&] {
         std::vector<double> againstProcesses, againstLinear, all;
         for (int round = 0; round < ScalingRounds; ++round) {
-            const double ours = RunAlone(cpus, [s, n] { return std::vector<double>{OurSearch(s).WarmedUp(n).Rate(n)}; })
-                                    .Values.front();
+            const double ours =
+                RunAlone(cpus, [s, n] { return std::vector<double>{OurSearch(s).WarmedUp(n).Rate(n)}; }).Values.front();
             std::vector<ChildJob> jobs;
             for (const int cpu : cpus)
                 jobs.push_back({{cpu}, [s] { return std::vector<double>{OurSearch(s).WarmedUp(1).Rate(1)}; }});
@@ -369,7 +369,8 @@ void VerifyTheYardstick() {
         return alike;
     });
     for (std::size_t i = 0; i < alike.Values.size(); ++i)
-        if (alike.Values[i] != 1) Fail("the literal search chooses another maze than ours at " + SizeLabel(YardstickSizes[i]));
+        if (alike.Values[i] != 1)
+            Fail("the literal search chooses another maze than ours at " + SizeLabel(YardstickSizes[i]));
 }
 
 void Timed(benchmark::internal::Benchmark* b) { b->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond); }

@@ -154,8 +154,8 @@ public:
         made_ = 0;
         KeepOrders(results);
         // The results that place the start room name no orders, even those that could.
-        nextOrder_ = buffers_.KeptOrders.data() +
-                     std::count_if(results, results + Style::StartDraws, [](std::int16_t r) { return r < Style::Orders; });
+        nextOrder_ = buffers_.KeptOrders.data() + std::count_if(results, results + Style::StartDraws,
+                                                                [](std::int16_t r) { return r < Style::Orders; });
         std::copy(lattice_.RoomSides.begin(), lattice_.RoomSides.end(), unreached_);
         std::array<std::int16_t, Style::StartDraws> startDraws;
         std::copy_n(results, Style::StartDraws, startDraws.begin());

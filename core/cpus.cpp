@@ -50,7 +50,8 @@ std::optional<std::string> GroupPath(const std::string& groups, bool version2) {
         const std::size_t second = line.find(':', first + 1);
         if (first == std::string::npos || second == std::string::npos) continue;
         const std::string controllers = "," + line.substr(first + 1, second - first - 1) + ",";
-        if (version2 ? line.compare(0, first, "0") == 0 && controllers == ",," : controllers.find(",cpu,") != std::string::npos)
+        if (version2 ? line.compare(0, first, "0") == 0 && controllers == ",,"
+                     : controllers.find(",cpu,") != std::string::npos)
             return line.substr(second + 1);
     }
     return std::nullopt;

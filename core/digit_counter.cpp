@@ -175,7 +175,9 @@ using RealLanes = float __attribute__((vector_size(16)));
 using WholeLanes = std::int32_t __attribute__((vector_size(16)));
 
 // Lanes equal to m where mask is set, 0 elsewhere.
-RealLanes Where(WholeLanes mask, RealLanes m) { return reinterpret_cast<RealLanes>(mask & reinterpret_cast<WholeLanes>(m)); }
+RealLanes Where(WholeLanes mask, RealLanes m) {
+    return reinterpret_cast<RealLanes>(mask & reinterpret_cast<WholeLanes>(m));
+}
 
 }  // namespace
 

@@ -156,7 +156,8 @@ BlockPlan PlanTimedBlocks(const MazeSize& size, unsigned threads) {
     const std::int64_t parallel = std::min(threads, CpusToRunOn());
     const bool ahead = perBlock > 2;
     const std::int64_t most = ahead ? 2 * parallel : parallel;
-    return BlockPlan{perBlock, most, ahead ? parallel : 1, static_cast<unsigned>(std::min<std::int64_t>(threads, most))};
+    return BlockPlan{perBlock, most, ahead ? parallel : 1,
+                     static_cast<unsigned>(std::min<std::int64_t>(threads, most))};
 }
 
 // A counted search spreads its candidates over every worker, a few blocks each, and starts no more workers

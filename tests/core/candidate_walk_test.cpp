@@ -134,21 +134,22 @@ TEST_P(CandidateWalkTest, PicksFromARunOfCountersWhatTheRulePicksFromTheirMazes)
 
 // Sizes of one or two rooms across, both orientations, the worked examples and the benchmark sizes, and the
 // largest the game lays out.
-INSTANTIATE_TEST_SUITE_P(Sizes, CandidateWalkTest,
-                         ::testing::Combine(::testing::Values(SizeCase{"square", 2, 2, 3000}, SizeCase{"square", 3, 3, 3000},
-                                           SizeCase{"square", 2, 40, 2000}, SizeCase{"square", 40, 2, 2000},
-                                           SizeCase{"square", 3, 40, 2000}, SizeCase{"square", 41, 2, 2000},
-                                           SizeCase{"square", 15, 9, 2000}, SizeCase{"square", 79, 44, 200},
-                                           SizeCase{"square", 200, 112, 20}, SizeCase{"hex", 3, 2, 3000},
-                                           SizeCase{"hex", 3, 40, 2000}, SizeCase{"hex", 41, 2, 2000},
-                                           SizeCase{"hex", 9, 4, 2000}, SizeCase{"hex", 51, 28, 200},
-                                           SizeCase{"hex", 133, 66, 20}),
-                                            ::testing::ValuesIn(OrderFilters().begin(), OrderFilters().end())),
-                         [](const ::testing::TestParamInfo<std::tuple<SizeCase, NamedOrderFilter>>& info) {
-                             const SizeCase& size = std::get<0>(info.param);
-                             return std::string(size.Style) + std::to_string(size.Columns) + "x" +
-                                    std::to_string(size.Rows) + "_" + std::get<1>(info.param).Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CandidateWalkTest,
+    ::testing::Combine(::testing::Values(SizeCase{"square", 2, 2, 3000}, SizeCase{"square", 3, 3, 3000},
+                                         SizeCase{"square", 2, 40, 2000}, SizeCase{"square", 40, 2, 2000},
+                                         SizeCase{"square", 3, 40, 2000}, SizeCase{"square", 41, 2, 2000},
+                                         SizeCase{"square", 15, 9, 2000}, SizeCase{"square", 79, 44, 200},
+                                         SizeCase{"square", 200, 112, 20}, SizeCase{"hex", 3, 2, 3000},
+                                         SizeCase{"hex", 3, 40, 2000}, SizeCase{"hex", 41, 2, 2000},
+                                         SizeCase{"hex", 9, 4, 2000}, SizeCase{"hex", 51, 28, 200},
+                                         SizeCase{"hex", 133, 66, 20}),
+                       ::testing::ValuesIn(OrderFilters().begin(), OrderFilters().end())),
+    [](const ::testing::TestParamInfo<std::tuple<SizeCase, NamedOrderFilter>>& info) {
+        const SizeCase& size = std::get<0>(info.param);
+        return std::string(size.Style) + std::to_string(size.Columns) + "x" + std::to_string(size.Rows) + "_" +
+               std::get<1>(info.param).Name;
+    });
 
 }  // namespace
 }  // namespace vexmere

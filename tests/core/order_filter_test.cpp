@@ -14,7 +14,6 @@ namespace {
 
 class OrderFilterTest : public ::testing::TestWithParam<NamedOrderFilter> {};
 
-
 // A batch whose lanes 8g .. 8g + 7 are kept where bit g * 8 + lane of the pattern's masks is set, with values
 // that lie near the count of orders on both sides, up to the modulus.
 std::array<std::int16_t, OrderFilterBatch> BatchOf(const std::array<unsigned, 4>& masks, std::int16_t orders,
@@ -70,8 +69,11 @@ TEST(OrderFilters, TheSearchUsesTheProcessorsFastestFilter) {
     EXPECT_EQ(FastestOrderFilter(), OrderFilters().back().Filter);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThisProcessor, OrderFilterTest, ::testing::ValuesIn(OrderFilters().begin(), OrderFilters().end()),
-                         [](const ::testing::TestParamInfo<NamedOrderFilter>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(ThisProcessor, OrderFilterTest,
+                         ::testing::ValuesIn(OrderFilters().begin(), OrderFilters().end()),
+                         [](const ::testing::TestParamInfo<NamedOrderFilter>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace
 }  // namespace vexmere

@@ -33,8 +33,8 @@ RecordedMaze RecordMaze(const RecordedMaze& key) {
     std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
     (hex ? GenerateHexMaze : GenerateSquareMaze)(grid, stack, size, DigitsFromValue(key.Counter));
     const MazeScore score = (hex ? SolveHexMaze : SolveSquareMaze)(stack, grid);
-    return RecordedMaze{key.Style, key.Columns, key.Rows, key.Counter, score.PathLength, score.PathTouches,
-                        HashCells(grid.Cells)};
+    return RecordedMaze{key.Style,         key.Columns,          key.Rows, key.Counter, score.PathLength,
+                        score.PathTouches, HashCells(grid.Cells)};
 }
 
 std::string RecordLine(const RecordedMaze& maze) {

@@ -159,8 +159,8 @@ TEST(ToolFailures, RunningOutOfMemoryOnASearchThreadIsOneLine) {
 // A count of candidates beyond what the search can count is refused, not run for ever.
 TEST(ToolFailures, ACountOfCandidatesTooLargeToCountIsRefused) {
     for (const char* count : {"9223372036854775807", "18446744073709551616"}) {
-        const ToolRun run = RunTool(
-            {"--style", "square", "--columns", "2", "--rows", "2", "--seed", "x", "--candidates", count});
+        const ToolRun run =
+            RunTool({"--style", "square", "--columns", "2", "--rows", "2", "--seed", "x", "--candidates", count});
         ExpectOneFailureLine(run, "--candidates must be a whole number from 1 to 1000000000000000000");
         EXPECT_EQ(run.Out, "");
     }
