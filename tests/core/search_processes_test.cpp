@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "cpus.h"
@@ -72,6 +73,9 @@ SearchedBy Search(const std::vector<int>& cpus, std::int32_t columns, std::int32
         const MazeSize size = SquareMazeSize(columns, rows);
         MazeGrid grid(size.MaxX, size.MaxY);
         std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
+        // A thread started and ended first, so that what a sanitizer starts beside the first thread is
+        // counted before the search.
+        std::thread([] {}).join();
         const long before = ThreadsOfThisProcess();
         SearchSquareMaze("threads", grid, stack, size, limits, testing::ScriptedClock({10.0f, 10.01f, 10.02f, 11.0f}));
         rusage usage{};
