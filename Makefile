@@ -57,6 +57,7 @@ test-package: package
 
 bench: build
 	./build/bench/vexmere-bench
+	./build/bench/vexmere-search-bench
 
 # build-package/vexmere_<version>_<arch>.deb, installing under /usr with the programs in /usr/games, where
 # Debian keeps those of its games section, and without the tests and benchmarks. Built as Debian builds its

@@ -15,11 +15,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "digit_counter.h"
 #include "maze_grid.h"
+#include "order_filter.h"
 #include "room_lattice.h"
 
 namespace vexmere {
@@ -29,30 +30,46 @@ struct StackEntry {
     std::int16_t Order;
 };
 
+// Room for a walk's values, grown and never shrunk, and left unwritten: the memory that no walk reaches (a
+// stack seldom grows as deep as a maze has rooms) is never taken.
+template <typename T>
+class WalkBuffer {
+public:
+    void Fit(std::size_t count) {
+        if (count <= size_) return;
+        values_ = std::make_unique_for_overwrite<T[]>(count);
+        size_ = count;
+    }
+    T* data() const { return values_.get(); }
+
+private:
+    std::unique_ptr<T[]> values_;
+    std::size_t size_ = 0;
+};
+
 // One walk's buffers, grown to the largest maze walked.
 struct WalkBuffers {
     // Per lattice cell: bit d set while the room beyond base direction d is not reached, the end bit, and
     // bit 7 marking the path while it is scored.
-    std::vector<std::uint8_t> Unreached;
+    WalkBuffer<std::uint8_t> Unreached;
     // The walk's stack: rooms from the start room on, each with the direction order drawn for it.
-    std::vector<StackEntry> Stack;
+    WalkBuffer<StackEntry> Stack;
     // The stack when the first of the two end rooms was reached.
-    std::vector<StackEntry> FirstEndStack;
+    WalkBuffer<StackEntry> FirstEndStack;
     SuccessiveDraws Draws;
     // The direction orders among the results, kept a batch at a time as the walk needs them (at most one
-    // per room), and a mark after the last.
-    std::vector<std::int16_t> KeptOrders;
+    // per room), a mark after the last, and room for the filter's spill.
+    WalkBuffer<std::int16_t> KeptOrders;
+    OrderFilter Filter = FastestOrderFilter();
 
     void Fit(const RoomLattice& lattice) {
         const std::size_t cells = lattice.RoomSides.size();
-        if (Unreached.size() < cells) Unreached.resize(cells);
-        if (Stack.size() < cells) {
-            Stack.resize(cells);
-            FirstEndStack.resize(cells);
-            KeptOrders.resize(cells + SuccessiveDraws::Batch + 1);
-            // Far more results than a walk takes: an order for each room, and a value now and then discarded.
-            Draws.Reserve(2 * cells);
-        }
+        Unreached.Fit(cells);
+        Stack.Fit(cells);
+        FirstEndStack.Fit(cells);
+        KeptOrders.Fit(cells + SuccessiveDraws::Batch + OrderFilterSpill);
+        // Far more results than a walk takes: an order for each room, and a value now and then discarded.
+        Draws.Reserve(2 * cells);
     }
 };
 
@@ -60,6 +77,11 @@ struct WalkBuffers {
 // other waits on its chain of dependent loads.
 struct WalkScratch {
     std::array<WalkBuffers, 2> Walks;
+
+    WalkScratch() = default;
+    explicit WalkScratch(OrderFilter filter) {
+        for (WalkBuffers& walk : Walks) walk.Filter = filter;
+    }
 
     void Fit(const RoomLattice& lattice) {
         for (WalkBuffers& walk : Walks) walk.Fit(lattice);
@@ -128,9 +150,12 @@ public:
     // Starts the walk of the counter whose results buffers.Draws holds.
     [[gnu::always_inline]] void Begin(LatticeWalkShape shape) {
         const std::int16_t* results = buffers_.Draws.Results(Batch);
-        nextOrder_ = keptEnd_ = buffers_.KeptOrders.data();
+        keptEnd_ = buffers_.KeptOrders.data();
         made_ = 0;
-        KeepOrders(results + Style::StartDraws, Batch - Style::StartDraws);
+        KeepOrders(results);
+        // The results that place the start room name no orders, even those that could.
+        nextOrder_ = buffers_.KeptOrders.data() + std::count_if(results, results + Style::StartDraws,
+                                                                [](std::int16_t r) { return r < Style::Orders; });
         std::copy(lattice_.RoomSides.begin(), lattice_.RoomSides.end(), unreached_);
         std::array<std::int16_t, Style::StartDraws> startDraws;
         std::copy_n(results, Style::StartDraws, startDraws.begin());
@@ -170,6 +195,7 @@ public:
 private:
     static constexpr std::size_t N = Style::Directions;
     static constexpr std::size_t Batch = SuccessiveDraws::Batch;
+    static_assert(Batch == OrderFilterBatch);
     static constexpr std::uint8_t EndBit = 1u << N;
     static constexpr std::uint8_t DirectionBits = EndBit - 1;
     // Ends the kept orders, so that taking one needs no comparison with their end.
@@ -189,17 +215,13 @@ private:
 
     // Keeps the orders of the next batches, at least one.
     [[gnu::always_inline]] void KeepMoreOrders() {
-        do KeepOrders(buffers_.Draws.Results(made_ + Batch) + made_, Batch);
+        do KeepOrders(buffers_.Draws.Results(made_ + Batch) + made_);
         while (keptEnd_ == nextOrder_);
     }
 
-    // Keeps the results that name a direction order, and moves on past the batch.
-    [[gnu::always_inline]] void KeepOrders(const std::int16_t* results, std::size_t count) {
-#pragma GCC unroll 4
-        for (std::size_t i = 0; i < count; ++i) {
-            *keptEnd_ = results[i];
-            keptEnd_ += results[i] < Style::Orders;
-        }
+    // Keeps the results of a batch that name a direction order, and moves on past the batch.
+    [[gnu::always_inline]] void KeepOrders(const std::int16_t* results) {
+        keptEnd_ = buffers_.Filter(results, Style::Orders, keptEnd_);
         *keptEnd_ = NoOrder;
         made_ += Batch;
     }

@@ -2,6 +2,7 @@
 #include "digit_counter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vexmere {
 
@@ -117,23 +118,24 @@ std::int16_t NextRandom(RandomRegister& reg, std::int16_t m) {
     return s;
 }
 
-void SuccessiveDraws::Seed(std::vector<std::int16_t>& values, const std::array<std::int16_t, 8>& reg) const {
-    if (values.size() < 2 * Batch) values.resize(2 * Batch);
-    std::int16_t* window = values.data() + Batch - Lag;
-    std::copy(reg.begin(), reg.end(), window + 1);
-    // The value that would have left the register just before, so that the recurrence gives the first result too.
-    int before = reg[7];
-    for (std::size_t i = 0; i + 1 < reg.size(); ++i) before -= reg[i];
-    window[0] = static_cast<std::int16_t>((before % m_ + m_) % m_);
+void SuccessiveDraws::Reserve(std::size_t count) {
+    draws_.reserve(count);
+    unit_.reserve(Before + count);
+}
+
+void SuccessiveDraws::Weigh(const DigitCounter& digits) {
+    const RandomRegister reg = SeedRegister(digits);
+    float suffix = 0;
+    for (std::size_t t = reg.W.size(); t-- > 0;) weights_[t] = suffix += static_cast<float>(reg.W[t]);
 }
 
 void SuccessiveDraws::Start(const DigitCounter& digits, std::int16_t m) {
     if (m != m_) {
         m_ = m;
-        Seed(unitStep_, {1, 0, 0, 0, 0, 0, 0, 0});
-        unitValid_ = 0;
+        unitRegister_ = RandomRegister{{1, 0, 0, 0, 0, 0, 0, 0}};
+        unit_.assign(Before, 0);
     }
-    Seed(draws_, SeedRegister(digits).W);
+    Weigh(digits);
     valid_ = 0;
 }
 
@@ -141,16 +143,19 @@ void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
     if (digits[0] == 9) {
         DigitCounter next = digits;
         IncrementDigits(next);
-        Start(next, m_);
+        Weigh(next);
+        const std::size_t count = valid_;
+        valid_ = 0;
+        Compose(count);
         return;
     }
-    if (unitValid_ < valid_) Extend(unitStep_, unitValid_, valid_);
+    ++weights_[0];
     // A whole batch at a time, through a copy that nothing else can point to, and in 16 bits (the sum stays
     // below 2m), so that the additions go into vector registers.
     const std::int16_t m = m_;
-    for (std::size_t batch = 0; batch <= valid_; batch += Batch) {
+    for (std::size_t batch = 0; batch < valid_; batch += Batch) {
         std::array<std::int16_t, Batch> step;
-        std::copy_n(unitStep_.begin() + static_cast<std::ptrdiff_t>(batch), Batch, step.begin());
+        std::copy_n(unit_.begin() + static_cast<std::ptrdiff_t>(Before + batch), Batch, step.begin());
         std::int16_t* values = draws_.data() + batch;
         for (std::size_t i = 0; i < Batch; ++i) {
             const auto value = static_cast<std::int16_t>(values[i] + step[i]);
@@ -159,16 +164,53 @@ void SuccessiveDraws::StepFrom(const DigitCounter& digits) {
     }
 }
 
-void SuccessiveDraws::Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const {
-    if (values.size() < Batch + count) values.resize(Batch + count);
-    for (std::size_t i = Batch + valid; i < Batch + count; ++i) {
-        // The value lies in (-m, 2m); masks bring it into [0, m) without branches, which would mispredict.
-        int value = 2 * values[i - 1] - values[i - Lag];
-        value += m_ & -static_cast<int>(value < 0);
-        value -= m_ & -static_cast<int>(value >= m_);
-        values[i] = static_cast<std::int16_t>(value);
+void SuccessiveDraws::ExtendUnit(std::size_t count) {
+    while (unit_.size() < Before + count) unit_.push_back(NextRandom(unitRegister_, m_));
+}
+
+namespace {
+
+// Four lanes of real numbers and of whole numbers, for the compiler to keep in vector registers.
+using RealLanes = float __attribute__((vector_size(16)));
+using WholeLanes = std::int32_t __attribute__((vector_size(16)));
+
+// Lanes equal to m where mask is set, 0 elsewhere.
+RealLanes Where(WholeLanes mask, RealLanes m) {
+    return reinterpret_cast<RealLanes>(mask & reinterpret_cast<WholeLanes>(m));
+}
+
+}  // namespace
+
+void SuccessiveDraws::Compose(std::size_t count) {
+    ExtendUnit(count);
+    if (draws_.size() < count) draws_.resize(count);
+    // In single precision every sum is a whole number below 2^24 and exact; the quotient by m may come out
+    // one off, which the remainder shows and mends.
+    const RealLanes m = RealLanes{} + static_cast<float>(m_);
+    const RealLanes inverse = 1.0f / m;
+    const std::array<float, 8> weights = weights_;
+    for (std::size_t batch = valid_; batch < count; batch += Batch) {
+        // The batch's values of h and the Before ones that reach back from it, as real numbers.
+        std::array<float, Before + Batch> unit;
+        std::copy_n(unit_.begin() + static_cast<std::ptrdiff_t>(batch), unit.size(), unit.begin());
+        for (std::size_t i = 0; i < Batch; i += 4) {
+            RealLanes sum{};
+#pragma GCC unroll 8
+            for (std::size_t t = 0; t < weights.size(); ++t) {
+                RealLanes terms;
+                std::memcpy(&terms, unit.data() + Before + i - t, sizeof terms);
+                sum += weights[t] * terms;
+            }
+            RealLanes rest =
+                sum - __builtin_convertvector(__builtin_convertvector(sum * inverse, WholeLanes), RealLanes) * m;
+            rest += Where(rest < 0, m);
+            rest -= Where(rest >= m, m);
+            const WholeLanes results = __builtin_convertvector(rest, WholeLanes);
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                draws_[batch + i + lane] = static_cast<std::int16_t>(results[lane]);
+        }
     }
-    valid = count;
+    valid_ = count;
 }
 
 }  // namespace vexmere

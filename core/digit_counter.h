@@ -40,10 +40,12 @@ RandomRegister SeedRegister(const DigitCounter& digits);
 std::int16_t NextRandom(RandomRegister& reg, std::int16_t m);
 
 // NextRandom's results for a register seeded from digits, made ahead, and for each next counter in turn.
-// Each result is the sum of the eight values before it, so it is also twice the one before less the one
-// nine places back: a result costs one subtraction instead of a pass over the register. And the results are
-// sums of the register's first values modulo m, so stepping the units digit without a carry adds the same
-// sequence (the results of a register holding 1, 0, ..., 0) to them: one vector addition per counter.
+// The results are sums of register values modulo m, so they are linear in the register: with h the results
+// of a register holding 1, 0, ..., 0 (and h zero before its first), the register W gives the results
+// x[n] = b0 h[n] + b1 h[n - 1] + ... + b7 h[n - 7] modulo m, where b_t = W[t] + ... + W[7]. So the results of
+// any counter cost eight multiplications and additions each, with no chain from one result to the next, in
+// vector registers; and a step of the units digit without a carry adds 1 to b0 and h to the results: one
+// vector addition per counter. h itself is made once, as far as any counter needs it.
 class SuccessiveDraws {
 public:
     // Results are made in batches of Batch.
@@ -53,32 +55,30 @@ public:
     // any before.
     void Start(const DigitCounter& digits, std::int16_t m);
     // Makes room for count results, so that asking for them allocates nothing.
-    void Reserve(std::size_t count) {
-        draws_.reserve(Batch + count);
-        unitStep_.reserve(Batch + count);
-    }
+    void Reserve(std::size_t count);
     // Moves on to the next counter; digits is the counter before the step.
     void StepFrom(const DigitCounter& digits);
     // The first count results (a multiple of Batch) of the current counter, as NextRandom gives them.
     const std::int16_t* Results(std::size_t count) {
-        if (count > valid_) Extend(draws_, valid_, count);
-        return draws_.data() + Batch;
+        if (count > valid_) Compose(count);
+        return draws_.data();
     }
 
 private:
-    static constexpr std::size_t Lag = 9;
+    // The zeros before h's first value, as many as the furthest term of x reaches back.
+    static constexpr std::size_t Before = 8;
 
-    // A sequence holds a batch whose last Lag values come before the first result (the register, and the
-    // value before it), then the results; whole batches are stepped at a time. Extend makes it valid up to
-    // count results by the recurrence.
-    void Extend(std::vector<std::int16_t>& values, std::size_t& valid, std::size_t count) const;
-    void Seed(std::vector<std::int16_t>& values, const std::array<std::int16_t, 8>& reg) const;
+    void Weigh(const DigitCounter& digits);
+    // Makes the results up to count from h and the weights b.
+    void Compose(std::size_t count);
+    void ExtendUnit(std::size_t count);
 
     std::int16_t m_ = 0;
+    std::array<float, 8> weights_{};  // b0 .. b7
     std::vector<std::int16_t> draws_;
     std::size_t valid_ = 0;  // results of draws_ worked out
-    std::vector<std::int16_t> unitStep_;
-    std::size_t unitValid_ = 0;
+    RandomRegister unitRegister_{};
+    std::vector<std::int16_t> unit_;  // h, after Before zeros
 };
 
 }  // namespace vexmere

@@ -2,7 +2,6 @@
 #include "hex_maze.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "candidate_walk.h"
 #include "direction_orders.h"
@@ -67,28 +66,28 @@ constexpr HexDeltaTable HexDeltaY = BuildDirectionOrders(HexBaseY);
 
 namespace {
 
-// For the fast walk, an order's positions by base direction: byte d holds the bit of the position of d.
-constexpr std::array<std::uint64_t, HexOrders> BuildPositionBits() {
-    std::array<std::uint64_t, HexOrders> bits{};
+// For the fast walk, the first position of each order among a set of directions, found from the set's two
+// halves: [o][8h + set of directions 3h .. 3h + 2] holds the first position of order o in the set, times 8,
+// plus its direction (0xff for none); the smaller of the two halves' entries is the first of the whole set.
+constexpr std::size_t HalfDirections = HexDirections / 2;
+
+constexpr std::array<std::array<std::uint8_t, 16>, HexOrders> BuildHalfChoices() {
+    std::array<std::array<std::uint8_t, 16>, HexOrders> choices{};
     for (std::size_t o = 0; o < HexOrders; ++o)
-        for (std::size_t p = 0; p < HexDirections; ++p)
-            for (std::size_t d = 0; d < HexDirections; ++d)
-                if (HexDeltaX[o][p] == HexBaseX[d] && HexDeltaY[o][p] == HexBaseY[d])
-                    bits[o] |= std::uint64_t{1} << p << 8 * d;
-    return bits;
+        for (std::size_t half = 0; half < 2; ++half)
+            for (std::size_t set = 0; set < 8; ++set) {
+                std::uint8_t first = 0xff;
+                for (std::size_t p = HexDirections; p-- > 0;)
+                    for (std::size_t d = 0; d < HalfDirections; ++d)
+                        if ((set >> d & 1) && HexDeltaX[o][p] == HexBaseX[half * HalfDirections + d] &&
+                            HexDeltaY[o][p] == HexBaseY[half * HalfDirections + d])
+                            first = static_cast<std::uint8_t>(8 * p + half * HalfDirections + d);
+                choices[o][8 * half + set] = first;
+            }
+    return choices;
 }
 
-// Byte d all ones when bit d of the mask is set; bit 6, the lattice's end bit, is ignored.
-constexpr std::array<std::uint64_t, 128> BuildSpreadMasks() {
-    std::array<std::uint64_t, 128> spread{};
-    for (std::size_t mask = 0; mask < spread.size(); ++mask)
-        for (std::size_t d = 0; d < HexDirections; ++d)
-            if (mask >> d & 1) spread[mask] |= std::uint64_t{0xff} << 8 * d;
-    return spread;
-}
-
-constexpr std::array<std::uint64_t, HexOrders> PositionBits = BuildPositionBits();
-constexpr std::array<std::uint64_t, 128> SpreadMasks = BuildSpreadMasks();
+constexpr std::array<std::array<std::uint8_t, 16>, HexOrders> HalfChoices = BuildHalfChoices();
 
 struct HexWalk {
     static constexpr std::size_t Directions = HexDirections;
@@ -102,15 +101,12 @@ struct HexWalk {
     static GridPosition StartRoom(const std::array<std::int16_t, StartDraws>& draws, const MazeSize& size) {
         return HexStartRoom(draws[0], draws[1], size);
     }
+    // Order 0 lists the base directions, so its steps are theirs.
     static const std::int32_t* StepTable(const RoomLattice& lattice) { return lattice.OrderSteps.data(); }
-    // The positions of the order whose direction is among sides are the position bits of those directions'
-    // bytes, summed into the top byte by one multiplication (no two bytes share a bit); the first of them
-    // is the lowest.
-    static std::int32_t OpenStep(const std::int32_t* orderSteps, std::int16_t order, std::uint8_t sides) {
-        const std::uint64_t bits = (PositionBits[order] & SpreadMasks[sides]) * 0x0101010101010101u;
-        const auto open = static_cast<std::uint32_t>(bits >> 56);
-        const auto first = static_cast<std::size_t>(std::countr_zero(open));
-        return orderSteps[static_cast<std::size_t>(order) * RoomLattice::OrderStride + first];
+    static std::int32_t OpenStep(const std::int32_t* baseSteps, std::int16_t order, std::uint8_t sides) {
+        const std::array<std::uint8_t, 16>& choices = HalfChoices[static_cast<std::size_t>(order)];
+        const std::uint8_t first = std::min(choices[sides & 7], choices[8 + (sides >> HalfDirections & 7)]);
+        return baseSteps[first & 7];
     }
 };
 

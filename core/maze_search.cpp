@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "candidate_walk.h"
+#include "cpus.h"
 #include "room_lattice.h"
 #include "worker_pool.h"
 
@@ -31,7 +33,7 @@ namespace {
 
 // Blocks of candidates handed out in order: the lead grants them, a worker takes the next one granted, and
 // every block granted is taken and finished before the workers return, so that the candidates scored are
-// always a run from the first.
+// always a run from the first. A worker that fails stops them all.
 class BlockQueue {
 public:
     void Grant(std::int64_t blocks) {
@@ -52,11 +54,11 @@ public:
         }
         blockGranted_.notify_all();
     }
-    // The next block granted; none once the queue is closed and every block taken.
+    // The next block granted; none once the queue is closed and every block taken, or once a worker failed.
     std::optional<std::int64_t> Take() {
         std::unique_lock<std::mutex> lock(mutex_);
-        blockGranted_.wait(lock, [this] { return taken_ < granted_ || closed_; });
-        if (taken_ == granted_) return std::nullopt;
+        blockGranted_.wait(lock, [this] { return taken_ < granted_ || closed_ || failure_; });
+        if (taken_ == granted_ || failure_) return std::nullopt;
         return taken_++;
     }
     void Finish() {
@@ -66,13 +68,32 @@ public:
         }
         blockFinished_.notify_one();
     }
-    void WaitForFewerUnfinished(std::int64_t count) {
+    // Keeps the first failure, and wakes the lead and every worker to stop.
+    void Fail(std::exception_ptr failure) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!failure_) failure_ = std::move(failure);
+        }
+        blockGranted_.notify_all();
+        blockFinished_.notify_all();
+    }
+    // False once a worker failed.
+    bool WaitForUnfinishedAtMost(std::int64_t count) {
         std::unique_lock<std::mutex> lock(mutex_);
-        blockFinished_.wait(lock, [&] { return granted_ - finished_ < count; });
+        blockFinished_.wait(lock, [&] { return granted_ - finished_ <= count || failure_; });
+        return !failure_;
+    }
+    std::int64_t Unfinished() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return granted_ - finished_;
     }
     std::int64_t Granted() {
         std::lock_guard<std::mutex> lock(mutex_);
         return granted_;
+    }
+    void ThrowAnyFailure() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (failure_) std::rethrow_exception(failure_);
     }
 
 private:
@@ -83,6 +104,7 @@ private:
     std::int64_t taken_ = 0;
     std::int64_t finished_ = 0;
     bool closed_ = false;
+    std::exception_ptr failure_;
 };
 
 struct CloseOnExit {
@@ -116,11 +138,36 @@ struct SearchWorkers {
 
 bool IsWithinBudget(double elapsed, double budgetSeconds) { return elapsed < budgetSeconds && elapsed >= 0; }
 
-// A counted search spreads its candidates over every worker, a few blocks each.
-std::int64_t BlockSize(const MazeSize& size, const SearchLimits& limits, unsigned workers) {
-    if (!limits.Candidates) return CandidatesPerBlock(size);
-    const std::int64_t afterFirst = *limits.Candidates - 1;
-    return std::clamp<std::int64_t>(afterFirst / (4 * std::int64_t{workers}), 1, CandidatesPerBlock(size));
+// How a search bounded by time keeps its workers busy: the lead tops the blocks in hand (granted and not
+// finished) up to Most whenever they have fallen to Most - Refill. Blocks of a millisecond or two are granted
+// ahead, two for each CPU, and topped up a CPU's worth at a time, so that the lead seldom wakes and no worker
+// waits for it; blocks of one candidate a walk are worth waiting for, so they are granted one for each CPU,
+// one at a time as each is finished, and the budget is overrun by no more than one of them. More workers than
+// blocks in hand would wait for nothing.
+struct BlockPlan {
+    std::int64_t PerBlock;
+    std::int64_t Most;
+    std::int64_t Refill;
+    unsigned Workers;
+};
+
+BlockPlan PlanTimedBlocks(const MazeSize& size, unsigned threads) {
+    const std::int64_t perBlock = CandidatesPerBlock(size);
+    const std::int64_t parallel = std::min(threads, CpusToRunOn());
+    const bool ahead = perBlock > 2;
+    const std::int64_t most = ahead ? 2 * parallel : parallel;
+    return BlockPlan{perBlock, most, ahead ? parallel : 1,
+                     static_cast<unsigned>(std::min<std::int64_t>(threads, most))};
+}
+
+// A counted search spreads its candidates over every worker, a few blocks each, and starts no more workers
+// than it has blocks.
+BlockPlan PlanCountedBlocks(const MazeSize& size, std::int64_t candidates, unsigned threads) {
+    const std::int64_t afterFirst = candidates - 1;
+    const std::int64_t perBlock =
+        std::clamp<std::int64_t>(afterFirst / (4 * std::int64_t{threads}), 1, CandidatesPerBlock(size));
+    const std::int64_t blocks = afterFirst / perBlock + (afterFirst % perBlock != 0);
+    return BlockPlan{perBlock, blocks, 0, static_cast<unsigned>(std::min<std::int64_t>(threads, blocks))};
 }
 
 // The candidates after the first, scored in blocks on the workers: a count of them, or as many blocks as
@@ -130,15 +177,15 @@ public:
     WorkerSearch(SearchWorkers& shared, const DigitCounter& first, const MazeSize& size, const SearchLimits& limits,
                  const MazeStyleSteps& style)
         : shared_(shared), first_(first), size_(size), limits_(limits), style_(style),
-          workers_(limits.Threads > 0 ? limits.Threads : std::max(1u, std::thread::hardware_concurrency())),
-          perBlock_(BlockSize(size, limits, workers_)) {
-        shared_.Ensure(workers_);
+          plan_(limits.Candidates ? PlanCountedBlocks(size, *limits.Candidates, Threads(limits))
+                                  : PlanTimedBlocks(size, Threads(limits))) {
+        shared_.Ensure(plan_.Workers);
         style_.BuildLattice(shared_.Lattice, size_);
         if (!limits_.Candidates) {
             queue_.Grant(1);
             return;
         }
-        queue_.Grant((*limits_.Candidates - 1 + perBlock_ - 1) / perBlock_);
+        queue_.Grant(plan_.Most);
         queue_.Close();
     }
 
@@ -146,37 +193,45 @@ public:
     std::int64_t Run(const TimeOfDayClock& clock, double start, BestCandidate& best) {
         auto work = [this](unsigned worker) { Work(*shared_.Workers[worker]); };
         auto lead = [&] { Lead(clock, start); };
-        shared_.Pool.Run(workers_, work, lead);
-        for (unsigned worker = 0; worker < workers_; ++worker)
+        shared_.Pool.Run(plan_.Workers, work, lead);
+        queue_.ThrowAnyFailure();
+        for (unsigned worker = 0; worker < plan_.Workers; ++worker)
             if (Precedes(shared_.Workers[worker]->Best, best)) best = shared_.Workers[worker]->Best;
-        return limits_.Candidates ? *limits_.Candidates - 1 : queue_.Granted() * perBlock_;
+        return limits_.Candidates ? *limits_.Candidates - 1 : queue_.Granted() * plan_.PerBlock;
     }
 
 private:
-    void Work(SearchWorker& me) {
+    static unsigned Threads(const SearchLimits& limits) { return limits.Threads > 0 ? limits.Threads : CpusToRunOn(); }
+
+    // A worker's buffers grow to the size when it starts, and only the workers the plan needs start.
+    void Work(SearchWorker& me) noexcept {
         me.Best = BestCandidate{};
-        me.Scratch.Fit(shared_.Lattice);
-        while (const std::optional<std::int64_t> block = queue_.Take()) {
-            const std::int64_t index = 1 + *block * perBlock_;
-            const std::int64_t end = std::min(index + perBlock_, limits_.Candidates.value_or(index + perBlock_));
-            const CandidateRun run{AdvanceDigits(first_, index), index, end - index};
-            style_.ScoreCandidates(shared_.Lattice, size_, me.Scratch, run, me.Best);
-            queue_.Finish();
+        try {
+            me.Scratch.Fit(shared_.Lattice);
+            for (; const std::optional<std::int64_t> block = queue_.Take(); queue_.Finish()) {
+                const std::int64_t index = 1 + *block * plan_.PerBlock;
+                const std::int64_t count =
+                    limits_.Candidates ? std::min(plan_.PerBlock, *limits_.Candidates - index) : plan_.PerBlock;
+                const CandidateRun run{AdvanceDigits(first_, index), index, count};
+                style_.ScoreCandidates(shared_.Lattice, size_, me.Scratch, run, me.Best);
+            }
+        } catch (...) {
+            queue_.Fail(std::current_exception());
         }
     }
 
-    // One reading for each further block. Blocks are granted ahead, one or two for each worker, so that no
-    // worker waits for the clock; the lead wakes only when half of them are taken, and then reads the clock
-    // for each block it grants.
+    // One reading for each further block.
     void Lead(const TimeOfDayClock& clock, double start) {
         if (limits_.Candidates) return;
         // Closed however the lead ends, so that the workers return even if the clock throws.
         const CloseOnExit close{queue_};
-        const std::int64_t ahead = workers_;
-        for (std::int64_t granted = ahead; granted == ahead;) {
-            queue_.WaitForFewerUnfinished(ahead + 1);
-            granted = 0;
-            while (granted < ahead && IsWithinBudget(clock() - start, limits_.BudgetSeconds)) ++granted;
+        for (bool withinBudget = true; withinBudget && queue_.WaitForUnfinishedAtMost(plan_.Most - plan_.Refill);) {
+            std::int64_t granted = 0;
+            for (std::int64_t room = plan_.Most - queue_.Unfinished(); granted < room; ++granted)
+                if (!IsWithinBudget(clock() - start, limits_.BudgetSeconds)) {
+                    withinBudget = false;
+                    break;
+                }
             queue_.Grant(granted);
         }
     }
@@ -186,8 +241,7 @@ private:
     const MazeSize size_;
     const SearchLimits limits_;
     const MazeStyleSteps& style_;
-    const unsigned workers_;
-    const std::int64_t perBlock_;
+    const BlockPlan plan_;
     BlockQueue queue_;
 };
 
@@ -203,15 +257,15 @@ BestCandidate ScoreFirst(MazeGrid& maze, std::span<RoomRecord> stack, const Maze
 }  // namespace
 
 std::int64_t CandidatesPerBlock(const MazeSize& size) {
-    // A candidate costs about seven nanoseconds a room, and as much again as ten rooms besides. Fewer than
-    // 16 would load a thread's two walks unevenly and start them over too often.
-    return std::max<std::int64_t>(16, 140000 / (std::int64_t{size.NumRooms} + 10));
+    // A thread's two walks score a candidate in about four nanoseconds a room, and as much again as ten
+    // rooms besides.
+    return std::max<std::int64_t>(1, 400000 / (std::int64_t{size.NumRooms} + 10));
 }
 
 SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
                                  const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock,
                                  const MazeStyleSteps& style) {
-    assert(!limits.Candidates || *limits.Candidates >= 1);
+    assert(!limits.Candidates || (*limits.Candidates >= 1 && *limits.Candidates <= MostSearchCandidates));
     DigitCounter first = DigitsFromSeed(seed);
     HashDigits(first);
     const bool timed = !limits.Candidates;

@@ -26,6 +26,10 @@ struct SearchResult {
 // The search budget the game passes.
 inline constexpr double SearchBudgetSeconds = 0.25;
 
+// The most candidates a search is asked to count: far more than one could score in a lifetime, and few
+// enough that no sum of them overflows.
+inline constexpr std::int64_t MostSearchCandidates = 1'000'000'000'000'000'000;
+
 // How far a search goes, and on how many threads. Whatever the thread count, a search chooses from the same
 // candidates the same maze.
 struct SearchLimits {
@@ -33,17 +37,20 @@ struct SearchLimits {
     // reading of the clock that finds less than this much time passed since the reading at the start. The
     // first reading that does not, or that falls back past midnight, ends the search.
     double BudgetSeconds = SearchBudgetSeconds;
-    // In place of the budget: exactly this many candidates (at least 1), and the clock is not read.
+    // In place of the budget: exactly this many candidates (1 to MostSearchCandidates), and the clock is not
+    // read.
     std::optional<std::int64_t> Candidates;
-    // 0: as many as the machine has hardware threads.
+    // 0: as many as the CPUs this process may run on (CpusToRunOn). A search starts no more threads than it
+    // has blocks of candidates to score at once.
     unsigned Threads = 0;
 };
 
-// A search within budgetSeconds on every hardware thread.
+// A search within budgetSeconds on every CPU this process may run on.
 inline SearchLimits LimitToBudget(double budgetSeconds) { return {budgetSeconds, std::nullopt, 0}; }
 
-// Candidates per block of a search bounded by time: about a millisecond's work (more for the largest mazes),
-// so that the clock is seldom read and the budget is overrun by little.
+// Candidates per block of a search bounded by time: a millisecond or two of work, or a single candidate that
+// takes longer, so that the clock is seldom read, a thread's walks seldom start over, and the budget is
+// overrun by little.
 std::int64_t CandidatesPerBlock(const MazeSize& size);
 
 struct RoomLattice;
@@ -65,7 +72,8 @@ struct MazeStyleSteps {
 // candidate (a path over at least a third of the rooms) with the fewest touches, then the longest path,
 // then the earliest, and the first candidate if none is eligible. Leaves the chosen maze, solved, in maze.
 // The clock is read on the calling thread only. Allocates nothing once the threads are started and their
-// buffers have grown to the size.
+// buffers have grown to the size; a thread takes its buffers when it starts work. What fails on any of the
+// search's threads (std::bad_alloc) is thrown on the calling thread, once all of them have stopped.
 SearchResult RunDifficultySearch(std::string_view seed, MazeGrid& maze, std::span<RoomRecord> stack,
                                  const MazeSize& size, const SearchLimits& limits, const TimeOfDayClock& clock,
                                  const MazeStyleSteps& style);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "build_info.h"
@@ -30,8 +31,8 @@ constexpr const char* Usage =
     "Builds one maze and prints its counter, size, room count, solution length, touches and the\n"
     "number of candidates evaluated. --counter N (0..99999999) builds the maze of that counter;\n"
     "--seed TEXT runs the difficulty search from that seed for SECONDS (default 0.25), or over\n"
-    "exactly N candidates, on N threads (default: all the machine has); candidates= then counts\n"
-    "the candidates scored.\n"
+    "exactly N candidates, on N threads (default: every CPU it may run on); candidates= then\n"
+    "counts the candidates scored.\n"
     "--code CODE builds the maze of a code the game shows, such as H51x23-36470322: the style\n"
     "letter, the columns, the rows and the counter, in the place of the four options.\n"
     "--grid then prints the solved grid, one line per row: 0 closed, 1 on the path, 2 open.\n";
@@ -95,14 +96,23 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     // A file that would grow past the size limit is a failed write, reported as any other, not the end.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    // Every option that takes a value in any mode: the mode is named by an option, never by a value.
-    const std::initializer_list<std::string_view> valueOptions = {
-        "--style",   "--columns", "--rows",    "--counter",         "--seed", "--budget",      "--candidates",
-        "--threads", "--code",    "--picture", "--twips-per-pixel", "--tilt", "--wall-length", "--thickness",
-        "--height",  "--png",     "--plan",    "--plan-size"};
-    if (vexmere::GivesOption(args, "--picture", valueOptions))
-        return vexmere::RunRenderMode(args, std::cout, std::cerr);
-    if (vexmere::GivesOption(args, "--plan", valueOptions)) return vexmere::RunPlanMode(args, std::cout, std::cerr);
-    return vexmere::RunMazeTool(args, std::cout, std::cerr);
+    // A shortage that a mode leaves unhandled is one line and status 2 as well.
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        // Every option that takes a value in any mode: the mode is named by an option, never by a value.
+        const std::initializer_list<std::string_view> valueOptions = {
+            "--style",   "--columns", "--rows",    "--counter",         "--seed", "--budget",      "--candidates",
+            "--threads", "--code",    "--picture", "--twips-per-pixel", "--tilt", "--wall-length", "--thickness",
+            "--height",  "--png",     "--plan",    "--plan-size"};
+        if (vexmere::GivesOption(args, "--picture", valueOptions))
+            return vexmere::RunRenderMode(args, std::cout, std::cerr);
+        if (vexmere::GivesOption(args, "--plan", valueOptions))
+            return vexmere::RunPlanMode(args, std::cout, std::cerr);
+        return vexmere::RunMazeTool(args, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        return vexmere::ReportBadInput(std::cerr, "not enough memory");
+    } catch (const std::system_error& error) {
+        // What the search's threads throw when the system has no room for another.
+        return vexmere::ReportBadInput(std::cerr, std::string("not enough memory or threads: ") + error.what());
+    }
 }

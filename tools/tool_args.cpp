@@ -161,8 +161,9 @@ Parsed<MazeSize> ParseMazeSize(RoomStyle style, std::string_view columnsText, st
 
 Parsed<std::int64_t> ParseCandidates(std::string_view text) {
     const std::optional<std::int64_t> value = ParseWholeNumber(text);
-    if (!value || *value < 1)
-        return Rejected<std::int64_t>("--candidates must be a whole number, 1 or more, not " + Quoted(text));
+    if (!value || *value < 1 || *value > MostSearchCandidates)
+        return Rejected<std::int64_t>("--candidates must be a whole number from 1 to " +
+                                      std::to_string(MostSearchCandidates) + ", not " + Quoted(text));
     return Parsed<std::int64_t>{*value, {}};
 }
 

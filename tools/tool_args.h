@@ -65,7 +65,7 @@ Parsed<RoomStyle> ParseStyle(std::string_view text);
 Parsed<std::int32_t> ParseCounter(std::string_view text);
 // A search budget: a finite number of seconds, 0 or more.
 Parsed<double> ParseBudget(std::string_view text);
-// A count of candidates for the search in place of a budget: a whole number, 1 or more.
+// A count of candidates for the search in place of a budget: a whole number, 1 to MostSearchCandidates.
 Parsed<std::int64_t> ParseCandidates(std::string_view text);
 // The threads the search runs on: 1 to MostSearchThreads.
 inline constexpr std::int64_t MostSearchThreads = 1024;
@@ -82,7 +82,7 @@ struct MazeSource {
 };
 
 // Exactly one of --counter or --seed. With --seed, --budget (0.25 seconds unless given) or --candidates (a count in
-// place of the budget) and --threads (all the machine has unless given); none of them with --counter.
+// place of the budget) and --threads (every CPU the process may run on unless given); none of them with --counter.
 Parsed<MazeSource> ParseMazeSource(const ToolOptions& options);
 
 // A maze of a style and size, and what it is built from.

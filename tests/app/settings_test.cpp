@@ -582,10 +582,12 @@ QString MakeNotAFile(NotAFile kind, const QString& path) {
         EXPECT_TRUE(MakeFifo(aside));
         break;
     case NotAFile::LinkToDevice: {
-        // A device of our own where we may make one, so that a store that replaced it harmed nothing.
+        // A device of our own where we may make one, so that a store that replaced it harmed nothing; none
+        // (empty) where neither that nor /dev/null is safe.
         const QString device = testing::NullDevice(aside);
-        EXPECT_FALSE(device.isEmpty()) << "no device node can be made safely here";
-        EXPECT_TRUE(QFile::link(device, path));
+        if (!device.isEmpty()) {
+            EXPECT_TRUE(QFile::link(device, path));
+        }
         return device;
     }
     case NotAFile::LinkToNowhere:
@@ -596,12 +598,17 @@ QString MakeNotAFile(NotAFile kind, const QString& path) {
 }
 
 TEST_F(SettingsTest, AnythingButARegularFileReadsAsDefaultsAndIsNeverWritten) {
+    bool noDevice = false;
     for (const NotAFileCase& c : NotAFileCases) {
         SCOPED_TRACE(c.what);
         const QString folder = PathInDirectory(c.what);
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString path = folder + "/store.ini";
         const QString blocker = MakeNotAFile(c.kind, path);
+        if (blocker.isEmpty()) {
+            noDevice = true;
+            continue;
+        }
         const auto before = Listing(folder);
         const bool device = IsCharacterDevice(blocker);
         StderrCapture err;
@@ -619,6 +626,10 @@ TEST_F(SettingsTest, AnythingButARegularFileReadsAsDefaultsAndIsNeverWritten) {
         EXPECT_EQ(Listing(folder), before) << "nothing is written, made or replaced";
         EXPECT_EQ(IsCharacterDevice(blocker), device);
     }
+    if (noDevice)
+        GTEST_SKIP() << "the other cases passed; a link to a device needs a device node of the test's own, which "
+                        "this root user may not make (no CAP_MKNOD), and it may not point at /dev/null, which a "
+                        "faulty store running as root could replace";
 }
 
 TEST_F(SettingsTest, ALinkToARegularFileIsReadAndWrittenThrough) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hex_maze.h"
@@ -26,16 +27,20 @@ struct SizeCase {
 
 void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.Style << " " << c.Columns << "x" << c.Rows; }
 
-class CandidateWalkTest : public ::testing::TestWithParam<SizeCase> {
+// A size, and the order filter the walks run on: every one this processor can run, the plain one even where
+// the search would never use it.
+class CandidateWalkTest : public ::testing::TestWithParam<std::tuple<SizeCase, NamedOrderFilter>> {
 protected:
     CandidateWalkTest()
-        : hex_(std::string(GetParam().Style) == "hex"),
-          size_((hex_ ? HexMazeSize : SquareMazeSize)(GetParam().Columns, GetParam().Rows)),
+        : hex_(std::string(Size().Style) == "hex"),
+          size_((hex_ ? HexMazeSize : SquareMazeSize)(Size().Columns, Size().Rows)),
           steps_(hex_ ? HexSearchSteps : SquareSearchSteps), grid_(size_.MaxX, size_.MaxY),
-          stack_(static_cast<std::size_t>(size_.NumRooms) + 1) {
+          stack_(static_cast<std::size_t>(size_.NumRooms) + 1), scratch_(std::get<1>(GetParam()).Filter) {
         steps_.BuildLattice(lattice_, size_);
         scratch_.Fit(lattice_);
     }
+
+    static const SizeCase& Size() { return std::get<0>(GetParam()); }
 
     bool Eligible(const MazeScore& score) const { return std::int64_t{3} * score.PathLength >= size_.NumRooms; }
 
@@ -88,7 +93,7 @@ std::int32_t SpreadCounter(int i) {
 }
 
 TEST_P(CandidateWalkTest, ScoresEachCounterAsGeneratingAndSolvingItDoes) {
-    for (int i = 0; i < GetParam().Counters; ++i) {
+    for (int i = 0; i < Size().Counters; ++i) {
         const std::int32_t counter = SpreadCounter(i);
         const MazeScore plain = PlainScore(counter);
         const BestCandidate fast = FastBest(counter, 1);
@@ -105,7 +110,7 @@ TEST_P(CandidateWalkTest, ScoresEachCounterAsGeneratingAndSolvingItDoes) {
 TEST_P(CandidateWalkTest, ScoresEligibleCountersFoundAmongManyAsTheirMazesDo) {
     // At large sizes few paths are long enough: look for some with the fast scorer.
     int found = 0;
-    for (int i = 0; i < 100 * GetParam().Counters && found < 10; ++i) {
+    for (int i = 0; i < 100 * Size().Counters && found < 10; ++i) {
         const std::int32_t counter = SpreadCounter(i + 1000000);
         const BestCandidate fast = FastBest(counter, 1);
         if (fast.Index < 0) continue;
@@ -123,25 +128,28 @@ TEST_P(CandidateWalkTest, PicksFromARunOfCountersWhatTheRulePicksFromTheirMazes)
                                                           {SpreadCounter(2), 7},
                                                           {95, 30},
                                                           {99999985, 30},
-                                                          {SpreadCounter(3), GetParam().Counters / 10}};
+                                                          {SpreadCounter(3), Size().Counters / 10}};
     for (const auto& [first, count] : runs) ExpectSameBest(first, count);
 }
 
 // Sizes of one or two rooms across, both orientations, the worked examples and the benchmark sizes, and the
 // largest the game lays out.
-INSTANTIATE_TEST_SUITE_P(Sizes, CandidateWalkTest,
-                         ::testing::Values(SizeCase{"square", 2, 2, 3000}, SizeCase{"square", 3, 3, 3000},
-                                           SizeCase{"square", 2, 40, 2000}, SizeCase{"square", 40, 2, 2000},
-                                           SizeCase{"square", 3, 40, 2000}, SizeCase{"square", 41, 2, 2000},
-                                           SizeCase{"square", 15, 9, 2000}, SizeCase{"square", 79, 44, 200},
-                                           SizeCase{"square", 200, 112, 20}, SizeCase{"hex", 3, 2, 3000},
-                                           SizeCase{"hex", 3, 40, 2000}, SizeCase{"hex", 41, 2, 2000},
-                                           SizeCase{"hex", 9, 4, 2000}, SizeCase{"hex", 51, 28, 200},
-                                           SizeCase{"hex", 133, 66, 20}),
-                         [](const ::testing::TestParamInfo<SizeCase>& info) {
-                             return std::string(info.param.Style) + std::to_string(info.param.Columns) + "x" +
-                                    std::to_string(info.param.Rows);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CandidateWalkTest,
+    ::testing::Combine(::testing::Values(SizeCase{"square", 2, 2, 3000}, SizeCase{"square", 3, 3, 3000},
+                                         SizeCase{"square", 2, 40, 2000}, SizeCase{"square", 40, 2, 2000},
+                                         SizeCase{"square", 3, 40, 2000}, SizeCase{"square", 41, 2, 2000},
+                                         SizeCase{"square", 15, 9, 2000}, SizeCase{"square", 79, 44, 200},
+                                         SizeCase{"square", 200, 112, 20}, SizeCase{"hex", 3, 2, 3000},
+                                         SizeCase{"hex", 3, 40, 2000}, SizeCase{"hex", 41, 2, 2000},
+                                         SizeCase{"hex", 9, 4, 2000}, SizeCase{"hex", 51, 28, 200},
+                                         SizeCase{"hex", 133, 66, 20}),
+                       ::testing::ValuesIn(OrderFilters().begin(), OrderFilters().end())),
+    [](const ::testing::TestParamInfo<std::tuple<SizeCase, NamedOrderFilter>>& info) {
+        const SizeCase& size = std::get<0>(info.param);
+        return std::string(size.Style) + std::to_string(size.Columns) + "x" + std::to_string(size.Rows) + "_" +
+               std::get<1>(info.param).Name;
+    });
 
 }  // namespace
 }  // namespace vexmere

@@ -1,6 +1,7 @@
 // Test helpers: room layouts, perfect-maze and solution checks, scripted clocks.
 #include "maze_check.h"
 
+#include <ctime>
 #include <map>
 #include <queue>
 #include <set>
@@ -189,6 +190,14 @@ MazeGrid GridFromRows(const std::vector<std::string>& rows) {
     for (std::int32_t y = 0; y <= grid.MaxY; ++y)
         for (std::int32_t x = 0; x <= grid.MaxX; ++x) grid(x, y) = static_cast<std::uint8_t>(rows[y][x] - '0');
     return grid;
+}
+
+std::string MiddayTimeZone() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    // TZ names the hours to add to the local time to reach universal time.
+    return "VEX" + std::to_string(utc.tm_hour - 12);
 }
 
 TimeOfDayClock ScriptedClock(std::vector<float> readings) {

@@ -72,4 +72,8 @@ MazeGrid GridFromRows(const std::vector<std::string>& rows);
 // Plays back readings one per call and then repeats the last one.
 TimeOfDayClock ScriptedClock(std::vector<float> readings);
 
+// A time zone, in the form of TZ, in which it is now about midday: the time of day that a test's search reads
+// on the real clock cannot pass midnight while it runs.
+std::string MiddayTimeZone();
+
 }  // namespace vexmere::testing

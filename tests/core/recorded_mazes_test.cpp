@@ -1,4 +1,5 @@
-// Every maze of the recorded table comes out exactly as it was recorded: grid, solution and score.
+// Every maze of the recorded table comes out exactly as it was recorded, grid, solution and score, both from the
+// program and from the literal transcription of the rules in reference/, which shares none of its walks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,61 +8,59 @@
 #include <string>
 #include <vector>
 
-#include "hex_maze.h"
-#include "square_maze.h"
+#include "literal_maze.h"
+#include "recorded_mazes.h"
 
-namespace vexmere {
+namespace vexmere::testing {
 namespace {
 
-struct RecordedMaze {
-    std::string Style;
-    std::int32_t Columns, Rows, Counter, Length, Touches;
-    std::uint64_t GridHash;
-};
-
-std::vector<RecordedMaze> ReadRecordedMazes() {
+std::string ReadTable() {
     std::ifstream file(VEXMERE_RECORDED_MAZES);
-    std::vector<RecordedMaze> mazes;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        RecordedMaze maze{};
-        fields >> maze.Style >> maze.Columns >> maze.Rows >> maze.Counter >> maze.Length >> maze.Touches >> std::hex >>
-            maze.GridHash;
-        mazes.push_back(maze);
-    }
-    return mazes;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
-std::uint64_t HashCells(const MazeGrid& grid) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (std::int32_t y = 0; y <= grid.MaxY; ++y)
-        for (std::int32_t x = 0; x <= grid.MaxX; ++x) {
-            hash ^= grid(x, y);
-            hash *= 0x100000001b3u;
-        }
-    return hash;
+std::vector<RecordedMaze> ReadTableMazes() {
+    std::istringstream table(ReadTable());
+    return ReadRecordedMazes(table);
 }
 
+std::string Named(const RecordedMaze& maze) {
+    return maze.Style + " " + std::to_string(maze.Columns) + "x" + std::to_string(maze.Rows) + " counter " +
+           std::to_string(maze.Counter);
+}
+
+// What record-mazes writes for the table's mazes is the table, line for line.
 TEST(RecordedMazes, EveryCounterBuildsItsRecordedMaze) {
-    const std::vector<RecordedMaze> mazes = ReadRecordedMazes();
+    const std::string table = ReadTable();
+    ASSERT_TRUE(table.starts_with(RecordedMazesHeader)) << "the table at " << VEXMERE_RECORDED_MAZES << " was not read";
+    std::istringstream lines(table.substr(std::string(RecordedMazesHeader).size()));
+    std::size_t mazes = 0;
+    for (std::string line; std::getline(lines, line); ++mazes) {
+        std::istringstream key(line);
+        const std::vector<RecordedMaze> recorded = ReadRecordedMazes(key);
+        ASSERT_EQ(recorded.size(), 1u) << line;
+        EXPECT_EQ(RecordLine(RecordMaze(recorded.front())), line);
+    }
+    EXPECT_GT(mazes, 900u);
+}
+
+TEST(RecordedMazes, TheLiteralTranscriptionBuildsEveryRecordedMaze) {
+    const std::vector<RecordedMaze> mazes = ReadTableMazes();
     ASSERT_GT(mazes.size(), 900u) << "the table at " << VEXMERE_RECORDED_MAZES << " was not read";
     for (const RecordedMaze& recorded : mazes) {
-        const bool hex = recorded.Style == "hex";
-        const MazeSize size =
-            hex ? HexMazeSize(recorded.Columns, recorded.Rows) : SquareMazeSize(recorded.Columns, recorded.Rows);
-        MazeGrid grid(size.MaxX, size.MaxY);
-        std::vector<RoomRecord> stack(static_cast<std::size_t>(size.NumRooms) + 1);
+        SCOPED_TRACE(Named(recorded));
+        const auto columns = static_cast<std::int16_t>(recorded.Columns);
+        const auto rows = static_cast<std::int16_t>(recorded.Rows);
         const DigitCounter digits = DigitsFromValue(recorded.Counter);
-        (hex ? GenerateHexMaze : GenerateSquareMaze)(grid, stack, size, digits);
-        const MazeScore score = (hex ? SolveHexMaze : SolveSquareMaze)(stack, grid);
-        SCOPED_TRACE(recorded.Style + " " + std::to_string(recorded.Columns) + "x" + std::to_string(recorded.Rows) +
-                     " counter " + std::to_string(recorded.Counter));
-        EXPECT_EQ(score.PathLength, recorded.Length);
-        EXPECT_EQ(score.PathTouches, recorded.Touches);
-        EXPECT_EQ(HashCells(grid), recorded.GridHash);
+        const literal::LiteralMaze built = recorded.Style == "hex" ? literal::BuildHexMaze(columns, rows, digits)
+                                                                   : literal::BuildSquareMaze(columns, rows, digits);
+        EXPECT_EQ(built.PathLength, recorded.Length);
+        EXPECT_EQ(built.PathTouches, recorded.Touches);
+        EXPECT_EQ(HashCells(built.Cells), recorded.GridHash);
     }
 }
 
 }  // namespace
-}  // namespace vexmere
+}  // namespace vexmere::testing

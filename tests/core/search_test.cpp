@@ -3,10 +3,14 @@
 
 #include <functional>
 #include <limits>
+#include <new>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "candidate_walk.h"
 #include "hex_maze.h"
 #include "maze_check.h"
 #include "square_maze.h"
@@ -164,6 +168,26 @@ TEST_P(SearchTest, AClockThatFailsWhileTheThreadsSearchStopsThemAndLeavesTheSear
     EXPECT_EQ(style().Search("seed", w.Grid, w.Stack, w.Size, 0.0, ScriptedClock({10.0f})).Candidates, 1);
 }
 
+// A worker that runs out of memory, on any number of threads and however the search is bounded: the failure
+// comes back to the caller once every thread has stopped, and the next search runs as ever.
+TEST_P(SearchTest, AFailureOnASearchThreadIsThrownToTheCaller) {
+    Workspace w = MakeDefault();
+    MazeStyleSteps failing = std::string_view(style().Name) == "Hex" ? HexSearchSteps : SquareSearchSteps;
+    failing.ScoreCandidates = [](const RoomLattice&, const MazeSize&, WalkScratch&, const CandidateRun&,
+                                 BestCandidate&) { throw std::bad_alloc(); };
+    const std::optional<std::int64_t> counts[] = {std::nullopt, 2, 5000};
+    for (const unsigned threads : {1u, 3u, 16u}) {
+        for (const std::optional<std::int64_t>& count : counts) {
+            const SearchLimits limits{0.25, count, threads};
+            EXPECT_THROW(RunDifficultySearch("seed", w.Grid, w.Stack, w.Size, limits,
+                                             ScriptedClock({10.0f, 10.1f, 10.2f, 10.3f}), failing),
+                         std::bad_alloc)
+                << threads << " threads, " << (count ? std::to_string(*count) : "a budget");
+            EXPECT_EQ(SearchFrom(w, 1234, 300).Candidates, 300);
+        }
+    }
+}
+
 TEST_P(SearchTest, TheGamesBudgetSearchesOnEveryThreadAsTheTimeAllows) {
     Workspace w = MakeDefault();
     const std::vector<float> readings = {10.0f, 10.1f, 10.2f, 10.3f};
@@ -240,6 +264,21 @@ TEST_P(SearchTest, SearchesMazesBeyondTheSixteenBitTouchLimit) {
     const testing::RoomLayout layout = style().Layout(style().LargeColumns, style().LargeRows);
     EXPECT_TRUE(testing::IsPerfectMaze(w.Grid, layout));
     EXPECT_TRUE(testing::IsSolutionOf(searched, w.Grid, layout, result.Score));
+}
+
+// A block holds a millisecond or two of work however large the maze, and one candidate where a candidate alone
+// takes longer, so that a search bounded by time overruns its budget by no more.
+TEST(SearchBlocks, HoldAMillisecondOrTwoOfWorkOrASingleCandidateAtAnySize) {
+    const MazeSize sizes[] = {SquareMazeSize(2, 2),     SquareMazeSize(15, 9),      SquareMazeSize(159, 89),
+                              SquareMazeSize(500, 500), SquareMazeSize(1000, 1000), SquareMazeSize(16383, 16383),
+                              HexMazeSize(3, 2),        HexMazeSize(51, 28),        HexMazeSize(8191, 8191)};
+    for (const MazeSize& size : sizes) {
+        const std::int64_t perBlock = CandidatesPerBlock(size);
+        const std::int64_t work = perBlock * (std::int64_t{size.NumRooms} + 10);
+        EXPECT_GE(perBlock, 1) << size.NumRooms << " rooms";
+        EXPECT_TRUE(perBlock == 1 || work <= 400000) << size.NumRooms << " rooms, " << perBlock << " per block";
+        EXPECT_GE(work, 200000) << size.NumRooms << " rooms, " << perBlock << " per block";
+    }
 }
 
 // The tool lets a search run until midnight; the smallest mazes take well over a million candidates

@@ -1,6 +1,7 @@
 // The maze tool run as a program: its score line, its grid, its help, its version and its answers to bad input.
 #include <gtest/gtest.h>
 
+#include "maze_check.h"
 #include "tool_run.h"
 
 #include <fstream>
@@ -81,7 +82,10 @@ TEST(MazeTool, ASeedWithoutBudgetGivesTheMazeOfItsHashedCounter) {
 }
 
 TEST(MazeTool, ASeedSearchesCandidatesForItsBudget) {
-    const ToolRun run = RunTool({"--style", "square", "--columns", "2", "--rows", "2", "--seed", " 45296.52"});
+    // Where it is midday, so that the search cannot end early at midnight.
+    const ToolRun run = vexmere::testing::RunProgram(
+        VEXMERE_MAZE_TOOL, {"--style", "square", "--columns", "2", "--rows", "2", "--seed", " 45296.52"},
+        {{"TZ", vexmere::testing::MiddayTimeZone()}});
     ASSERT_EQ(run.Status, 0);
     const std::string line = Lines(run.Out).front();
     const long candidates = std::stol(line.substr(line.rfind('=') + 1));

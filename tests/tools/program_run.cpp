@@ -43,7 +43,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// In the child: the output files, the size limit, then the program.
+// In the child: the output files, the limits, then the program.
 [[noreturn]] void StartProgram(const std::string& program, std::vector<std::string> argv,
                                std::vector<std::string> environment, const ProgramOutput& output,
                                const std::string& outPath, const std::string& errPath) {
@@ -60,6 +60,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
         // As a shell's ulimit -f leaves it: a write past the limit raises SIGXFSZ, which ends a program that
         // does not ignore it, and fails with EFBIG in one that does.
         signal(SIGXFSZ, SIG_DFL);
+    }
+    if (output.DataLimit > 0) {
+        const rlimit limit{static_cast<rlim_t>(output.DataLimit), static_cast<rlim_t>(output.DataLimit)};
+        setrlimit(RLIMIT_DATA, &limit);
     }
     execve(program.c_str(), Pointers(argv).data(), Pointers(environment).data());
     _exit(127);

@@ -22,7 +22,8 @@ using EnvironmentChanges = std::vector<std::pair<std::string, std::optional<std:
 struct ProgramOutput {
     std::string StdoutPath;       // empty: caught for ProgramRun::Out
     bool CloseStdout = false;     // the program starts with no standard output at all
-    long long FileSizeLimit = 0;  // bytes any file the program writes may hold (ulimit -f); 0: no limit
+    long long FileSizeLimit = 0;  // bytes any file the program writes may hold, as on a full disk; 0: no limit
+    long long DataLimit = 0;      // bytes of data the program may hold, as on a machine short of memory; 0: no limit
 };
 
 // A program still running after a minute is killed and reported with status -1.

@@ -166,6 +166,11 @@ TEST(ToolArgs, ASearchFromASeedTakesACountOfCandidatesAndAThreadCount) {
         {{"--candidates", "0"}, std::nullopt, 0, "--candidates must be"},
         {{"--candidates", "-4"}, std::nullopt, 0, "--candidates must be"},
         {{"--candidates", "many"}, std::nullopt, 0, "--candidates must be"},
+        // Counts up to what the search can count, and none beyond, however large.
+        {{"--candidates", "1000000000000000000"}, 1000000000000000000, 0, nullptr},
+        {{"--candidates", "1000000000000000001"}, std::nullopt, 0, "from 1 to 1000000000000000000"},
+        {{"--candidates", "9223372036854775807"}, std::nullopt, 0, "from 1 to 1000000000000000000"},
+        {{"--candidates", "99999999999999999999"}, std::nullopt, 0, "from 1 to 1000000000000000000"},
         {{"--threads", "0"}, std::nullopt, 0, "--threads must be"},
         {{"--threads", "1025"}, std::nullopt, 0, "--threads must be"},
         {{"--threads", "2.5"}, std::nullopt, 0, "--threads must be"},

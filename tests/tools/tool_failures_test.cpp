@@ -167,5 +167,41 @@ TEST(ToolFailures, OutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
+// A search that runs short of memory on its threads: one whose buffers do not fit (the maze itself does: its
+// grid and stack need less than a quarter of the limit), and threads whose stacks do not.
+TEST(ToolFailures, RunningOutOfMemoryOnASearchThreadIsOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under a data limit";
+#endif
+    ToolOutput tight;
+    tight.DataLimit = 48 << 20;
+    const std::vector<std::string> large = {"--style", "square", "--columns", "1000", "--rows", "1000"};
+    const std::vector<std::string> small = {"--style", "square", "--columns", "15", "--rows", "9"};
+    auto with = [](std::vector<std::string> maze, const std::vector<std::string>& more) {
+        maze.insert(maze.end(), more.begin(), more.end());
+        return maze;
+    };
+    ASSERT_EQ(RunTool(with(large, {"--counter", "5"}), tight).Status, 0);
+    for (const std::vector<std::string>& args :
+         {with(large, {"--seed", "x", "--candidates", "3", "--threads", "1"}),
+          with(large, {"--seed", "x", "--candidates", "3", "--threads", "2"}),
+          with(small, {"--seed", "x", "--candidates", "100000", "--threads", "64"})}) {
+        SCOPED_TRACE(args[3] + " columns, " + args.back() + " threads");
+        const ToolRun run = RunTool(args, tight);
+        ExpectOneFailureLine(run, "not enough memory");
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+// A count of candidates beyond what the search can count is refused, not run for ever.
+TEST(ToolFailures, ACountOfCandidatesTooLargeToCountIsRefused) {
+    for (const char* count : {"9223372036854775807", "18446744073709551616"}) {
+        const ToolRun run =
+            RunTool({"--style", "square", "--columns", "2", "--rows", "2", "--seed", "x", "--candidates", count});
+        ExpectOneFailureLine(run, "--candidates must be a whole number from 1 to 1000000000000000000");
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
 }  // namespace
 }  // namespace vexmere::testing

@@ -1,4 +1,5 @@
-// The yardstick search, step by step as the walks are described, with no attention to speed.
+// The yardstick search, step by step as the walks are described, with no attention to speed, and single mazes
+// built the same way.
 #include "literal_maze.h"
 
 #include <algorithm>
@@ -175,10 +176,11 @@ int ScoreWalls(Grid& g, int x, int y, const Directions<N, Orders>& t) {
     return touches;
 }
 
-// Solving phases 1 and 2 from the start room (x, y).
-template <int N, int Orders>
+// Solving phases 1 and 2 from the start room (x, y), counting in 16 bits as the rules do, or in 32 for mazes
+// larger than 16-bit counts allow.
+template <typename Count, int N, int Orders>
 void Solve(Grid& g, std::vector<Record>& stack, int x, int y, int lastX, int lastY, const Directions<N, Orders>& t,
-           std::int16_t& length, std::int16_t& touches) {
+           Count& length, Count& touches) {
     int top = -1;
     g.At(x, y) = 1;
     int k = 0;
@@ -212,13 +214,13 @@ void Solve(Grid& g, std::vector<Record>& stack, int x, int y, int lastX, int las
     x = lastX;
     y = lastY;
     for (;;) {
-        touches = static_cast<std::int16_t>(touches + ScoreWalls(g, x, y, t));
+        touches = static_cast<Count>(touches + ScoreWalls(g, x, y, t));
         if (top < 0) break;
         const int back = stack[top].DirIndex;
         x = x - 2 * t.DeltaX[0][back];
         y = y - 2 * t.DeltaY[0][back];
         top = top - 1;
-        length = static_cast<std::int16_t>(length + 1);
+        length = static_cast<Count>(length + 1);
     }
 }
 
@@ -298,6 +300,32 @@ LiteralResult Search(std::string_view seed, std::int16_t numRooms, std::int16_t 
 }
 
 }  // namespace
+
+LiteralMaze BuildHexMaze(std::int16_t numColumns, std::int16_t numRows, const DigitCounter& digits) {
+    const auto maxX = static_cast<std::int16_t>(8 * (numColumns / 2) + 6);
+    const auto maxY = static_cast<std::int16_t>(4 * numRows);
+    const std::int32_t numRooms = numColumns * numRows - numColumns / 2;
+    Grid g(maxX, maxY);
+    std::vector<Record> stack(static_cast<std::size_t>(numRooms) + 1);
+    LiteralMaze maze{maxX, maxY, {}, 0, 0};
+    GenerateHex(g, stack, numColumns, numRows, digits);
+    Solve(g, stack, 3, 2, maxX - 3, maxY - 2, HexTables, maze.PathLength, maze.PathTouches);
+    maze.Cells = std::move(g.Cells);
+    return maze;
+}
+
+LiteralMaze BuildSquareMaze(std::int16_t numColumns, std::int16_t numRows, const DigitCounter& digits) {
+    const auto maxX = static_cast<std::int16_t>(2 * numColumns);
+    const auto maxY = static_cast<std::int16_t>(2 * numRows);
+    const std::int32_t numRooms = numColumns * numRows;
+    Grid g(maxX, maxY);
+    std::vector<Record> stack(static_cast<std::size_t>(numRooms) + 1);
+    LiteralMaze maze{maxX, maxY, {}, 0, 0};
+    GenerateSquare(g, stack, numColumns, numRows, digits);
+    Solve(g, stack, 1, 1, maxX - 1, maxY - 1, SquareTables, maze.PathLength, maze.PathTouches);
+    maze.Cells = std::move(g.Cells);
+    return maze;
+}
 
 LiteralResult SearchHexMaze(std::string_view seed, std::int16_t numColumns, std::int16_t numRows, double budgetSeconds,
                             const TimeOfDayClock& clock) {
