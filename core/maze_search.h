@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,6 +23,9 @@ struct SearchResult {
     MazeScore Score;          // its PathLength and PathTouches
     std::int64_t Candidates;  // how many candidates were generated and scored
 };
+// The tool lets a search run until midnight; the smallest mazes take well over a million candidates a second, so a
+// 32-bit count would overflow within a quarter of an hour.
+static_assert(std::numeric_limits<decltype(SearchResult::Candidates)>::max() >= std::int64_t{86400} * 1000000000);
 
 // The search budget the game passes.
 inline constexpr double SearchBudgetSeconds = 0.25;

@@ -281,12 +281,6 @@ TEST(SearchBlocks, HoldAMillisecondOrTwoOfWorkOrASingleCandidateAtAnySize) {
     }
 }
 
-// The tool lets a search run until midnight; the smallest mazes take well over a million candidates
-// a second, so a 32-bit count would overflow within a quarter of an hour.
-TEST(SearchResult, CountsTheCandidatesOfASearchLastingADay) {
-    EXPECT_GE(std::numeric_limits<decltype(SearchResult::Candidates)>::max(), std::int64_t{86400} * 1000000000);
-}
-
 INSTANTIATE_TEST_SUITE_P(BothStyles, SearchTest, ::testing::Values(HexStyle, SquareStyle),
                          [](const ::testing::TestParamInfo<Style>& info) { return info.param.Name; });
 
