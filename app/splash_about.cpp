@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "build_info.h"
@@ -120,48 +121,7 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     setFixedSize(PixelSize(*this, SplashWidthTwips, SplashHeightTwips));
     setCursor(Qt::WaitCursor);
     setFocusPolicy(Qt::StrongFocus);
-
-    frame1_ = new QFrame(this);
-    frame1_->setGeometry(contentsRect());
-    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame1_->setPalette(QPalette(SplashFrame));
-    frame1_->setAutoFillBackground(true);
-
-    imgLogo_ = new QLabel(frame1_);
-    Place(imgLogo_, {240, 300, 2640, 2640});
-    // Drawn at the picture's own size in device pixels, so stretching it costs no sharpness.
-    const qreal ratio = devicePixelRatioF();
-    QPixmap logo = QPixmap::fromImage(RenderProgramPicture(static_cast<int>(std::lround(imgLogo_->width() * ratio))));
-    logo.setDevicePixelRatio(ratio);
-    imgLogo_->setPixmap(logo);
-    imgLogo_->setScaledContents(true);
-
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    lblLicenseTo_ = MakeLabel(frame1_, tr("Freeware"), NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
-    lblCompanyProduct_ = MakeLabel(frame1_, tr("Here's the"), NamedFont("Arial Black", 18), {3120, 780, 3600, 510});
-    lblProductName_ = MakeLabel(frame1_, tr("Vexmere"), NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
-    lblVersion_ = MakeLabel(frame1_, tr("Version %1").arg(ProgramVersion), NamedFont("Arial Black", 12, true),
-                            {3120, 2100, 3600, 360}, right);
-    lblCopyright_ =
-        MakeLabel(frame1_, tr(shell_text::OwnerLine), NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255}, right);
-    lblCompany_ =
-        MakeLabel(frame1_, tr(shell_text::CompanyLine), NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
-    lblCompany_->hide();
-    lblWarning_ = MakeLabel(frame1_, tr(shell_text::SplashNotice), NamedFont("Arial", 6, true), {120, 3360, 6750, 300},
-                            Qt::AlignHCenter | Qt::AlignTop);
-    NameControls({{frame1_, "Frame1"},
-                  {imgLogo_, "imgLogo"},
-                  {lblLicenseTo_, "lblLicenseTo"},
-                  {lblCompanyProduct_, "lblCompanyProduct"},
-                  {lblProductName_, "lblProductName"},
-                  {lblVersion_, "lblVersion"},
-                  {lblCopyright_, "lblCopyright"},
-                  {lblCompany_, "lblCompany"},
-                  {lblWarning_, "lblWarning"}});
-    SetTextColour(lblCompanyProduct_, Grey);
-    SetTextColour(lblProductName_, Qt::white);
-    SetTextColour(lblCopyright_, Qt::white);
-    for (QLabel* label : {lblVersion_, lblLicenseTo_, lblCompany_, lblWarning_}) SetTextColour(label, LightGrey);
+    CreateControls();
 
     if (const QScreen* screen = this->screen()) {
         QRect bounds = rect();
@@ -169,9 +129,57 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
         move(bounds.topLeft());
     }
 
-    timer1_.setInterval(SplashTimerInterval);
-    connect(&timer1_, &QTimer::timeout, this, &SplashWindow::OpenMainWindow);
-    timer1_.start();
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(SplashTimerInterval);
+    connect(timer1_, &QTimer::timeout, this, &SplashWindow::OpenMainWindow);
+    timer1_->start();
+}
+
+void SplashWindow::CreateControls() {
+    auto* frame1 = new QFrame(this);
+    frame1->setGeometry(contentsRect());
+    frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame1->setPalette(QPalette(SplashFrame));
+    frame1->setAutoFillBackground(true);
+
+    auto* imgLogo = new QLabel(frame1);
+    Place(imgLogo, {240, 300, 2640, 2640});
+    // Drawn at the picture's own size in device pixels, so stretching it costs no sharpness.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap logo = QPixmap::fromImage(RenderProgramPicture(static_cast<int>(std::lround(imgLogo->width() * ratio))));
+    logo.setDevicePixelRatio(ratio);
+    imgLogo->setPixmap(logo);
+    imgLogo->setScaledContents(true);
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    QLabel* lblLicenseTo = MakeLabel(frame1, tr("Freeware"), NamedFont("Arial", 8.25), {3120, 180, 3600, 255}, right);
+    QLabel* lblCompanyProduct =
+        MakeLabel(frame1, tr("Here's the"), NamedFont("Arial Black", 18), {3120, 780, 3600, 510});
+    QLabel* lblProductName =
+        MakeLabel(frame1, tr("Vexmere"), NamedFont("Arial Black", 32.25, true), {3120, 1200, 3720, 900});
+    QLabel* lblVersion = MakeLabel(frame1, tr("Version %1").arg(ProgramVersion), NamedFont("Arial Black", 12, true),
+                                   {3120, 2100, 3600, 360}, right);
+    QLabel* lblCopyright =
+        MakeLabel(frame1, tr(shell_text::OwnerLine), NamedFont("Arial", 8.25, true), {3120, 2700, 3600, 255}, right);
+    QLabel* lblCompany =
+        MakeLabel(frame1, tr(shell_text::CompanyLine), NamedFont("Arial", 8.25), {3120, 2955, 3600, 255}, right);
+    lblCompany->hide();
+    QLabel* lblWarning = MakeLabel(frame1, tr(shell_text::SplashNotice), NamedFont("Arial", 6, true),
+                                   {120, 3360, 6750, 300}, Qt::AlignHCenter | Qt::AlignTop);
+    NameControls({{frame1, "Frame1"},
+                  {imgLogo, "imgLogo"},
+                  {lblLicenseTo, "lblLicenseTo"},
+                  {lblCompanyProduct, "lblCompanyProduct"},
+                  {lblProductName, "lblProductName"},
+                  {lblVersion, "lblVersion"},
+                  {lblCopyright, "lblCopyright"},
+                  {lblCompany, "lblCompany"},
+                  {lblWarning, "lblWarning"}});
+    SetTextColour(lblCompanyProduct, Grey);
+    SetTextColour(lblProductName, Qt::white);
+    SetTextColour(lblCopyright, Qt::white);
+    for (QLabel* label : {lblVersion, lblLicenseTo, lblCompany, lblWarning}) SetTextColour(label, LightGrey);
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {
@@ -200,7 +208,7 @@ void SplashWindow::OpenMainWindow() {
     // The main window's start-up may let events run, and a tick or a click may arrive meanwhile.
     if (handedOver_) return;
     handedOver_ = true;
-    timer1_.stop();
+    timer1_->stop();
     openMainWindow_();
     close();
 }
@@ -235,8 +243,6 @@ AboutWindow::AboutWindow(QWidget* parent, DesktopLauncher launcher, QStringList 
     setWindowTitle(tr("About Vexmere"));
     setFixedSize(PixelSize(*this, AboutWidthTwips, AboutHeightTwips));
     CreateControls();
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::StartSysInfo);
 }
 
 void AboutWindow::CreateControls() {
@@ -245,25 +251,26 @@ void AboutWindow::CreateControls() {
     frame2_->setMouseTracking(true);
     Place(frame2_, {90, 60, AboutWidthTwips - 180, AboutHeightTwips - 150});
 
-    picIcon_ = new QLabel(frame2_);
-    Place(picIcon_, {210, 240, 480, 480});
-    picIcon_->setPixmap(ProgramIcon().pixmap(picIcon_->size(), devicePixelRatioF()));
-    const QRect icon = picIcon_->geometry().adjusted(-1, -1, 1, 1);
+    auto* picIcon = new QLabel(frame2_);
+    Place(picIcon, {210, 240, 480, 480});
+    picIcon->setPixmap(ProgramIcon().pixmap(picIcon->size(), devicePixelRatioF()));
+    const QRect icon = picIcon->geometry().adjusted(-1, -1, 1, 1);
     MakeLine(frame2_, {icon.left(), icon.top(), 1, icon.height()}, Qt::white);
     MakeLine(frame2_, {icon.left(), icon.top(), icon.width(), 1}, Qt::white);
     MakeLine(frame2_, {icon.right(), icon.top(), 1, icon.height()}, Grey);
     MakeLine(frame2_, {icon.left(), icon.bottom(), icon.width(), 1}, Grey);
 
-    lblTitle_ = MakeLabel(frame2_, tr("Vexmere"), NamedFont("Verdana", 8.25, true), {900, 240, 4000, 270});
+    QLabel* lblTitle = MakeLabel(frame2_, tr("Vexmere"), NamedFont("Verdana", 8.25, true), {900, 240, 4000, 270});
     QFont italic = NamedFont("Verdana", 6.75);
     italic.setItalic(true);
-    lblVersion_ = MakeLabel(frame2_, tr("version %1").arg(ProgramVersion), italic, {900, 510, 4000, 240});
+    QLabel* lblVersion = MakeLabel(frame2_, tr("version %1").arg(ProgramVersion), italic, {900, 510, 4000, 240});
     MakeRule(frame2_, {105, 840, 4965, 60});
 
     const QFont small = NamedFont("Verdana", 6.75);
-    lblDescription_[0] = MakeLabel(frame2_, tr(Description), small, {210, 990, 4800, 720});
-    lblDescription_[1] = MakeLabel(frame2_, tr(shell_text::Credit), small, {210, 1740, 4800, 255});
-    for (QLabel* label : lblDescription_) {
+    const std::array<QLabel*, 2> lblDescription{
+        MakeLabel(frame2_, tr(Description), small, {210, 990, 4800, 720}),
+        MakeLabel(frame2_, tr(shell_text::Credit), small, {210, 1740, 4800, 255})};
+    for (QLabel* label : lblDescription) {
         label->setWordWrap(true);
         label->setMouseTracking(true);
     }
@@ -276,39 +283,42 @@ void AboutWindow::CreateControls() {
         MakeLink(frame2_, contacts[1].name, tr("Write to %1").arg(contacts[1].name), names, {2520, 2010, 2200, 240});
     MakeRule(frame2_, {105, 2370, 4965, 60});
 
-    lblDisclaimer_ = MakeLabel(frame2_, tr(shell_text::Disclaimer), NamedFont("Arial", 6), {210, 2520, 3210, 1080});
-    lblDisclaimer_->setWordWrap(true);
-    lblDisclaimer_->setMouseTracking(true);
+    QLabel* lblDisclaimer =
+        MakeLabel(frame2_, tr(shell_text::Disclaimer), NamedFont("Arial", 6), {210, 2520, 3210, 1080});
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setMouseTracking(true);
 
     // OK first, so it has the focus and takes Enter when the window opens.
-    cmdOK_ = new QPushButton(tr("OK"), frame2_);
-    QFont bold = cmdOK_->font();
+    auto* cmdOK = new QPushButton(tr("OK"), frame2_);
+    QFont bold = cmdOK->font();
     bold.setBold(true);
-    cmdOK_->setFont(bold);
-    cmdOK_->setDefault(true);
-    cmdOK_->setToolTip(tr("Close"));
-    Place(cmdOK_, {3600, 2580, 1440, 375});
-    cmdSysInfo_ = new QPushButton(tr("&System Info..."), frame2_);
-    cmdSysInfo_->setToolTip(tr("View System Information"));
-    Place(cmdSysInfo_, {3600, 3060, 1440, 375});
+    cmdOK->setFont(bold);
+    cmdOK->setDefault(true);
+    cmdOK->setToolTip(tr("Close"));
+    Place(cmdOK, {3600, 2580, 1440, 375});
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cmdSysInfo = new QPushButton(tr("&System Info..."), frame2_);
+    cmdSysInfo->setToolTip(tr("View System Information"));
+    Place(cmdSysInfo, {3600, 3060, 1440, 375});
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::StartSysInfo);
 
     lblLicense_ = MakeLink(frame2_, tr("License Agreement"), tr("View License Agreement"), LinkFont("Arial", 6),
                            {210, 3630, 2400, 210});
     NameControls({{frame2_, "Frame2"},
-                  {picIcon_, "picIcon"},
-                  {lblTitle_, "lblTitle"},
-                  {lblVersion_, "lblVersion"},
-                  {lblDescription_[0], "lblDescription0"},
-                  {lblDescription_[1], "lblDescription1"},
+                  {picIcon, "picIcon"},
+                  {lblTitle, "lblTitle"},
+                  {lblVersion, "lblVersion"},
+                  {lblDescription[0], "lblDescription0"},
+                  {lblDescription[1], "lblDescription1"},
                   {lblOstrin_, "lblOstrin"},
                   {lblPellam_, "lblPellam"},
-                  {lblDisclaimer_, "lblDisclaimer"},
-                  {cmdOK_, "cmdOK"},
-                  {cmdSysInfo_, "cmdSysInfo"},
+                  {lblDisclaimer, "lblDisclaimer"},
+                  {cmdOK, "cmdOK"},
+                  {cmdSysInfo, "cmdSysInfo"},
                   {lblLicense_, "lblLicense"}});
 
-    for (QWidget* watched : std::initializer_list<QWidget*>{frame2_, lblDescription_[0], lblDescription_[1],
-                                                            lblDisclaimer_, lblOstrin_, lblPellam_, lblLicense_})
+    for (QWidget* watched : std::initializer_list<QWidget*>{frame2_, lblDescription[0], lblDescription[1],
+                                                            lblDisclaimer, lblOstrin_, lblPellam_, lblLicense_})
         watched->installEventFilter(this);
 }
 

@@ -5,14 +5,13 @@
 #include <QColor>
 #include <QFrame>
 #include <QStringList>
-#include <QTimer>
 #include <QUrl>
 #include <QtGlobal>
 #include <array>
 #include <functional>
 
 class QLabel;
-class QPushButton;
+class QTimer;
 
 namespace vexmere {
 
@@ -38,23 +37,14 @@ inline constexpr std::array<Contact, 2> Contacts{{
 }};
 }  // namespace shell_text
 
+// Its controls carry the form's names: "Frame1", "imgLogo", "lblLicenseTo", "lblCompanyProduct", "lblProductName",
+// "lblVersion", "lblCopyright", "lblCompany", "lblWarning", and the timer "Timer1".
 class SplashWindow : public QFrame {
     Q_OBJECT
 public:
     // openMainWindow runs exactly once, on the first of: the timer's tick, a character key, a click.
     // The window then closes and deletes itself.
     explicit SplashWindow(std::function<void()> openMainWindow);
-
-    QTimer& Timer1() { return timer1_; }
-    QFrame* Frame1() const { return frame1_; }
-    QLabel* imgLogo() const { return imgLogo_; }
-    QLabel* lblCompanyProduct() const { return lblCompanyProduct_; }
-    QLabel* lblProductName() const { return lblProductName_; }
-    QLabel* lblVersion() const { return lblVersion_; }
-    QLabel* lblLicenseTo() const { return lblLicenseTo_; }
-    QLabel* lblCopyright() const { return lblCopyright_; }
-    QLabel* lblCompany() const { return lblCompany_; }
-    QLabel* lblWarning() const { return lblWarning_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,20 +53,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void CreateControls();
     void OpenMainWindow();
 
     std::function<void()> openMainWindow_;
     bool handedOver_ = false;
-    QTimer timer1_;
-    QFrame* frame1_ = nullptr;
-    QLabel* imgLogo_ = nullptr;
-    QLabel* lblCompanyProduct_ = nullptr;
-    QLabel* lblProductName_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblLicenseTo_ = nullptr;
-    QLabel* lblCopyright_ = nullptr;
-    QLabel* lblCompany_ = nullptr;
-    QLabel* lblWarning_ = nullptr;
+    QTimer* timer1_ = nullptr;
 };
 
 // How the About window reaches the desktop: mail addresses and the licence viewer.
@@ -96,32 +78,21 @@ QStringList LicenseFolders();
 // License.txt in the first folder that holds one; in the first folder when none does.
 QString FindLicenseFile(const QStringList& folders);
 
+// Its controls carry the form's names: "Frame2", "picIcon", "lblTitle", "lblVersion", "lblDescription0",
+// "lblDescription1", "lblOstrin", "lblPellam", "lblDisclaimer", "cmdOK", "cmdSysInfo", "lblLicense".
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget* parent = nullptr, DesktopLauncher launcher = SystemLauncher(),
                          QStringList licenseFolders = LicenseFolders());
 
-    QFrame* Frame2() const { return frame2_; }
-    QLabel* picIcon() const { return picIcon_; }
-    QLabel* lblTitle() const { return lblTitle_; }
-    QLabel* lblVersion() const { return lblVersion_; }
-    QLabel* lblDescription(int index) const { return lblDescription_[static_cast<std::size_t>(index)]; }
-    QLabel* lblOstrin() const { return lblOstrin_; }
-    QLabel* lblPellam() const { return lblPellam_; }
-    QLabel* lblDisclaimer() const { return lblDisclaimer_; }
-    QLabel* lblLicense() const { return lblLicense_; }
-    QPushButton* cmdSysInfo() const { return cmdSysInfo_; }
-    QPushButton* cmdOK() const { return cmdOK_; }
-
-    // No system-information tool is registered on this platform, so this says so in a message box.
-    void StartSysInfo();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    // No system-information tool is registered on this platform, so this says so in a message box.
+    void StartSysInfo();
     void OpenMail(int contact);
     void OpenLicense();
     void ColourNames(const QColor& ostrin, const QColor& pellam);
@@ -129,16 +100,9 @@ private:
     DesktopLauncher launcher_;
     QStringList licenseFolders_;
     QFrame* frame2_ = nullptr;
-    QLabel* picIcon_ = nullptr;
-    QLabel* lblTitle_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    std::array<QLabel*, 2> lblDescription_{};
     QLabel* lblOstrin_ = nullptr;
     QLabel* lblPellam_ = nullptr;
-    QLabel* lblDisclaimer_ = nullptr;
     QLabel* lblLicense_ = nullptr;
-    QPushButton* cmdSysInfo_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
 };
 
 // The link colours of the About window's name and licence labels.

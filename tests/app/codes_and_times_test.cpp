@@ -45,13 +45,11 @@
 #include "records.h"
 #include "settings.h"
 #include "track_check.h"
-#include "window_drive.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 namespace vexmere {
 namespace {
-
-using StoredValues = std::vector<std::pair<std::pair<std::string, std::string>, std::string>>;
 
 // The Qt key of each base direction: hexagonal Home, End, Up, Down, PgUp, PgDn; square Left, Down, Right, Up.
 int QtKeyOf(bool hexRooms, int direction) {
@@ -70,58 +68,14 @@ bool Blank(const QImage& image) {
 
 QString Plain(QString caption) { return caption.remove('&'); }
 
-class CodesAndTimesTest : public ::testing::Test {
+class CodesAndTimesTest : public testing::WindowTest {
 protected:
     void SetUp() override { QFile::remove(DefaultRecordsPath()); }
     void TearDown() override {
-        window.reset();
-        QCoreApplication::processEvents();
+        WindowTest::TearDown();
         QFile::remove(DefaultRecordsPath());
     }
 
-    // Starts the game on a store holding the given values and draws its first maze to the end.
-    void Open(const StoredValues& stored = {}) {
-        window.reset();
-        store.reset();
-        {
-            SettingsStore seed(dir.filePath("vexmere.ini"));
-            for (const auto& [key, text] : stored) seed.WriteSetting(key.first, key.second, text);
-            seed.Sync();
-        }
-        store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
-        window = std::make_unique<MainWindow>(
-            *store, [this] { return clockSeconds += 0.5f; }, 0.0);
-        window->beepSound = [this] { ++beeps; };
-        window->endProgram = [] {};
-        window->steadyClock = [this] { return steady; };
-        Timer1(*window)->setInterval(TimerNeverDue);
-        GameTimer(*window)->setInterval(TimerNeverDue);
-        window->Form_Load();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        Picture1(*window)->setFocus();
-        DrawToEnd();
-        ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
-    }
-
-    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
-
-    // Sends a key past the key preview to the focused widget; true when it reached that widget.
-    bool Press(int key) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        struct Spy : QObject {
-            bool eventFilter(QObject*, QEvent* event) override {
-                reached = reached || event->type() == QEvent::KeyPress;
-                return false;
-            }
-            bool reached = false;
-        } spy;
-        target->installEventFilter(&spy);
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-        target->removeEventFilter(&spy);
-        return spy.reached;
-    }
     // A key as the user types it, shortcuts included.
     void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
@@ -164,22 +118,11 @@ protected:
         DrawToEnd();
     }
 
-    MazeView& View() { return window->View(); }
-    std::string Status() const { return Label1(*window)->text().toStdString(); }
     QString CodeOnScreen() { return QString::fromStdString(FormatMazeCode(View().Built.Code())); }
-
-    static constexpr int TimerNeverDue = 24 * 3600 * 1000;
-
-    QTemporaryDir dir;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<MainWindow> window;
-    float clockSeconds = 36000.0f;
-    double steady = 5000;
-    int beeps = 0;
 };
 
 TEST_F(CodesAndTimesTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
-    Open();
+    OpenAndDraw();
     const QList<QAction*> items = window->menuBar()->actions().front()->menu()->actions();
     QStringList captions;
     for (const QAction* item : items) captions << (item->isSeparator() ? "-" : Plain(item->text()));
@@ -196,7 +139,7 @@ TEST_F(CodesAndTimesTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
 }
 
 TEST_F(CodesAndTimesTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard) {
-    Open();
+    OpenAndDraw();
     QGuiApplication::clipboard()->clear();
     Type(Qt::Key_C, Qt::ControlModifier);
     const QString code = QGuiApplication::clipboard()->text();
@@ -210,13 +153,13 @@ TEST_F(CodesAndTimesTest, CopyMazeCodePutsTheCodeOfTheMazeOnScreenOnTheClipboard
 }
 
 TEST_F(CodesAndTimesTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize) {
-    Open({{{"style", "Style"}, "H"}});
+    OpenAndDraw({{{"style", "Style"}, "H"}});
     MenuItem(*window, "mnuCopyMazeCode")->trigger();
     const QString code = QGuiApplication::clipboard()->text();
     const MazeGrid maze = View().Built.Maze;
     const RoomStyle style = View().Built.Style;
 
-    Open({{{"style", "Style"}, "S"}, {{"frmTollvane", "Width"}, "9000"}, {{"frmTollvane", "Height"}, "7000"}});
+    OpenAndDraw({{{"style", "Style"}, "S"}, {{"frmTollvane", "Width"}, "9000"}, {{"frmTollvane", "Height"}, "7000"}});
     const int windowColumns = View().Built.NumColumns;
     ASSERT_NE(windowColumns, ParseMazeCode(code.toStdString())->Columns);
     WithCodeDialog([&](MazeCodeDialog& dialog) {
@@ -248,7 +191,7 @@ TEST_F(CodesAndTimesTest, ACopiedCodeOpensTheSameMazeInAnotherStartAndWindowSize
 }
 
 TEST_F(CodesAndTimesTest, CodesTheWindowCannotDrawAreRefusedInTheDialogAndChangeNothing) {
-    Open();
+    OpenAndDraw();
     const MazeGrid maze = View().Built.Maze;
     const TrackGrid track = View().Play.Track;
     const std::string seed = View().Next.Seed;
@@ -305,7 +248,7 @@ void ExpectAllShown(const QLabel& label, const QWidget& window) {
 }
 
 TEST_F(CodesAndTimesTest, AReasonOfAnyLengthStaysWithinTheCodeDialog) {
-    Open();
+    OpenAndDraw();
     WithCodeDialog([&](MazeCodeDialog& dialog) {
         testing::Child<QLineEdit>(dialog, "CodeEdit")->setText(QString(100000, 'S'));
         testing::Child<QPushButton>(dialog, "OkButton")->click();
@@ -332,7 +275,7 @@ TEST_F(CodesAndTimesTest, AProblemOfAnyLengthStaysWithinTheBestTimes) {
 }
 
 TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheChosenEntry) {
-    Open();
+    OpenAndDraw();
     const QString first = CodeOnScreen();
     const MazeGrid firstMaze = View().Built.Maze;
     WalkOut(12.5);
@@ -373,7 +316,7 @@ TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheC
 
 // A clock that ran a year fast dated an earlier time later than the walk just made: newest is the walk.
 TEST_F(CodesAndTimesTest, TheNewestIsTheLastWalkEvenWhenAnEarlierTimeIsDatedLater) {
-    Open();
+    OpenAndDraw();
     const qint64 yearAhead = QDateTime::currentMSecsSinceEpoch() + 365LL * 24 * 3600 * 1000;
     ASSERT_TRUE(RecordsFile().Add({CodeOnScreen().toStdString(), 99000, yearAhead}));
     WalkOut(5);
@@ -393,7 +336,7 @@ TEST_F(CodesAndTimesTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) 
         RecordsFile records;
         ASSERT_TRUE(records.Add({"S5000x2-00000001", 61000, 1767225600000}));
     }
-    Open();
+    OpenAndDraw();
     const MazeGrid maze = View().Built.Maze;
     const testing::ModalWatch<QMessageBox> refusal([](QMessageBox& box) {
         EXPECT_NE(box.text().indexOf("S5000x2-00000001 has more rooms than the picture can show"), -1)
@@ -417,7 +360,7 @@ TEST_F(CodesAndTimesTest, PlayAgainSaysWhyWhenTheWindowCannotDrawTheChosenMaze) 
 }
 
 TEST_F(CodesAndTimesTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveNone) {
-    Open();
+    OpenAndDraw();
     const QString code = CodeOnScreen();
     for (int i = 11; i >= 1; --i) {
         WalkOut(i);
@@ -430,7 +373,7 @@ TEST_F(CodesAndTimesTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveN
     WalkOut(0.5);
     window->close();
 
-    Open();
+    OpenAndDraw();
     const std::vector<BestTime> records = RecordsFile().Load();
     const std::optional<MazeCode> kept = ParseMazeCode(code.toStdString());
     const std::vector<BestTime> times = BestTimesOf(records, ShapeOf(*kept));
@@ -442,7 +385,7 @@ TEST_F(CodesAndTimesTest, TheTenBestOfEachSizeOutliveARestartAndSolvedMazesHaveN
 }
 
 TEST_F(CodesAndTimesTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
-    Open();
+    OpenAndDraw();
     const testing::SolutionWalk walk = testing::FollowSolution(View(), HexHeld());
     Press(QtKeyOf(HexHeld(), walk.directions[0]));
     steady += 4;
@@ -490,7 +433,7 @@ TEST_F(CodesAndTimesTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("{\"bestTimes\": [");
     }
-    Open();
+    OpenAndDraw();
     WalkOut(7);
     WithBestTimes([&](BestTimesDialog& dialog) {
         ASSERT_EQ(testing::Child<QTableWidget>(dialog, "Table")->rowCount(), 1);
@@ -526,7 +469,7 @@ TEST_F(CodesAndTimesTest, ATimeThatCannotBeWrittenGetsAMessageAndIsKeptForLater)
         QFile earlierFile(file);
         ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
         const QByteArray before = earlierFile.readAll();
-        Open();
+        OpenAndDraw();
         const MazeShape shape = ShapeOf(View().Built.Code());
         QString message;
         const testing::ModalWatch<QMessageBox> box([&](QMessageBox& shown) {

@@ -43,6 +43,7 @@
 #include "track_colours_dialog.h"
 #include "twips.h"
 #include "window_drive.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 namespace vexmere {
@@ -189,13 +190,8 @@ const QRgb AdvanceGreen = qRgb(0, 255, 0);
 const QRgb BackoutYellow = qRgb(255, 255, 0);
 const QRgb SolutionRed = qRgb(255, 0, 0);
 
-struct SettingKey {
-    std::string section;
-    std::string key;
-    friend bool operator==(const SettingKey&, const SettingKey&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const SettingKey& key) { return out << key.section << "/" << key.key; }
+using testing::SettingKey;
+using testing::StoredValues;
 
 const std::vector<SettingKey> ReadOrder = {{"parms", "RelativeHeightOfWall"},
                                            {"parms", "RelativeWidthOfWall"},
@@ -239,48 +235,6 @@ const std::vector<SettingKey> WriteOrder = {{"parms", "MinWallLengthInInches"},
                                             {"colors", "SolutionRed"},
                                             {"play", "DrawAtOnce"}};
 
-// A store in a temporary file that remembers what was read and written, in order.
-class RecordingStore : public SettingsStore {
-public:
-    explicit RecordingStore(const QString& filePath) : SettingsStore(filePath) {}
-
-    std::string ReadSetting(const std::string& section, const std::string& key,
-                            const std::string& defaultText) override {
-        reads.push_back({section, key});
-        return SettingsStore::ReadSetting(section, key, defaultText);
-    }
-    void WriteSetting(const std::string& section, const std::string& key, const std::string& text) override {
-        writes.push_back({{section, key}, text});
-        SettingsStore::WriteSetting(section, key, text);
-    }
-
-    std::vector<SettingKey> WrittenKeys() const {
-        std::vector<SettingKey> keys;
-        for (const auto& write : writes) keys.push_back(write.first);
-        return keys;
-    }
-    // The last text written to the key; empty if none was.
-    std::string WrittenText(const std::string& section, const std::string& key) const {
-        std::string text;
-        for (const auto& write : writes)
-            if (write.first == SettingKey{section, key}) text = write.second;
-        return text;
-    }
-
-    std::vector<SettingKey> reads;
-    std::vector<std::pair<SettingKey, std::string>> writes;
-};
-
-// Sees whether a key got past the window's key preview to the widget it was sent to.
-class KeySpy : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) reached = true;
-        return false;
-    }
-    bool reached = false;
-};
-
 // Counts the paint events of the picture, and notes whether the last one showed a finished drawing.
 class PaintCounter : public QObject {
 public:
@@ -298,60 +252,14 @@ private:
     const MazeView& view_;
 };
 
-using StoredValues = std::vector<std::pair<SettingKey, std::string>>;
-
 // The number a stored text holds, read with a point whatever the locale.
 double Number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
 
-// ---- The fixture: one window, its store in a temporary file, a clock that moves on every reading ----------
+// ---- The fixture: the window and what the tests of its play add to it ------------------------------------
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::WindowTest {
 protected:
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::processEvents();
-    }
-
-    QString StorePath() const { return dir.filePath("vexmere.ini"); }
-
-    // Creates the window on a store holding the given values and runs its start-up; the drawing timer is
-    // then only ever ticked by the test.
-    void Open(const StoredValues& stored = {}) {
-        window.reset();
-        store.reset();
-        {
-            SettingsStore seed(StorePath());
-            for (const auto& [key, text] : stored) seed.WriteSetting(key.section, key.key, text);
-            seed.Sync();
-        }
-        store = std::make_unique<RecordingStore>(StorePath());
-        window = std::make_unique<MainWindow>(
-            *store, [this] { return clockSeconds += 0.5f; }, 0.0);
-        window->beepSound = [this] { ++beeps; };
-        window->endProgram = [this] { ++programEnds; };
-        Timer1(*window)->setInterval(TimerNeverDue);
-        GameTimer(*window)->setInterval(TimerNeverDue);
-        window->Form_Load();
-        Focus();
-    }
-
-    // Opens the window and draws its first maze to the end.
-    void OpenAndDraw(const StoredValues& stored = {}) {
-        Open(stored);
-        DrawToEnd();
-        ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
-    }
-
     void OpenStyle(bool hexRooms) { OpenAndDraw({{{"style", "Style"}, hexRooms ? "H" : "S"}}); }
-
-    void Focus() {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        Picture1(*window)->setFocus();
-        QCoreApplication::processEvents();
-    }
-
-    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
 
     void Tick(int ticks) {
         for (int i = 0; i < ticks && Timer1(*window)->isActive(); ++i) {
@@ -360,21 +268,20 @@ protected:
         }
     }
 
-    // Sends a key to the widget that receives it first; true when it got past the key preview.
-    bool Press(KeyPress key) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        KeySpy spy;
-        target->installEventFilter(&spy);
-        QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers);
-        QApplication::sendEvent(target, &event);
-        target->removeEventFilter(&spy);
-        return spy.reached;
+    bool Press(KeyPress key) { return WindowTest::Press(key.key, key.modifiers); }
+
+    // Every setting was written, and the next run finds it in the file as it was written.
+    void ExpectEverySettingSaved() const {
+        SettingsStore reread(StorePath());
+        for (const SettingKey& key : WriteOrder) {
+            const std::string written = store->WrittenText(key.section, key.key);
+            EXPECT_FALSE(written.empty()) << key << " was not written";
+            EXPECT_EQ(reread.ReadSetting(key.section, key.key, "absent"), written) << key;
+        }
     }
 
-    MazeView& View() { return window->View(); }
     bool Hex() const { return window->View().Params.Style == RoomStyle::Hex; }
     Room User() { return {View().Play.UserX, View().Play.UserY}; }
-    std::string Status() const { return Label1(*window)->text().toStdString(); }
     const QImage& Image() const { return Picture1(*window)->Canvas().Image(); }
     int Pixels(QRgb colour) const { return CountPixels(Image(), colour); }
 
@@ -481,15 +388,6 @@ protected:
         window->resize(innerWidth, innerHeight + chrome);
         QCoreApplication::processEvents();
     }
-
-    static constexpr int TimerNeverDue = 24 * 3600 * 1000;
-
-    QTemporaryDir dir;
-    std::unique_ptr<RecordingStore> store;
-    std::unique_ptr<MainWindow> window;
-    float clockSeconds = 36000.0f;
-    int beeps = 0;
-    int programEnds = 0;
 };
 
 class EachStyle : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
@@ -497,7 +395,7 @@ class EachStyle : public MainWindowTest, public ::testing::WithParamInterface<bo
 // ---- Start-up and the drawing cycle ------------------------------------------------------------
 
 TEST_F(MainWindowTest, StartsWithBothTimersOffAndTheirIntervals) {
-    store = std::make_unique<RecordingStore>(StorePath());
+    store = std::make_unique<testing::RecordingStore>(StorePath());
     MainWindow fresh(
         *store, [] { return 1000.0f; }, 0.0);
     EXPECT_FALSE(Timer1(fresh)->isActive());
@@ -1019,7 +917,7 @@ TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnceAndTrackC
 }
 
 TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
-    store = std::make_unique<RecordingStore>(StorePath());
+    store = std::make_unique<testing::RecordingStore>(StorePath());
     window = std::make_unique<MainWindow>(
         *store, [] { return 1000.0f; }, 0.0);
     DrawAtOnceItem()->trigger();
@@ -1175,7 +1073,7 @@ TEST_P(EachStyle, APresetRedrawsTheSameMazeAndTrackInItsColoursAndIsStored) {
         {"SolutionRed", chosen.Solution.Red},   {"SolutionGreen", chosen.Solution.Green},
         {"SolutionBlue", chosen.Solution.Blue}};
     for (const auto& [key, value] : written) EXPECT_EQ(store->WrittenText("colors", key), std::to_string(value)) << key;
-    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    ExpectEverySettingSaved();
 }
 
 TEST_F(MainWindowTest, APickedColourReachesTheTrackAndTheNextRun) {
@@ -1458,9 +1356,19 @@ TEST_F(MainWindowTest, MinimisingStopsADrawingUnderWay) {
 
 // ---- Settings -----------------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
+// The one test of the order of the reads: start-up reads every setting once, in this order, and nothing later.
+TEST_F(MainWindowTest, StartUpReadsEverySettingOnceInOrder) {
     OpenAndDraw();
     EXPECT_EQ(store->reads, ReadOrder);
+    WalkSolution(1);
+    ActionItem(*window, 0)->trigger();
+    DrawToEnd();
+    EXPECT_EQ(store->reads, ReadOrder) << "nothing more is read while playing";
+    EXPECT_TRUE(store->writes.empty()) << "nothing is written before the end";
+}
+
+TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
+    OpenAndDraw();
     EXPECT_EQ(View().Params.MinWallLengthInInches, 0.25);
     EXPECT_EQ(View().Params.RelativeWidthOfWall, 0.25);
     EXPECT_EQ(View().Params.RelativeHeightOfWall, 2.0);
@@ -1480,12 +1388,6 @@ TEST_F(MainWindowTest, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(View().Shades.ShadeColors[13], 0x00FFFFu);
     EXPECT_EQ(View().Shades.ShadeColors[14], 0x00FF00u);
     EXPECT_EQ(View().Shades.ShadeColors[15], 0x0000FFu);
-    // Nothing more is read while playing.
-    WalkSolution(1);
-    ActionItem(*window, 0)->trigger();
-    DrawToEnd();
-    EXPECT_EQ(store->reads.size(), ReadOrder.size());
-    EXPECT_TRUE(store->writes.empty()) << "nothing is written before the end";
 }
 
 TEST_F(MainWindowTest, StoredValuesAreUsedAndWrittenBackAsTheyAreUsed) {
@@ -1613,6 +1515,7 @@ TEST_F(MainWindowTest, AStoredPlacementIsBroughtWhollyOntoTheScreenAtAUsableSize
     EXPECT_NEAR(window->geometry().y(), 1356 / ty, 1);
 }
 
+// The one test of the order of the writes: closing writes every setting once, in this order.
 TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     OpenAndDraw();
     VScroll1(*window)->setValue(50);
@@ -1633,8 +1536,10 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Left")), bounds.left() * tx, tx);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
-    const std::vector<std::string> colours = {"0", "255", "0", "0", "255", "255", "0", "0", "255"};
-    for (std::size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(store->writes[10 + i].second, colours[i]);
+    const std::pair<const char*, const char*> colours[] = {
+        {"AdvanceBlue", "0"},  {"AdvanceGreen", "255"}, {"AdvanceRed", "0"},    {"BackoutBlue", "0"},  {"BackoutGreen", "255"},
+        {"BackoutRed", "255"}, {"SolutionBlue", "0"},   {"SolutionGreen", "0"}, {"SolutionRed", "255"}};
+    for (const auto& [key, text] : colours) EXPECT_EQ(store->WrittenText("colors", key), text) << key;
     EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     EXPECT_FALSE(Timer1(*window)->isActive());
@@ -1665,7 +1570,7 @@ TEST_F(MainWindowTest, ClosingDuringADrawingStopsItAndStillSaves) {
     window->close();
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     EXPECT_FALSE(Timer1(*window)->isActive());
-    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    ExpectEverySettingSaved();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Timer1(*window)->isActive());
 }
@@ -1686,7 +1591,7 @@ TEST_P(EachStyle, ClosingWhileADrawingStepLetsEventsRunStopsItAndStillSaves) {
         EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
         EXPECT_TRUE(View().Built.Maze.Cells.empty());
         EXPECT_FALSE(Timer1(*window)->isActive());
-        EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+        ExpectEverySettingSaved();
         QCoreApplication::processEvents();
         EXPECT_FALSE(Timer1(*window)->isActive());
         if (before + 1 == cycle) break;
@@ -1699,7 +1604,7 @@ TEST_F(MainWindowTest, ExitWritesOnceAndEndsWithoutASecondWriteAtClose) {
     ActionItem(*window, 4)->trigger();
 
     EXPECT_EQ(programEnds, 1);
-    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    ExpectEverySettingSaved();
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
     EXPECT_FALSE(Timer1(*window)->isActive());
     EXPECT_TRUE(View().Built.Maze.Cells.empty()) << "the grids are released";
@@ -1726,7 +1631,7 @@ TEST_F(MainWindowTest, ExitEndsTheProgramWhenTheSettingsCannotBeLocked) {
     ActionItem(*window, 4)->trigger();
     EXPECT_TRUE(watch.Stop()) << "the save blocked";
     EXPECT_EQ(programEnds, 1);
-    EXPECT_EQ(store->WrittenKeys(), WriteOrder);
+    // The save ran, found the file locked and said so once.
     const std::string message = err.Take();
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }

@@ -42,7 +42,7 @@
 #include "plan_raster.h"
 #include "recording_canvas.h"
 #include "settings.h"
-#include "window_drive.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 namespace vexmere {
@@ -50,30 +50,11 @@ namespace {
 
 using testing::ModalWatch;
 
-class PrintExportTest : public ::testing::TestWithParam<bool> {
+class PrintExportTest : public testing::WindowTest, public ::testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override {
-        {
-            SettingsStore seed(dir.filePath("vexmere.ini"));
-            seed.WriteSetting("style", "Style", Hex() ? "H" : "S");
-            seed.Sync();
-        }
-        store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
-        window = std::make_unique<MainWindow>(
-            *store, [this] { return clock += 0.5f; }, 0.0);
-        Timer1(*window)->setInterval(24 * 3600 * 1000);
-        window->Form_Load();
-        DrawToEnd();
-    }
-
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::processEvents();
-    }
+    void SetUp() override { OpenAndDraw({{{"style", "Style"}, Hex() ? "H" : "S"}}); }
 
     bool Hex() const { return GetParam(); }
-
-    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
 
     QList<QAction*> FileItems() const { return window->menuBar()->actions().front()->menu()->actions(); }
 
@@ -123,11 +104,6 @@ protected:
     void ExportPicture(const QString& fileName) {
         Export([](ExportDialog& dialog) { dialog.PictureChoice()->click(); }, fileName);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<MainWindow> window;
-    float clock = 36000.0f;
 };
 
 // ---- The File menu ----

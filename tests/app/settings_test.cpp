@@ -1,4 +1,5 @@
-// The settings store: defaults, text forms, round trips, bad stored values, orders and damaged or unwritable files.
+// The settings store: defaults, text forms, round trips, bad stored values, and damaged or unwritable files.
+// The orders of the reads and writes are the window's, and its tests pin them.
 #include "settings.h"
 
 #include <QDateTime>
@@ -389,89 +390,6 @@ TEST_F(SettingsTest, StyleReadsAsSquareOnlyForSAndIsWrittenAsHOrS) {
         SettingsStore store(path);
         EXPECT_EQ(store.ReadSetting("style", "Style", "absent"), c.written) << c.stored.left(20).toStdString();
     }
-}
-
-// Forwards to a real store and notes every call.
-class RecordingStore : public SettingsStore {
-public:
-    using SettingsStore::SettingsStore;
-    std::string ReadSetting(const std::string& section, const std::string& key,
-                            const std::string& defaultText) override {
-        calls.push_back("read " + section + "/" + key + " " + defaultText);
-        return SettingsStore::ReadSetting(section, key, defaultText);
-    }
-    void WriteSetting(const std::string& section, const std::string& key, const std::string& text) override {
-        calls.push_back("write " + section + "/" + key + " " + text);
-        SettingsStore::WriteSetting(section, key, text);
-    }
-    std::vector<std::string> calls;
-};
-
-TEST_F(SettingsTest, ReadsInStartUpOrderWithTheDefaultsAsText) {
-    RecordingStore store(StorePath());
-    MazeParameters view;
-    ReadParameterSettings(store, view);
-    ReadWindowPlacement(store);
-    ReadColourSettings(store, view);
-    ReadDrawAtOnce(store);
-    const std::vector<std::string> expected = {
-        "read parms/RelativeHeightOfWall 2",
-        "read parms/RelativeWidthOfWall 0.25",
-        "read parms/MinWallLengthInInches 0.25",
-        "read style/Style S",
-        "read tilt/Tilt 45",
-        "read frmTollvane/Top 1356",
-        "read frmTollvane/Left 1512",
-        "read frmTollvane/Height 5136",
-        "read frmTollvane/Width 6096",
-        "read frmTollvane/WindowState 0",
-        "read colors/AdvanceBlue 0",
-        "read colors/AdvanceGreen 255",
-        "read colors/AdvanceRed 0",
-        "read colors/BackoutBlue 0",
-        "read colors/BackoutGreen 255",
-        "read colors/BackoutRed 255",
-        "read colors/SolutionBlue 0",
-        "read colors/SolutionGreen 0",
-        "read colors/SolutionRed 255",
-        "read play/DrawAtOnce 0",
-    };
-    EXPECT_EQ(store.calls, expected);
-}
-
-TEST_F(SettingsTest, WritesInShutdownOrderOncePerKey) {
-    RecordingStore store(StorePath());
-    MazeParameters view;
-    view.TiltValue = 40;
-    view.Style = RoomStyle::Hex;
-    WriteParameterSettings(store, view);
-    WriteWindowState(store, 2);
-    WriteWindowPlacement(store, {1356, 1512, 5136, 6096, 2});
-    WriteColourSettings(store, view);
-    WriteDrawAtOnce(store, true);
-    const std::vector<std::string> expected = {
-        "write parms/MinWallLengthInInches 0.25",
-        "write parms/RelativeWidthOfWall 0.25",
-        "write parms/RelativeHeightOfWall 2",
-        "write style/Style H",
-        "write tilt/Tilt 40",
-        "write frmTollvane/WindowState 2",
-        "write frmTollvane/Top 1356",
-        "write frmTollvane/Left 1512",
-        "write frmTollvane/Height 5136",
-        "write frmTollvane/Width 6096",
-        "write colors/AdvanceBlue 0",
-        "write colors/AdvanceGreen 255",
-        "write colors/AdvanceRed 0",
-        "write colors/BackoutBlue 0",
-        "write colors/BackoutGreen 255",
-        "write colors/BackoutRed 255",
-        "write colors/SolutionBlue 0",
-        "write colors/SolutionGreen 0",
-        "write colors/SolutionRed 255",
-        "write play/DrawAtOnce 1",
-    };
-    EXPECT_EQ(store.calls, expected);
 }
 
 TEST_F(SettingsTest, DamagedFileIsBackedUpBeforeItIsRewritten) {

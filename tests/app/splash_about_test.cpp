@@ -12,14 +12,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "program_icon.h"
+#include "window_parts.h"
 
 namespace vexmere {
 namespace {
@@ -52,6 +57,9 @@ void SendKey(QWidget* window, int key, const QString& text = {}) {
 
 QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
+QLabel* Label(const QObject& window, const char* name) { return testing::Child<QLabel>(window, name); }
+QPushButton* PushButton(const QObject& window, const char* name) { return testing::Child<QPushButton>(window, name); }
+
 // ---- Splash window --------------------------------------------------------------------------
 
 class SplashTest : public ::testing::Test {
@@ -73,13 +81,13 @@ protected:
 };
 
 TEST_F(SplashTest, TimerHandsOverOnceAfterASecondAndDiesWithTheWindow) {
-    QTimer& timer = splash->Timer1();
-    EXPECT_TRUE(timer.isActive());
-    EXPECT_EQ(timer.interval(), 1000);
+    QTimer* timer = testing::Child<QTimer>(*splash, "Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
     EXPECT_EQ(handOvers, 0);
 
     // Speed the tick up rather than wait a real second.
-    timer.setInterval(1);
+    timer->setInterval(1);
     const QDeadlineTimer deadline(5000);
     while (handOvers == 0 && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(handOvers, 1);
@@ -98,11 +106,11 @@ TEST_F(SplashTest, CharacterKeyHandsOverAtOnceAndOnlyOnce) {
 
     SendKey(splash, Qt::Key_X, "x");
     EXPECT_EQ(handOvers, 1);
-    EXPECT_FALSE(splash->Timer1().isActive());
+    EXPECT_FALSE(testing::Child<QTimer>(*splash, "Timer1")->isActive());
     // Events already queued for the closing window must not hand over again.
     QKeyEvent second(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, "y");
     QApplication::sendEvent(splash, &second);
-    Click(splash->lblProductName());
+    Click(Label(*splash, "lblProductName"));
     EXPECT_EQ(handOvers, 1);
     EXPECT_TRUE(Gone());
 }
@@ -113,27 +121,14 @@ TEST_F(SplashTest, EnterAndEscapeAreCharacterKeysToo) {
 }
 
 TEST(SplashClickTest, ClickAnywhereHandsOverOnce) {
-    struct Case {
-        const char* name;
-        QWidget* (*target)(SplashWindow&);
-    };
-    const Case cases[] = {
-        {"picture", [](SplashWindow& s) -> QWidget* { return s.imgLogo(); }},
-        {"product", [](SplashWindow& s) -> QWidget* { return s.lblProductName(); }},
-        {"company product", [](SplashWindow& s) -> QWidget* { return s.lblCompanyProduct(); }},
-        {"version", [](SplashWindow& s) -> QWidget* { return s.lblVersion(); }},
-        {"licensed to", [](SplashWindow& s) -> QWidget* { return s.lblLicenseTo(); }},
-        {"owner", [](SplashWindow& s) -> QWidget* { return s.lblCopyright(); }},
-        {"notice", [](SplashWindow& s) -> QWidget* { return s.lblWarning(); }},
-        {"frame", [](SplashWindow& s) -> QWidget* { return s.Frame1(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const char* name : {"imgLogo", "lblProductName", "lblCompanyProduct", "lblVersion", "lblLicenseTo",
+                             "lblCopyright", "lblWarning", "Frame1"}) {
+        SCOPED_TRACE(name);
         int handOvers = 0;
         QPointer<SplashWindow> splash = new SplashWindow([&] { ++handOvers; });
         splash->show();
-        QWidget* target = c.target(*splash);
-        if (target == splash->Frame1()) {
+        QWidget* target = testing::Child<QWidget>(*splash, name);
+        if (QString(name) == "Frame1") {
             // A point of the frame itself, clear of every label.
             const QPoint corner(4, target->height() - 4);
             ASSERT_EQ(target->childAt(corner), nullptr);
@@ -149,46 +144,111 @@ TEST(SplashClickTest, ClickAnywhereHandsOverOnce) {
     }
 }
 
-TEST_F(SplashTest, LooksAsDesigned) {
+// ---- What the splash shows, as the screen shows it
+
+// How far apart two colours are, in the channel that differs most.
+int Distance(QColor a, QColor b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// Where a control lies in a picture of its window.
+QRect PlaceIn(const QWidget& window, const QWidget& control) {
+    return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
+}
+
+// The pixels of an area nearer a text colour than the background, the box round them, and the colour of the one that
+// stands out most from the background.
+struct Ink {
+    int pixels = 0;
+    QRect box;
+    QColor strongest;
+};
+
+Ink InkIn(const QImage& picture, const QRect& area, QColor ink, QColor background) {
+    Ink found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (Distance(pixel, ink) >= Distance(pixel, background)) continue;
+            if (found.pixels++ == 0 || Distance(pixel, background) > Distance(found.strongest, background))
+                found.strongest = pixel;
+            found.box |= QRect(x, y, 1, 1);
+        }
+    return found;
+}
+
+TEST_F(SplashTest, ShowsThePictureAndItsTextsWhereTheyBelong) {
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->windowType(), Qt::SplashScreen);  // no title bar buttons, not in the task bar
     EXPECT_NEAR(splash->width(), 7050.0 * splash->logicalDpiX() / 1440, 1);
     EXPECT_NEAR(splash->height(), 3930.0 * splash->logicalDpiY() / 1440, 1);
-    EXPECT_EQ(splash->Frame1()->palette().color(QPalette::Window), QColor(64, 64, 64));
-    EXPECT_TRUE(splash->Frame1()->autoFillBackground());
-
-    struct Label {
-        QLabel* label;
-        const char* text;
-        QColor colour;
-    };
-    const QColor grey(128, 128, 128), lightGrey(192, 192, 192);
-    const Label labels[] = {
-        {splash->lblCompanyProduct(), "Here's the", grey},
-        {splash->lblProductName(), "Vexmere", Qt::white},
-        {splash->lblVersion(), "Version 2.1", lightGrey},
-        {splash->lblLicenseTo(), "Freeware", lightGrey},
-        {splash->lblCopyright(), shell_text::OwnerLine, Qt::white},
-        {splash->lblWarning(), shell_text::SplashNotice, lightGrey},
-    };
-    for (const Label& l : labels) {
-        EXPECT_EQ(l.label->text(), QString(l.text));
-        EXPECT_EQ(TextColour(l.label), l.colour) << l.text;
-        EXPECT_TRUE(l.label->isVisible()) << l.text;
-        // Nothing on the window may show another pointer than the hourglass.
-        EXPECT_EQ(l.label->cursor().shape(), Qt::WaitCursor) << l.text;
-    }
-    EXPECT_FALSE(splash->lblCompany()->isVisible());
-    EXPECT_EQ(splash->imgLogo()->cursor().shape(), Qt::WaitCursor);
-    EXPECT_TRUE(splash->imgLogo()->hasScaledContents());
-    EXPECT_EQ(splash->lblProductName()->font().family(), "Arial Black");
-    EXPECT_EQ(splash->lblProductName()->font().pointSizeF(), 32.25);
-    EXPECT_TRUE(splash->lblVersion()->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(splash->lblLicenseTo()->alignment() & Qt::AlignRight);
-
     // Centred on the screen.
     const QRect screen = splash->screen()->availableGeometry();
     EXPECT_LE((splash->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+
+    QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    const QColor background(64, 64, 64);
+
+    // The program's picture over the dark frame, where imgLogo stands.
+    const QRect logo = PlaceIn(*splash, *testing::Child<QWidget>(*splash, "imgLogo"));
+    QImage expected(logo.size(), QImage::Format_RGB32);
+    expected.fill(background);
+    QPainter(&expected).drawImage(QPoint(0, 0), RenderProgramPicture(logo.width()).scaled(logo.size()));
+    int differing = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            differing += Distance(shown.pixelColor(logo.topLeft() + QPoint(x, y)), expected.pixelColor(x, y)) > 32;
+    EXPECT_LT(differing, logo.width() * logo.height() / 100) << "the picture shown is not the program's";
+
+    struct Text {
+        const char* name;
+        const char* text;
+        QColor colour;
+        Qt::Alignment alignment;
+    };
+    const QColor grey(128, 128, 128), lightGrey(192, 192, 192);
+    const Text texts[] = {
+        {"lblCompanyProduct", "Here's the", grey, Qt::AlignLeft},
+        {"lblProductName", "Vexmere", Qt::white, Qt::AlignLeft},
+        {"lblVersion", "Version 2.1", lightGrey, Qt::AlignRight},
+        {"lblLicenseTo", "Freeware", lightGrey, Qt::AlignRight},
+        {"lblCopyright", shell_text::OwnerLine, Qt::white, Qt::AlignRight},
+        {"lblWarning", shell_text::SplashNotice, lightGrey, Qt::AlignHCenter},
+    };
+    std::vector<QRect> written{logo};
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.name);
+        const QLabel* label = Label(*splash, t.name);
+        EXPECT_EQ(label->text(), QString(t.text));
+        // Written in its colour inside its own place, whole, at its side of it, and clear of the picture and the
+        // other texts.
+        const QRect place = PlaceIn(*splash, *label);
+        EXPECT_TRUE(splash->rect().contains(place));
+        const Ink ink = InkIn(shown, place, t.colour, background);
+        ASSERT_GT(ink.pixels, 10) << "the text cannot be seen";
+        EXPECT_LE(Distance(ink.strongest, t.colour), 24) << "written in " << ink.strongest.name().toStdString();
+        const QRect text = label->fontMetrics().boundingRect(label->text());
+        EXPECT_LE(text.width(), place.width()) << "the text is cut off";
+        EXPECT_LE(text.height(), place.height()) << "the text is cut off";
+        const int margin = place.width() / 10;
+        if (t.alignment == Qt::AlignLeft) {
+            EXPECT_LT(ink.box.left() - place.left(), margin);
+        } else if (t.alignment == Qt::AlignRight) {
+            EXPECT_GT(ink.box.right() - place.left(), place.width() - margin);
+        } else {
+            EXPECT_NEAR(ink.box.center().x(), place.center().x(), margin);
+        }
+        for (const QRect& other : written) EXPECT_FALSE(ink.box.intersects(other));
+        written.push_back(ink.box);
+    }
+    // The company line stays hidden: only the frame shows where it would stand.
+    const QRect company = PlaceIn(*splash, *Label(*splash, "lblCompany"));
+    EXPECT_EQ(InkIn(shown, company, lightGrey, background).pixels, 0);
+
+    // Nothing on the window may show another pointer than the hourglass.
+    for (const QWidget* part : splash->findChildren<QWidget*>())
+        EXPECT_EQ(part->cursor().shape(), Qt::WaitCursor) << part->objectName().toStdString();
 }
 
 // ---- About window ---------------------------------------------------------------------------
@@ -226,7 +286,7 @@ TEST_F(AboutTest, EnterAndEscapeBothClose) {
     }
     // A click on OK closes it as well.
     about.show();
-    about.cmdOK()->click();
+    PushButton(about, "cmdOK")->click();
     EXPECT_FALSE(about.isVisible());
 }
 
@@ -236,30 +296,30 @@ TEST_F(AboutTest, WindowTextsAndTooltips) {
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_NEAR(about.width(), 5355.0 * about.logicalDpiX() / 1440, 1);
     EXPECT_NEAR(about.height(), 4140.0 * about.logicalDpiY() / 1440, 1);
-    EXPECT_EQ(about.lblTitle()->text(), "Vexmere");
-    EXPECT_EQ(about.lblVersion()->text(), "version 2.1");
-    EXPECT_EQ(about.lblDescription(0)->text(),
+    EXPECT_EQ(Label(about, "lblTitle")->text(), "Vexmere");
+    EXPECT_EQ(Label(about, "lblVersion")->text(), "version 2.1");
+    EXPECT_EQ(Label(about, "lblDescription0")->text(),
               "Vexmere designs challenging and exciting three-dimentional mazes on the fly. Find them too difficult? "
               "The program can even solve each maze upon request.");
-    EXPECT_EQ(about.lblLicense()->text(), "License Agreement");
-    EXPECT_EQ(about.lblLicense()->toolTip(), "View License Agreement");
-    EXPECT_EQ(about.cmdSysInfo()->text(), "&System Info...");
-    EXPECT_EQ(about.cmdSysInfo()->toolTip(), "View System Information");
-    EXPECT_EQ(about.cmdOK()->text(), "OK");
-    EXPECT_EQ(about.cmdOK()->toolTip(), "Close");
-    EXPECT_TRUE(about.cmdOK()->isDefault());
-    EXPECT_TRUE(about.cmdOK()->font().bold());
-    for (QLabel* link : {about.lblOstrin(), about.lblPellam(), about.lblLicense()}) {
+    EXPECT_EQ(Label(about, "lblLicense")->text(), "License Agreement");
+    EXPECT_EQ(Label(about, "lblLicense")->toolTip(), "View License Agreement");
+    EXPECT_EQ(PushButton(about, "cmdSysInfo")->text(), "&System Info...");
+    EXPECT_EQ(PushButton(about, "cmdSysInfo")->toolTip(), "View System Information");
+    EXPECT_EQ(PushButton(about, "cmdOK")->text(), "OK");
+    EXPECT_EQ(PushButton(about, "cmdOK")->toolTip(), "Close");
+    EXPECT_TRUE(PushButton(about, "cmdOK")->isDefault());
+    EXPECT_TRUE(PushButton(about, "cmdOK")->font().bold());
+    for (QLabel* link : {Label(about, "lblOstrin"), Label(about, "lblPellam"), Label(about, "lblLicense")}) {
         EXPECT_EQ(TextColour(link), QColor(0, 0, 255)) << link->text().toStdString();
         EXPECT_TRUE(link->font().underline());
         EXPECT_TRUE(link->font().bold());
         EXPECT_EQ(link->cursor().shape(), Qt::UpArrowCursor);
     }
-    EXPECT_EQ(about.lblOstrin()->text(), shell_text::Contacts[0].name);
-    EXPECT_EQ(about.lblPellam()->text(), shell_text::Contacts[1].name);
-    EXPECT_TRUE(about.lblOstrin()->toolTip().contains(shell_text::Contacts[0].name));
-    EXPECT_TRUE(about.lblPellam()->toolTip().contains(shell_text::Contacts[1].name));
-    EXPECT_FALSE(about.picIcon()->pixmap().isNull());
+    EXPECT_EQ(Label(about, "lblOstrin")->text(), shell_text::Contacts[0].name);
+    EXPECT_EQ(Label(about, "lblPellam")->text(), shell_text::Contacts[1].name);
+    EXPECT_TRUE(Label(about, "lblOstrin")->toolTip().contains(shell_text::Contacts[0].name));
+    EXPECT_TRUE(Label(about, "lblPellam")->toolTip().contains(shell_text::Contacts[1].name));
+    EXPECT_FALSE(Label(about, "picIcon")->pixmap().isNull());
 }
 
 TEST_F(AboutTest, SystemInfoSaysItIsUnavailable) {
@@ -271,7 +331,7 @@ TEST_F(AboutTest, SystemInfoSaysItIsUnavailable) {
         buttons = box.standardButtons();
         box.accept();
     });
-    about.cmdSysInfo()->click();
+    PushButton(about, "cmdSysInfo")->click();
     ASSERT_TRUE(watch.Acted());
     EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(title, "Vexmere");
@@ -281,8 +341,8 @@ TEST_F(AboutTest, SystemInfoSaysItIsUnavailable) {
 }
 
 TEST_F(AboutTest, NameLinksWriteMailToTheirContact) {
-    Click(about.lblOstrin());
-    Click(about.lblPellam());
+    Click(Label(about, "lblOstrin"));
+    Click(Label(about, "lblPellam"));
     ASSERT_EQ(launches.urls.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(launches.urls[i].scheme(), "mailto");
@@ -292,8 +352,8 @@ TEST_F(AboutTest, NameLinksWriteMailToTheirContact) {
 }
 
 TEST_F(AboutTest, HoveringANameTurnsItGreenAndTheBackgroundTurnsBothBlue) {
-    QLabel* ostrin = about.lblOstrin();
-    QLabel* pellam = about.lblPellam();
+    QLabel* ostrin = Label(about, "lblOstrin");
+    QLabel* pellam = Label(about, "lblPellam");
     const QColor blue(0, 0, 255), green(0, 255, 0);
 
     MoveOver(ostrin);
@@ -304,32 +364,31 @@ TEST_F(AboutTest, HoveringANameTurnsItGreenAndTheBackgroundTurnsBothBlue) {
     EXPECT_EQ(TextColour(pellam), green);
 
     // Onto the frame itself, at a point no control covers.
-    const QPoint bare(about.Frame2()->width() - 6, 6);
-    ASSERT_EQ(about.Frame2()->childAt(bare), nullptr);
-    MoveOver(about.Frame2(), bare);
+    QFrame* frame = testing::Child<QFrame>(about, "Frame2");
+    const QPoint bare(frame->width() - 6, 6);
+    ASSERT_EQ(frame->childAt(bare), nullptr);
+    MoveOver(frame, bare);
     EXPECT_EQ(TextColour(ostrin), blue);
     EXPECT_EQ(TextColour(pellam), blue);
 
-    for (QWidget* background :
-         {static_cast<QWidget*>(about.lblDescription(0)), static_cast<QWidget*>(about.lblDescription(1)),
-          static_cast<QWidget*>(about.lblDisclaimer())}) {
+    for (const char* background : {"lblDescription0", "lblDescription1", "lblDisclaimer"}) {
         MoveOver(ostrin);
         ASSERT_EQ(TextColour(ostrin), green);
-        MoveOver(background);
+        MoveOver(Label(about, background));
         EXPECT_EQ(TextColour(ostrin), blue);
         EXPECT_EQ(TextColour(pellam), blue);
     }
 
     // Controls without a move handling of their own leave the colours alone.
     MoveOver(pellam);
-    MoveOver(about.lblTitle());
-    MoveOver(about.cmdOK());
+    MoveOver(Label(about, "lblTitle"));
+    MoveOver(PushButton(about, "cmdOK"));
     EXPECT_EQ(TextColour(pellam), green);
 }
 
 TEST_F(AboutTest, PressedLinkTurnsRedUntilReleased) {
     const QColor blue(0, 0, 255), red(255, 0, 0);
-    for (QLabel* link : {about.lblOstrin(), about.lblPellam(), about.lblLicense()}) {
+    for (QLabel* link : {Label(about, "lblOstrin"), Label(about, "lblPellam"), Label(about, "lblLicense")}) {
         SCOPED_TRACE(link->text().toStdString());
         Press(link, link->rect().center());
         EXPECT_EQ(TextColour(link), red);
@@ -340,7 +399,7 @@ TEST_F(AboutTest, PressedLinkTurnsRedUntilReleased) {
     EXPECT_EQ(launches.programs.size(), 1u);
 
     // Released away from the label: blue again, and no click.
-    QLabel* ostrin = about.lblOstrin();
+    QLabel* ostrin = Label(about, "lblOstrin");
     Press(ostrin, ostrin->rect().center());
     Release(ostrin, QPoint(ostrin->width() / 2, -ostrin->height() * 3));
     EXPECT_EQ(TextColour(ostrin), blue);
@@ -408,7 +467,7 @@ TEST_F(LicenseTest, LicenceLinkPassesThePathAsOneArgumentWhateverTheFolderIsCall
         Launches launches;
         AboutWindow about(nullptr, launches.Launcher(), {folder});
         about.show();
-        Click(about.lblLicense());
+        Click(Label(about, "lblLicense"));
         ASSERT_EQ(launches.programs.size(), 1u);
         EXPECT_EQ(launches.programs[0].first, "xdg-open");
         EXPECT_EQ(launches.programs[0].second, QStringList{folder + "/License.txt"});

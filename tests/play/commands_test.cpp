@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "keyboard.h"
+#include "layout.h"
 #include "play_fixture.h"
 #include "track_check.h"
 
@@ -126,18 +127,13 @@ TEST_P(CommandsTest, NewDuringADrawingRestartsItFromPhaseZeroWithoutASecondCycle
     bool solutionShownAtLayout = true;
     bool armedByTheRepaint = true;
     int eventRunsInTheRepaint = -1;
-    // What the window does for New: the game's New, then its layout step: a new seed, a rebuild, and a repaint
-    // delivered at once.
+    // What the window does for New: the game's New, then its layout step (a new seed, a rebuild asked for, a
+    // repaint asked for), and the repaint delivered at once.
     const auto pressNew = [&] {
         NewMaze(view);
         solutionShownAtLayout = view.Play.SolutionDisplayed();
-        view.Next.Resize = true;
-        view.Play.ResetState();
-        view.Play.HideSolution();
-        view.Next.Seed = " 50123.75";
-        view.Cursor.RedrawAll = true;
-        view.Cursor.DrawPhase = PhaseLayout;
-        host.RequestRepaint();
+        host.timeOfDay = 50123.75f;
+        LayOutGame(view, host.Host(), WindowFit::Usable);
         const int runs = host.letEventsRunCalls;
         ScheduleDrawing(view, host, host);
         armedByTheRepaint = host.drawTimerArmed;
@@ -186,28 +182,34 @@ protected:
     FakeHost host;
 };
 
-TEST_F(ScheduleDrawingTest, ArmsTheDrawingTimerAndLetsEventsRun) {
-    view.Cursor.DrawPhase = PhaseDone;
+struct ScheduleCase {
+    const char* name;
+    bool pending;         // a cycle already pending...
+    std::uint8_t phase;   // ...or not, standing in this phase
+    bool armsAndLetsRun;  // the timer armed and events let run once
+};
+
+void PrintTo(const ScheduleCase& c, std::ostream* out) { *out << c.name; }
+
+class ScheduleCaseTest : public ScheduleDrawingTest, public ::testing::WithParamInterface<ScheduleCase> {};
+
+TEST_P(ScheduleCaseTest, StartsTheDrawingOverAndArmsTheTimerOnlyForANewCycle) {
+    const ScheduleCase& c = GetParam();
+    view.Cursor.DrawPending = c.pending;
+    view.Cursor.DrawPhase = c.phase;
     ScheduleDrawing(view, host, host);
     EXPECT_FALSE(host.solveAndClearEnabled);
     EXPECT_TRUE(view.Cursor.RedrawAll);
     EXPECT_EQ(view.Cursor.DrawPhase, PhaseLayout);
     EXPECT_TRUE(view.Cursor.DrawPending);
-    EXPECT_TRUE(host.drawTimerArmed);
-    EXPECT_EQ(host.letEventsRunCalls, 1);
+    EXPECT_EQ(host.drawTimerArmed, c.armsAndLetsRun);
+    EXPECT_EQ(host.letEventsRunCalls, c.armsAndLetsRun ? 1 : 0);
 }
 
-TEST_F(ScheduleDrawingTest, APendingCycleOnlyStartsOver) {
-    view.Cursor.DrawPending = true;
-    view.Cursor.DrawPhase = PhaseWalls;
-    ScheduleDrawing(view, host, host);
-    EXPECT_FALSE(host.solveAndClearEnabled);
-    EXPECT_TRUE(view.Cursor.RedrawAll);
-    EXPECT_EQ(view.Cursor.DrawPhase, PhaseLayout);
-    EXPECT_TRUE(view.Cursor.DrawPending);
-    EXPECT_FALSE(host.drawTimerArmed);
-    EXPECT_EQ(host.letEventsRunCalls, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Cursors, ScheduleCaseTest,
+                         ::testing::Values(ScheduleCase{"AfterAFinishedCycle", false, PhaseDone, true},
+                                           ScheduleCase{"DuringAPendingCycle", true, PhaseWalls, false}),
+                         [](const ::testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleDrawingTest, APaintWhileEventsRunDoesNotScheduleAgain) {
     int paints = 0;

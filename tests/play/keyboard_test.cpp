@@ -58,7 +58,6 @@ protected:
 TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
     for (std::size_t i = 0; i + 1 < walk.rooms.size(); ++i) {
         const KeyPair keys = KeysOf(hex, walk.directions[i]);
-        const PaletteId before = host.canvas.currentPalette;
         host.canvas.ops.clear();
         // The keypad twins walk as well as the navigation keys.
         ASSERT_EQ(Press(i % 2 == 0 ? keys.key : keys.keypad), 0);
@@ -68,15 +67,9 @@ TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
         EXPECT_NEAR(view.Play.UserWorldY, Centre(room).y, 1e-9);
         EXPECT_EQ(view.Play.Track(room.x, room.y), TrackOnPath);
         const Line segment = ExpectedLine(view, host.canvas, Centre(walk.rooms[i]), Centre(room), ShadeAdvance);
+        // The segment alone, and nothing redrawn.
         EXPECT_EQ(DrawnLines(host.canvas), std::vector<Line>{segment});
-        // The segment is drawn with the logical palette selected and realised, and the old one is put back.
-        const std::vector<CanvasOp>& ops = host.canvas.ops;
-        ASSERT_EQ(ops.size(), 4u);
-        EXPECT_EQ(ops[0].kind, CanvasOp::SelectPalette);
-        EXPECT_EQ(ops[0].palette, view.Shades.PaletteHandle);
-        EXPECT_EQ(ops[1].kind, CanvasOp::RealizePalette);
-        EXPECT_EQ(ops[3].kind, CanvasOp::SelectPalette);
-        EXPECT_EQ(ops[3].palette, before);
+        EXPECT_EQ(host.canvas.ops.size(), 1u);
         EXPECT_TRUE(TrackIsConsistent(view, hex));
     }
     for (int second = 0; second < 17; ++second) TickGameTimer(view.Timer);

@@ -1,11 +1,10 @@
 #include "play_fixture.h"
 
-#include <cmath>
 
 #include "commands.h"
 #include "drawing_cycle.h"
 #include "keyboard.h"
-#include "shades.h"
+#include "maze_cycle.h"
 
 namespace vexmere::testing {
 
@@ -59,16 +58,13 @@ SolutionWalk FollowSolution(const MazeView& view, bool hexRooms) {
 }
 
 WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Cell room) {
-    if (hexRooms) return {1.0 + 3.0 * (room.x - 3) / 8.0, std::sqrt(3.0) * room.y / 4.0};
-    const double w = view.Params.RelativeWidthOfWall;
-    return {(room.x - 1) / 2 + (w + 1) / 2, (room.y - 1) / 2 + (w + 1) / 2};
+    return RoomCentre(view, StyleOf(hexRooms), room);
 }
 
 std::vector<Line> ExpectedSolution(const MazeView& view, const Canvas& canvas, bool hexRooms) {
     const SolutionWalk walk = FollowSolution(view, hexRooms);
     const WorldPoint start = RoomCentre(view, hexRooms, walk.rooms.front());
-    const WorldPoint edge{start.x, hexRooms ? 0.0 : view.Params.RelativeWidthOfWall / 2};
-    std::vector<Line> lines{ExpectedLine(view, canvas, edge, start, ShadeSolution)};
+    std::vector<Line> lines{ExpectedLine(view, canvas, EntranceEnd(view, StyleOf(hexRooms), start), start, ShadeSolution)};
     for (std::size_t i = 0; i + 1 < walk.rooms.size(); ++i)
         lines.push_back(ExpectedLine(view, canvas, RoomCentre(view, hexRooms, walk.rooms[i]),
                                      RoomCentre(view, hexRooms, walk.rooms[i + 1]), ShadeSolution));
@@ -97,8 +93,7 @@ int RunTimer(MazeView& view, FakeHost& host) {
 }
 
 int DrawNewMaze(MazeView& view, FakeHost& host) {
-    BeginShadeTable(view.Shades, host.canvas);
-    FinishShadeTable(view.Shades, view.Params, host.canvas);
+    MakeShades(view, host.canvas);
     view.Next.Seed = " 45296.52";
     view.Next.Resize = true;
     ScheduleDrawing(view, host, host);
@@ -110,7 +105,6 @@ void LaidOutMaze::LayOut(bool hexRooms) {
     view.Params.Style = StyleOf(hexRooms);
     cycleSteps = DrawNewMaze(view, host);
     ASSERT_EQ(view.Cursor.DrawPhase, PhaseDone);
-    ASSERT_TRUE(view.Shades.UsePalette);
     host.canvas.ops.clear();
     host.gameTimerRunning = true;
 }

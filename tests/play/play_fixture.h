@@ -68,7 +68,8 @@ int RunTimer(MazeView& view, FakeHost& host);
 // searched and drawn to the end; returns the ticks the cycle took.
 int DrawNewMaze(MazeView& view, FakeHost& host);
 
-// A fresh maze of one style, drawn to the end on the worked-example picture, in palette mode.
+// A fresh maze of one style, drawn to the end on the worked-example picture: in direct colour, as the game draws,
+// unless the test gave the host a palette display first.
 class LaidOutMaze : public ::testing::Test {
 protected:
     void LayOut(bool hexRooms);

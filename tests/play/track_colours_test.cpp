@@ -22,7 +22,7 @@ constexpr TrackColours Chosen{{0, 114, 178}, {240, 228, 66}, {213, 94, 0}};
 
 Colour DirectColourOf(Rgb colour) { return colour.Red + 256u * colour.Green + 65536u * colour.Blue; }
 
-// ---- In a laid-out maze, in palette mode ---------------------------------------------------------
+// ---- In a laid-out maze
 
 class TrackColoursTest : public EachStyle {
 protected:
@@ -36,11 +36,17 @@ protected:
         ASSERT_EQ(Press(KeysOf(hex, Opposite(hex, walk.directions[1])).key), 0);
         ShowSolution(view, host.Host());
     }
+    // The direct colour of every line drawn in the shade.
+    std::set<Colour> LineColours(int shade) const {
+        std::set<Colour> colours;
+        for (const CanvasOp& op : host.canvas.ops)
+            if (op.kind == CanvasOp::Line && op.shade == shade) colours.insert(op.colour);
+        return colours;
+    }
 };
 
-TEST_P(TrackColoursTest, ANewChoiceReachesTheFieldsAndANewPalette) {
-    const std::size_t palettes = host.canvas.createdPalettes.size();
-    const PaletteId old = view.Shades.PaletteHandle;
+TEST_P(TrackColoursTest, ANewChoiceReachesTheFieldsAndTheShadeTable) {
+    const std::array<std::uint32_t, ShadeCount> before = view.Shades.ShadeColors;
     ChangeTrackColours(view, host, Chosen);
 
     EXPECT_EQ(TrackColoursOf(view.Params), Chosen);
@@ -56,20 +62,12 @@ TEST_P(TrackColoursTest, ANewChoiceReachesTheFieldsAndANewPalette) {
     EXPECT_EQ(view.Shades.ShadeColors[ShadeAdvance], DirectColourOf(Chosen.Advance));
     EXPECT_EQ(view.Shades.ShadeColors[ShadeBackout], DirectColourOf(Chosen.Backout));
     EXPECT_EQ(view.Shades.ShadeColors[ShadeSolution], DirectColourOf(Chosen.Solution));
-
-    ASSERT_EQ(host.canvas.createdPalettes.size(), palettes + 1);
-    EXPECT_NE(view.Shades.PaletteHandle, old);
-    const std::array<Colour, PaletteShades>& made = host.canvas.createdPalettes.back();
-    EXPECT_EQ(made[ShadeAdvance], DirectColourOf(Chosen.Advance));
-    EXPECT_EQ(made[ShadeBackout], DirectColourOf(Chosen.Backout));
-    EXPECT_EQ(made[ShadeSolution], DirectColourOf(Chosen.Solution));
     // The greys stay as they were.
-    const std::array<Colour, PaletteShades>& first = host.canvas.createdPalettes.front();
-    for (std::size_t n = 0; n < 13; ++n) EXPECT_EQ(made[n], first[n]) << n;
-    EXPECT_EQ(made[12], DirectColourOf({236, 236, 236}));
+    for (std::size_t n = 0; n < 13; ++n) EXPECT_EQ(view.Shades.ShadeColors[n], before[n]) << n;
+    EXPECT_TRUE(host.canvas.createdPalettes.empty()) << "no palette on a display of direct colours";
 }
 
-TEST_P(TrackColoursTest, ANewChoiceRedrawsTheSameMazeAndTrackThroughTheNewPalette) {
+TEST_P(TrackColoursTest, ANewChoiceRedrawsTheSameMazeAndTrackInTheNewColours) {
     WalkAndSolve();
     host.canvas.ops.clear();
     Repaint();
@@ -94,19 +92,11 @@ TEST_P(TrackColoursTest, ANewChoiceRedrawsTheSameMazeAndTrackThroughTheNewPalett
     EXPECT_EQ(view.Play.UserX, walked.userX);
     EXPECT_EQ(view.Play.UserY, walked.userY);
     EXPECT_TRUE(view.Play.SolutionDisplayed());
-    // The same lines in the same shades, which the new palette now resolves to the new colours.
-    const std::vector<Line> after = DrawnLines(host.canvas);
-    EXPECT_EQ(after, before);
-    for (int shade : {ShadeBackout, ShadeAdvance, ShadeSolution})
-        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [shade](const Line& l) { return l.shade == shade; }))
-            << "no line in shade " << shade;
-    bool selected = false;
-    for (const CanvasOp& op : host.canvas.ops) {
-        if (op.kind != CanvasOp::SelectPalette || op.palette == 0) continue;
-        EXPECT_EQ(op.palette, view.Shades.PaletteHandle) << "an earlier palette selected";
-        selected = true;
-    }
-    EXPECT_TRUE(selected);
+    // The same lines in the same shades, each now in its new colour.
+    EXPECT_EQ(DrawnLines(host.canvas), before);
+    EXPECT_EQ(LineColours(ShadeAdvance), std::set<Colour>{DirectColourOf(Chosen.Advance)});
+    EXPECT_EQ(LineColours(ShadeBackout), std::set<Colour>{DirectColourOf(Chosen.Backout)});
+    EXPECT_EQ(LineColours(ShadeSolution), std::set<Colour>{DirectColourOf(Chosen.Solution)});
 }
 
 TEST_P(TrackColoursTest, AChoiceDuringADrawingStartsItOverWithoutASecondCycle) {
@@ -124,39 +114,58 @@ TEST_P(TrackColoursTest, AChoiceDuringADrawingStartsItOverWithoutASecondCycle) {
 
 TEST_P(TrackColoursTest, AClosingWindowIsLeftAlone) {
     const TrackColours colours = TrackColoursOf(view.Params);
-    const std::size_t palettes = host.canvas.createdPalettes.size();
+    const std::array<std::uint32_t, ShadeCount> shades = view.Shades.ShadeColors;
     StopDrawing(view.Cursor, host);
     ChangeTrackColours(view, host, Chosen);
     EXPECT_EQ(TrackColoursOf(view.Params), colours);
-    EXPECT_EQ(host.canvas.createdPalettes.size(), palettes);
+    EXPECT_EQ(view.Shades.ShadeColors, shades);
     EXPECT_EQ(host.repaintRequests, 0);
     EXPECT_EQ(view.Cursor.DrawPhase, PhaseClosing);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, TrackColoursTest, ::testing::Bool(), HexOrSquare);
 
-// ---- With direct colours --------------------------------------------------------------------------
+// ---- On a display of few colours, through a palette ----------------------------------------------------
 
-TEST(TrackColoursDirect, TheTrackIsDrawnInTheNewDirectColourWithoutAPalette) {
-    MazeView view;
-    FakeHost host;
-    host.canvas = RecordingCanvas(380, 232, 32, -1);
-    DrawNewMaze(view, host);
-    ASSERT_FALSE(view.Shades.UsePalette);
-
-    ChangeTrackColours(view, host, Chosen);
-    host.canvas.ops.clear();
-    ScheduleDrawing(view, host, host);
-    RunTimer(view, host);
-    EXPECT_TRUE(host.canvas.createdPalettes.empty());
-    int advance = 0;
-    for (const CanvasOp& op : host.canvas.ops) {
-        if (op.kind != CanvasOp::Line) continue;
-        EXPECT_NE(op.colour, DirectColourOf(TrackColourPresets[0].Colours.Advance)) << "a line in the old colour";
-        advance += op.colour == DirectColourOf(Chosen.Advance);
+class PaletteTrackColoursTest : public LaidOutMaze, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        host.canvas = RecordingCanvas(380, 232, 8, 20);
+        LayOut(GetParam());
+        ASSERT_TRUE(view.Shades.UsePalette);
     }
-    EXPECT_GT(advance, 0) << "the entrance stub in the new forward colour";
+};
+
+TEST_P(PaletteTrackColoursTest, ANewChoiceMakesANewPaletteWhichTheRedrawSelects) {
+    const std::size_t palettes = host.canvas.createdPalettes.size();
+    const PaletteId old = view.Shades.PaletteHandle;
+    ChangeTrackColours(view, host, Chosen);
+
+    ASSERT_EQ(host.canvas.createdPalettes.size(), palettes + 1);
+    EXPECT_NE(view.Shades.PaletteHandle, old);
+    const std::array<Colour, PaletteShades>& made = host.canvas.createdPalettes.back();
+    EXPECT_EQ(made[ShadeAdvance], DirectColourOf(Chosen.Advance));
+    EXPECT_EQ(made[ShadeBackout], DirectColourOf(Chosen.Backout));
+    EXPECT_EQ(made[ShadeSolution], DirectColourOf(Chosen.Solution));
+    // The greys stay as they were.
+    const std::array<Colour, PaletteShades>& first = host.canvas.createdPalettes.front();
+    for (std::size_t n = 0; n < 13; ++n) EXPECT_EQ(made[n], first[n]) << n;
+    EXPECT_EQ(made[12], DirectColourOf({236, 236, 236}));
+
+    Repaint();
+    // The lines keep their palette indices, which the new palette resolves to the new colours.
+    EXPECT_FALSE(DrawnLines(host.canvas).empty());
+    for (const Line& line : DrawnLines(host.canvas)) EXPECT_EQ(line.shade, ShadeAdvance);
+    bool selected = false;
+    for (const CanvasOp& op : host.canvas.ops) {
+        if (op.kind != CanvasOp::SelectPalette || op.palette == 0) continue;
+        EXPECT_EQ(op.palette, view.Shades.PaletteHandle) << "an earlier palette selected";
+        selected = true;
+    }
+    EXPECT_TRUE(selected);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, PaletteTrackColoursTest, ::testing::Bool(), HexOrSquare);
 
 // ---- The presets ------------------------------------------------------------------------------------
 

@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "drawing_cycle.h"
-#include "fake_host.h"
-#include "shades.h"
+#include "maze_cycle.h"
 
 namespace vexmere {
 namespace {
 
-using testing::FakeHost;
+using testing::CanvasOp;
+using testing::CountOps;
+using testing::StepRecord;
+using testing::Text;
 
 TEST(DrawingCursor, APaintStartsACycleOnlyWhenNoneIsPending) {
     DrawingCursor cursor;
@@ -69,51 +71,67 @@ TEST(DrawingCursor, StoppingAsBlankEndsTheCycle) {
 }
 
 // The same rules as the window meets them: events that run inside a step of either style.
-class DrawingReentryTest : public ::testing::TestWithParam<RoomStyle> {
-protected:
-    void SetUp() override {
-        view.Params.Style = GetParam();
-        BeginShadeTable(view.Shades, host.canvas);
-        FinishShadeTable(view.Shades, view.Params, host.canvas);
-        view.Next.Seed = " 45296.52";
-        view.Next.Resize = true;
-        BeginDrawingCycle(view.Cursor, host);
-    }
+using DrawingReentryTest = testing::EachStyleCycle;
 
-    // Runs the cycle to its end; returns the steps and how often a step found the timer already armed.
-    int RunCycle() {
-        int steps = 0;
-        while (host.drawTimerArmed && steps < 10000) {
-            RunDrawingStep(view, host.Host());
-            ++steps;
-        }
-        return steps;
-    }
-
-    MazeView view;
-    FakeHost host;
-};
-
-TEST_P(DrawingReentryTest, APaintInsideAStepStartsTheSameCycleOverWithTheSameMaze) {
-    const int undisturbed = RunCycle();
+TEST_P(DrawingReentryTest, APaintInsideAnyStepStartsThatCycleOverWithTheSameMaze) {
+    Paint();
+    const std::size_t cycle = RunCycle().size();
     const std::vector<std::uint8_t> maze = view.Built.Maze.Cells;
-    BeginDrawingCycle(view.Cursor, host);
-    int paints = 0;
-    int armed = 0;
-    host.onLetEventsRun = [&] {
-        if (paints > 0 || view.Cursor.DrawPhase != PhaseWalls) return;
-        ++paints;
-        armed += BeginDrawingCycle(view.Cursor, host);
-    };
-    const int steps = RunCycle();
-    EXPECT_EQ(paints, 1);
-    EXPECT_EQ(armed, 0) << "no second cycle";
-    EXPECT_GT(steps, undisturbed) << "the cycle started over";
-    EXPECT_EQ(view.Built.Maze.Cells, maze);
-    EXPECT_TRUE(view.Cursor.Finished());
+    for (std::size_t painted = 0; painted < cycle; ++painted) {
+        SCOPED_TRACE(::testing::Message() << "a paint in step " << painted);
+        StartAfresh();
+        Paint();
+        std::vector<StepRecord> steps;
+        int paints = 0;
+        bool armed = false;
+        host.onLetEventsRun = [&] {
+            if (steps.size() != painted || paints > 0) return;
+            ++paints;
+            armed = Paint();
+        };
+        while (host.drawTimerArmed && steps.size() < 2 * cycle + 1) steps.push_back(Step());
+        ASSERT_EQ(paints, 1);
+        EXPECT_FALSE(armed) << "no second cycle";
+        // The step the paint came in, then the whole cycle again from its layout step.
+        ASSERT_EQ(steps.size(), painted + 1 + cycle);
+        EXPECT_EQ(steps[painted + 1].phase, PhaseLayout);
+        EXPECT_EQ(view.Built.Maze.Cells, maze);
+        EXPECT_EQ(CountOps(steps, CanvasOp::Clear), 2);
+        EXPECT_EQ(CountOps(steps, CanvasOp::Line), 1) << "the cycle finished once";
+        EXPECT_TRUE(view.Cursor.Finished());
+        EXPECT_TRUE(host.solveAndClearEnabled);
+        EXPECT_EQ(host.status, testing::InstructionsOf(style));
+    }
+}
+
+// Minimised, too small or closing, the window stops the cycle from the events of any step: that step neither arms
+// the timer again nor finishes the picture.
+TEST_P(DrawingReentryTest, AStopInsideAnyStepIsNotReArmed) {
+    Paint();
+    const std::size_t cycle = RunCycle().size();
+    for (const bool closing : {false, true})
+        for (std::size_t stopped = 0; stopped < cycle; ++stopped) {
+            SCOPED_TRACE(::testing::Message() << (closing ? "closed" : "stopped as blank") << " in step " << stopped);
+            StartAfresh();
+            Paint();
+            for (std::size_t step = 0; step < stopped; ++step) Step();
+            ASSERT_TRUE(host.drawTimerArmed);
+            host.status = Text(TextId::TooSmall);
+            host.onLetEventsRun = [&] { closing ? view.Cursor.Close() : view.Cursor.StopAsBlank(); };
+
+            const StepRecord step = Step();
+
+            EXPECT_FALSE(host.drawTimerArmed);
+            EXPECT_EQ(CountOps(step.ops, CanvasOp::Line), 0) << "no track drawn";
+            EXPECT_EQ(view.Cursor.DrawPhase, closing ? PhaseClosing : PhaseDone);
+            // The layout step clears the status line before its events run; no later step writes it.
+            EXPECT_EQ(host.status, stopped == 0 ? Text(TextId::Empty) : Text(TextId::TooSmall));
+            EXPECT_FALSE(host.solveAndClearEnabled);
+        }
 }
 
 TEST_P(DrawingReentryTest, AWindowClosingInsideAStepStopsAllDrawing) {
+    Paint();
     int closes = 0;
     host.onLetEventsRun = [&] {
         if (closes > 0 || view.Cursor.DrawPhase != PhaseWalls) return;
@@ -132,10 +150,30 @@ TEST_P(DrawingReentryTest, AWindowClosingInsideAStepStopsAllDrawing) {
     EXPECT_EQ(view.Cursor.DrawPhase, PhaseClosing);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStyles, DrawingReentryTest, ::testing::Values(RoomStyle::Hex, RoomStyle::Square),
-                         [](const ::testing::TestParamInfo<RoomStyle>& info) {
-                             return info.param == RoomStyle::Hex ? "Hex" : "Square";
-                         });
+// A tick that still arrives once the cycle has ended or the window is closing only lets events run.
+TEST_P(DrawingReentryTest, ATickAfterTheCycleEndedOrTheWindowClosedOnlyLetsEventsRun) {
+    Paint();
+    RunCycle();
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing" : "ended");
+        closing ? view.Cursor.Close() : view.Cursor.StopAsBlank();
+        const std::uint8_t phase = view.Cursor.DrawPhase;
+        host.status = Text(TextId::Solved);
+        host.solveAndClearEnabled = false;
+        const int eventsBefore = host.letEventsRunCalls;
+
+        const StepRecord step = Step();
+
+        EXPECT_TRUE(step.ops.empty());
+        EXPECT_EQ(host.letEventsRunCalls, eventsBefore + 1);
+        EXPECT_FALSE(host.drawTimerArmed);
+        EXPECT_EQ(view.Cursor.DrawPhase, phase);
+        EXPECT_EQ(host.status, Text(TextId::Solved));
+        EXPECT_FALSE(host.solveAndClearEnabled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, DrawingReentryTest, ::testing::ValuesIn(testing::BothStyles), testing::StyleName);
 
 }  // namespace
 }  // namespace vexmere

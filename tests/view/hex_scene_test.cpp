@@ -9,9 +9,8 @@
 #include <ostream>
 
 #include "drawing_cycle.h"
-#include "fake_host.h"
 #include "hex_maze.h"
-#include "shades.h"
+#include "maze_cycle.h"
 
 namespace vexmere {
 
@@ -30,62 +29,22 @@ void PrintTo(const Face& face, std::ostream* out) {
 namespace {
 
 using testing::CanvasOp;
-using testing::FakeHost;
+using testing::CountOps;
+using testing::StepRecord;
 using testing::Text;
 
 const GameText Instructions{TextId::HexInstructions};
 
-struct StepRecord {
-    std::uint8_t phase;         // DrawPhase when the step began
-    std::vector<CanvasOp> ops;  // everything the step did on the canvas
-};
-
 std::vector<Face> FacesOf(const std::vector<CanvasOp>& ops) {
     std::vector<Face> faces;
     for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::Polygon) faces.push_back({op.Shade(), op.points});
+        if (op.kind == CanvasOp::Polygon) faces.push_back({op.shade, op.points});
     return faces;
 }
 
-int CountOps(const std::vector<CanvasOp>& ops, CanvasOp::Kind kind) {
-    int n = 0;
-    for (const CanvasOp& op : ops) n += op.kind == kind;
-    return n;
-}
-
-class HexSceneTest : public ::testing::Test {
+class HexSceneTest : public ::testing::Test, public testing::MazeCycle {
 protected:
-    HexSceneTest() { StartAfresh(); }
-
-    // What the paint handling does: restart the drawing, arming the timer unless a cycle is pending.
-    void Paint() {
-        host.SolveAndClearEnabled(false);
-        BeginDrawingCycle(view.Cursor, host);
-    }
-
-    StepRecord Step() {
-        const std::size_t first = host.canvas.ops.size();
-        const std::uint8_t phase = view.Cursor.DrawPhase;
-        RunDrawingStep(view, host.Host());
-        return {phase, {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(first), host.canvas.ops.end()}};
-    }
-
-    std::vector<StepRecord> RunCycle() {
-        std::vector<StepRecord> steps;
-        while (host.drawTimerArmed) steps.push_back(Step());
-        return steps;
-    }
-
-    // A new window at the worked-example size, before its first maze.
-    void StartAfresh() {
-        host = FakeHost();
-        view = MazeView();
-        view.Params.Style = RoomStyle::Hex;
-        BeginShadeTable(view.Shades, host.canvas);
-        FinishShadeTable(view.Shades, view.Params, host.canvas);
-        view.Next.Seed = " 45296.52";
-        view.Next.Resize = true;
-    }
+    HexSceneTest() : MazeCycle(RoomStyle::Hex) {}
 
     std::vector<StepRecord> PaintAndDraw() {
         Paint();
@@ -253,9 +212,6 @@ protected:
         }
         return faces;
     }
-
-    MazeView view;
-    FakeHost host;
 };
 
 // ---- Layout
@@ -328,89 +284,48 @@ TEST_F(HexSceneTest, LayoutClearsTheStatusLine) {
     EXPECT_EQ(host.status, Text(TextId::Empty));
 }
 
-struct ColumnCase {
-    double twipsWide;
-    std::int32_t columns;
+struct CountCase {
+    const char* name;
+    TwipsSize twips;
+    std::int32_t columns, rows;
 };
 
-TEST_F(HexSceneTest, ColumnCountIsOddAndAtLeastThree) {
-    // At 0.25 inch one wall length is 360 twips: raw count = Int(((Wt/360 - 2) - w/s) * 2/3 + 1).
-    const ColumnCase cases[] = {
-        {100, 3},   // raw count negative
-        {1000, 3},  // raw 1
-        {1400, 3},  // raw 2 -> 1 -> 3
-        {2700, 3},  // raw 4 -> 3, not 5
-        {3000, 5},  // raw 5
-        {3600, 5},  // raw 6 -> 5
-        {5700, 9},  // raw 10 -> 9
-    };
-    for (const ColumnCase& c : cases) {
-        view.Next.Resize = true;
-        host.twips = {c.twipsWide, 3480};
-        Paint();
-        Step();
-        EXPECT_EQ(view.Built.NumColumns, c.columns) << c.twipsWide << " twips";
-        EXPECT_EQ(view.Built.MaxX(), 4 * c.columns + 2);
-        host.drawTimerArmed = false;
-        view.Cursor.DrawPending = false;
-    }
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class HexCountTest : public HexSceneTest, public ::testing::WithParamInterface<CountCase> {};
+
+// At 0.25 inch one wall length is 360 twips: the column count is Int(((Wt / 360 - 2) - w / s) x 2 / 3 + 1), made odd
+// downwards and at least 3. The row count is Int(((Ht - 15) / Wt x WorldWidth - 0.25) / s), at least 2, with
+// WorldWidth = w / s + 1.5 (columns - 1) + 2. Both are held where MaxX = 4 columns + 2 and MaxY = 4 rows stay
+// within 32767: 8191 at the most.
+TEST_P(HexCountTest, ColumnsAreOddAndAtLeastThreeAndRowsFollowThePictureShape) {
+    const CountCase& c = GetParam();
+    host.twips = c.twips;
+    Paint();
+    Step();
+    EXPECT_EQ(view.Built.NumColumns, c.columns);
+    EXPECT_EQ(view.Built.NumRows, c.rows);
+    EXPECT_EQ(view.Built.MaxX(), 4 * c.columns + 2);
+    EXPECT_EQ(view.Built.MaxY(), 4 * c.rows);
+    EXPECT_EQ(view.Built.Maze.MaxX, view.Built.MaxX());
+    EXPECT_EQ(view.Built.Maze.MaxY, view.Built.MaxY());
+    // The eye stands back by the larger of the model's width and depth.
+    EXPECT_EQ(view.Proj.ViewDistance, std::max(view.Proj.WorldWidth, view.Proj.WorldDepth));
 }
 
-TEST_F(HexSceneTest, RowCountFollowsThePictureShapeWithTwoAtLeast) {
-    struct RowCase {
-        double twipsHigh;
-        std::int32_t rows;
-    };
-    // Rows = Int(((Ht - 15) / 5700 * 14.14434 - 0.25) / sqrt 3) with the nine columns of a 5700-twip picture.
-    for (const RowCase& c : {RowCase{3480, 4}, RowCase{600, 2}, RowCase{30, 2}, RowCase{7000, 9}}) {
-        view.Next.Resize = true;
-        host.twips = {5700, c.twipsHigh};
-        Paint();
-        Step();
-        EXPECT_EQ(view.Built.NumRows, c.rows) << c.twipsHigh << " twips";
-        EXPECT_EQ(view.Built.MaxY(), 4 * c.rows);
-        // The eye stands back by the larger of the model's width and depth.
-        EXPECT_EQ(view.Proj.ViewDistance, std::max(view.Proj.WorldWidth, view.Proj.WorldDepth))
-            << c.twipsHigh << " twips";
-        host.drawTimerArmed = false;
-        view.Cursor.DrawPending = false;
-    }
-}
-
-TEST_F(HexSceneTest, PictureWithoutWidthGetsTheSmallestSize) {
-    // The row formula divides by the width in twips.
-    for (const double high : {0.0, 15.0, 3480.0}) {
-        view.Next.Resize = true;
-        host.twips = {0, high};
-        Paint();
-        Step();
-        EXPECT_EQ(view.Built.NumColumns, 3) << high;
-        EXPECT_EQ(view.Built.NumRows, 2) << high;
-        host.drawTimerArmed = false;
-        view.Cursor.DrawPending = false;
-    }
-}
-
-TEST_F(HexSceneTest, PictureFarTooLargeKeepsTheGridWithin16BitBounds) {
-    // 8191 is the largest odd column count with MaxX = 4 columns + 2 <= 32767, and the largest row count
-    // with MaxY = 4 rows <= 32767.
-    struct HugeCase {
-        TwipsSize twips;
-        std::int32_t columns, rows;
-    };
-    for (const HugeCase& c : {HugeCase{{2.0e7, 3480}, 8191, 2}, HugeCase{{1400, 1.0e8}, 3, 8191}}) {
-        view.Next.Resize = true;
-        host.twips = c.twips;
-        Paint();
-        Step();
-        EXPECT_EQ(view.Built.NumColumns, c.columns) << c.twips.Width << " x " << c.twips.Height;
-        EXPECT_EQ(view.Built.NumRows, c.rows) << c.twips.Width << " x " << c.twips.Height;
-        EXPECT_EQ(view.Built.Maze.MaxX, 4 * c.columns + 2);
-        EXPECT_EQ(view.Built.Maze.MaxY, 4 * c.rows);
-        host.drawTimerArmed = false;
-        view.Cursor.DrawPending = false;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, HexCountTest,
+    ::testing::Values(CountCase{"RawColumnsNegative", {100, 3480}, 3, 102}, CountCase{"RawColumnsOne", {1000, 3480}, 3, 10},
+                      CountCase{"TwoColumnsMadeThree", {1400, 3480}, 3, 7},
+                      CountCase{"FourColumnsMadeThree", {2700, 3480}, 3, 3}, CountCase{"FiveColumns", {3000, 3480}, 5, 5},
+                      CountCase{"SixColumnsMadeFive", {3600, 3480}, 5, 4},
+                      CountCase{"WorkedExample", {5700, 3480}, 9, 4}, CountCase{"Low", {5700, 600}, 9, 2},
+                      CountCase{"NoRowsHigh", {5700, 30}, 9, 2}, CountCase{"High", {5700, 7000}, 9, 9},
+                      // The row formula divides by the width in twips.
+                      CountCase{"NoWidthNoHeight", {0, 0}, 3, 2}, CountCase{"NoWidthOnePixelHigh", {0, 15}, 3, 2},
+                      CountCase{"NoWidth", {0, 3480}, 3, 2}, CountCase{"FarTooWide", {2.0e7, 3480}, 8191, 2},
+                      CountCase{"FarTooHigh", {1400, 1.0e8}, 3, 8191}),
+    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 // ---- The cycle
 
@@ -578,21 +493,31 @@ TEST_F(HexSceneTest, PostsStandWhateverTheMazeHolds) {
 
 // ---- The block operations
 
+// A model 10 wide and 6 deep seen from 45 degrees, on a canvas that reads its shades back.
+class BlockTest : public ::testing::Test {
+protected:
+    BlockTest() {
+        view.Proj.WorldWidth = 10;
+        view.Proj.WorldDepth = 6;
+        view.Proj.ViewDistance = 10;
+        view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
+        view.Proj.ScaleX = view.Proj.ScaleY = 20;
+        view.Params.RelativeHeightOfWall = 2;
+        MakeShades(view, canvas);
+    }
+    ScreenPoint At(WorldPoint p, double z) const { return ProjectPoint(view.Proj, canvas.PixelHeight(), p.x, p.y, z); }
+
+    MazeView view;
+    testing::RecordingCanvas canvas;
+};
+
 struct PostCase {
     const char* name;
     WorldPoint a, b, c;
     int shade;  // of the end face shown, 0 for none
 };
 
-TEST(DrawCornerPost, ShowsOnlyTheEndFaceTheEyeCanSee) {
-    MazeView view;
-    view.Proj.WorldWidth = 10;
-    view.Proj.WorldDepth = 6;
-    view.Proj.ViewDistance = 10;
-    view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
-    view.Proj.ScaleX = view.Proj.ScaleY = 20;
-    view.Params.RelativeHeightOfWall = 2;
-    view.Shades.UsePalette = true;
+TEST_F(BlockTest, CornerPostShowsOnlyTheEndFaceTheEyeCanSee) {
     const PostCase cases[] = {
         // End face on B-C, facing +x.
         {"left of centre, facing right", {1, 2.5}, {1.6, 2}, {1.6, 3}, 3},
@@ -604,265 +529,31 @@ TEST(DrawCornerPost, ShowsOnlyTheEndFaceTheEyeCanSee) {
         {"on the centre line, facing left", {5, 3}, {5, 2}, {5.6, 2.5}, 0},
     };
     for (const PostCase& c : cases) {
-        testing::RecordingCanvas canvas;
+        canvas.ops.clear();
         DrawCornerPost(view, canvas, c.a, c.b, c.c, true, 8);
         std::vector<Face> expected;
-        const int H = canvas.PixelHeight();
-        auto at = [&](WorldPoint p, double z) { return ProjectPoint(view.Proj, H, p.x, p.y, z); };
-        if (c.shade == 3) expected.push_back({3, {at(c.c, 2), at(c.b, 2), at(c.b, 0), at(c.c, 0)}});
-        if (c.shade == 9) expected.push_back({9, {at(c.b, 2), at(c.a, 2), at(c.a, 0), at(c.b, 0)}});
+        if (c.shade == 3) expected.push_back({3, {At(c.c, 2), At(c.b, 2), At(c.b, 0), At(c.c, 0)}});
+        if (c.shade == 9) expected.push_back({9, {At(c.b, 2), At(c.a, 2), At(c.a, 0), At(c.b, 0)}});
         EXPECT_EQ(FacesOf(canvas.ops), expected) << c.name;
     }
 }
 
-TEST(DrawCornerPost, SideFaceThenTopWithoutEndFaces) {
-    MazeView view;
-    view.Proj.WorldWidth = 10;
-    view.Proj.WorldDepth = 6;
-    view.Proj.ViewDistance = 10;
-    view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
-    view.Proj.ScaleX = view.Proj.ScaleY = 20;
-    view.Params.RelativeHeightOfWall = 2;
-    view.Shades.UsePalette = true;
-    testing::RecordingCanvas canvas;
+TEST_F(BlockTest, CornerPostSideFaceThenTopWithoutEndFaces) {
     const WorldPoint a{1, 2.5}, b{1.6, 2}, c{1.6, 3};
     DrawCornerPost(view, canvas, a, b, c, false, 5);
-    const int H = canvas.PixelHeight();
-    auto at = [&](WorldPoint p, double z) { return ProjectPoint(view.Proj, H, p.x, p.y, z); };
-    const std::vector<Face> expected = {{5, {at(a, 2), at(c, 2), at(c, 0), at(a, 0)}},
-                                        {12, {at(a, 2), at(b, 2), at(c, 2)}}};
+    const std::vector<Face> expected = {{5, {At(a, 2), At(c, 2), At(c, 0), At(a, 0)}},
+                                        {12, {At(a, 2), At(b, 2), At(c, 2)}}};
     EXPECT_EQ(FacesOf(canvas.ops), expected);
 }
 
-TEST(DrawWallBlock, FrontFaceThenTop) {
-    MazeView view;
-    view.Proj.WorldWidth = 10;
-    view.Proj.WorldDepth = 6;
-    view.Proj.ViewDistance = 10;
-    view.Proj.CosTilt = view.Proj.SinTilt = std::sqrt(0.5);
-    view.Proj.ScaleX = view.Proj.ScaleY = 20;
+TEST_F(BlockTest, WallBlockFrontFaceThenTop) {
     view.Params.RelativeHeightOfWall = 1.5;
-    view.Shades.UsePalette = true;
-    testing::RecordingCanvas canvas;
     const WorldPoint corners[4] = {{2, 1}, {4, 1}, {4, 1.25}, {2, 1.25}};
     DrawWallBlock(view, canvas, corners, 7);
-    const int H = canvas.PixelHeight();
-    auto at = [&](WorldPoint p, double z) { return ProjectPoint(view.Proj, H, p.x, p.y, z); };
     const std::vector<Face> expected = {
-        {7, {at(corners[3], 1.5), at(corners[2], 1.5), at(corners[2], 0), at(corners[3], 0)}},
-        {12, {at(corners[0], 1.5), at(corners[1], 1.5), at(corners[2], 1.5), at(corners[3], 1.5)}}};
+        {7, {At(corners[3], 1.5), At(corners[2], 1.5), At(corners[2], 0), At(corners[3], 0)}},
+        {12, {At(corners[0], 1.5), At(corners[1], 1.5), At(corners[2], 1.5), At(corners[3], 1.5)}}};
     EXPECT_EQ(FacesOf(canvas.ops), expected);
-}
-
-// ---- Redraws, restarts and stops
-
-TEST_F(HexSceneTest, TiltOnlyRedrawKeepsMazeTrackAndPosition) {
-    PaintAndDraw();
-    // The user has walked one room on, down or down right, whichever passage the maze has.
-    const bool down = view.Built.Maze(3, 4) != CellClosed;
-    ASSERT_TRUE(down || view.Built.Maze(5, 3) != CellClosed);
-    view.Play.UserX = down ? 3 : 7;
-    view.Play.UserY = down ? 6 : 4;
-    view.Play.UserWorldX = down ? 1.0 : 2.5;
-    view.Play.UserWorldY = down ? s() * 1.5 : s();
-    view.Play.Track(view.Play.UserX, view.Play.UserY) = TrackOnPath;
-    const MazeGrid maze = view.Built.Maze;
-    const TrackGrid track = view.Play.Track;
-    const SearchResult search = view.Built.LastSearch;
-    view.Params.TiltValue = 30;
-    const std::vector<StepRecord> steps = PaintAndDraw();
-    EXPECT_EQ(steps.size(), 31u);
-    EXPECT_EQ(view.Built.Maze.Cells, maze.Cells);
-    EXPECT_EQ(view.Play.Track.Cells, track.Cells);
-    EXPECT_EQ(view.Built.LastSearch.Counter, search.Counter);
-    EXPECT_EQ(view.Play.UserX, down ? 3 : 7);
-    EXPECT_EQ(view.Play.UserY, down ? 6 : 4);
-    EXPECT_DOUBLE_EQ(view.Play.UserWorldX, down ? 1.0 : 2.5);
-    EXPECT_NEAR(view.Proj.SinTilt, std::sin(std::numbers::pi / 3), 1e-15);
-    // The track is drawn again from the track grid at the new tilt: the entrance stub and the two
-    // halves of the passage walked, all on the current path.
-    int lines = 0;
-    for (const CanvasOp& op : steps.back().ops) {
-        if (op.kind != CanvasOp::Line) continue;
-        ++lines;
-        EXPECT_EQ(op.Shade(), ShadeAdvance);
-    }
-    EXPECT_EQ(lines, 3);
-    bool entranceDrawn = false;
-    for (const CanvasOp& op : steps.back().ops)
-        entranceDrawn |= op.kind == CanvasOp::Line && op.points[0] == Project(1.0, 0, h()) &&
-                         op.points[1] == Project(1.0, s() / 2, h());
-    EXPECT_TRUE(entranceDrawn);
-}
-
-struct RestartCase {
-    const char* name;
-    std::uint8_t phase;    // the step in which the paint arrives...
-    std::int32_t drawRow;  // ...at this DrawRow (before the step)
-};
-
-TEST_F(HexSceneTest, PaintDuringAStepRestartsTheCycleWithoutASecondOne) {
-    const RestartCase cases[] = {
-        {"layout", PhaseLayout, 0},
-        {"second floor band", PhaseFloorBands, 4},
-        {"wall row 5", PhaseWalls, 5},
-        {"last wall step", PhaseWalls, 17},
-    };
-    for (const RestartCase& c : cases) {
-        StartAfresh();
-        Paint();
-        std::vector<StepRecord> steps;
-        while (host.drawTimerArmed && !(view.Cursor.DrawPhase == c.phase && view.Cursor.DrawRow == c.drawRow))
-            steps.push_back(Step());
-        ASSERT_TRUE(host.drawTimerArmed) << c.name;
-        const MazeGrid maze = view.Built.Maze;
-        const std::size_t before = steps.size();
-        bool painted = false;
-        host.onLetEventsRun = [&] {
-            if (painted) return;
-            painted = true;
-            const bool armedBefore = host.drawTimerArmed;
-            Paint();
-            EXPECT_EQ(host.drawTimerArmed, armedBefore) << "the pending cycle is not scheduled twice";
-        };
-        for (const StepRecord& step : RunCycle()) steps.push_back(step);
-        ASSERT_TRUE(painted) << c.name;
-        // The interrupted step, then a whole cycle on the same maze.
-        EXPECT_EQ(steps.size(), before + 1 + 31) << c.name;
-        EXPECT_EQ(steps[before + 1].phase, PhaseLayout) << c.name;
-        if (c.phase != PhaseLayout) {
-            EXPECT_EQ(view.Built.Maze.Cells, maze.Cells) << c.name;
-        }
-        int clears = 0, lines = 0;
-        for (const StepRecord& step : steps) {
-            clears += CountOps(step.ops, CanvasOp::Clear);
-            lines += CountOps(step.ops, CanvasOp::Line);
-        }
-        EXPECT_EQ(clears, 2) << c.name;
-        EXPECT_EQ(lines, 1) << c.name << ": the cycle finished once";
-        EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone) << c.name;
-        EXPECT_FALSE(view.Cursor.DrawPending) << c.name;
-        EXPECT_TRUE(host.solveAndClearEnabled) << c.name;
-    }
-}
-
-struct StopCase {
-    std::uint8_t phase;     // the step during whose events the window stops the drawing
-    std::uint8_t stopWith;  // 5 minimised or too small, 6 closing
-};
-
-TEST_F(HexSceneTest, StopSetDuringAStepIsNotReArmed) {
-    const StopCase cases[] = {
-        {PhaseLayout, PhaseDone},        {PhaseLayout, PhaseClosing},        {PhaseShapes, PhaseDone},
-        {PhaseShapes, PhaseClosing},     {PhaseFloorBands, PhaseDone},       {PhaseFloorBands, PhaseClosing},
-        {PhaseBoundaryFloor, PhaseDone}, {PhaseBoundaryFloor, PhaseClosing}, {PhaseWalls, PhaseClosing},
-    };
-    for (const StopCase& c : cases) {
-        StartAfresh();
-        Paint();
-        while (host.drawTimerArmed && view.Cursor.DrawPhase != c.phase) Step();
-        host.status = Text(TextId::TooSmall);
-        host.onLetEventsRun = [&] { view.Cursor.DrawPhase = c.stopWith; };
-        const StepRecord stopped = Step();
-        const std::string label = "phase " + std::to_string(c.phase) + " stopped with " + std::to_string(c.stopWith);
-        EXPECT_FALSE(host.drawTimerArmed) << label;
-        EXPECT_EQ(CountOps(stopped.ops, CanvasOp::Line), 0) << label << ": no track drawn";
-        EXPECT_EQ(view.Cursor.DrawPhase, c.stopWith) << label;
-        if (c.phase != PhaseLayout) {
-            EXPECT_EQ(host.status, Text(TextId::TooSmall)) << label;
-        }
-        EXPECT_FALSE(host.solveAndClearEnabled) << label;
-    }
-}
-
-TEST_F(HexSceneTest, StepInAFinishedOrClosingPhaseOnlyLetsEventsRun) {
-    PaintAndDraw();
-    for (const std::uint8_t phase : {std::uint8_t{PhaseDone}, std::uint8_t{PhaseClosing}}) {
-        view.Cursor.DrawPhase = phase;
-        host.status = Text(TextId::Solved);
-        host.solveAndClearEnabled = false;
-        const int eventsBefore = host.letEventsRunCalls;
-        const StepRecord step = Step();
-        EXPECT_TRUE(step.ops.empty());
-        EXPECT_EQ(host.letEventsRunCalls, eventsBefore + 1);
-        EXPECT_FALSE(host.drawTimerArmed);
-        EXPECT_EQ(view.Cursor.DrawPhase, phase);
-        EXPECT_EQ(host.status, Text(TextId::Solved));
-        EXPECT_FALSE(host.solveAndClearEnabled);
-    }
-}
-
-TEST_F(HexSceneTest, FinishWritesTheStatusLineOfTheGame) {
-    PaintAndDraw();
-    // Shown solution: the solution is drawn and the status line left empty.
-    view.Play.ShowSolution();
-    host.status = Text(TextId::Solved);
-    std::vector<StepRecord> steps = PaintAndDraw();
-    EXPECT_EQ(host.status, Text(TextId::Empty));
-    int solutionLines = 0;
-    for (const CanvasOp& op : steps.back().ops)
-        solutionLines += op.kind == CanvasOp::Line && op.Shade() == ShadeSolution;
-    EXPECT_GT(solutionLines, 0);
-    EXPECT_TRUE(host.solveAndClearEnabled);
-
-    // Solved by the user: the completion time, the game timer stopped, the window shown.
-    view.Play.HideSolution();
-    view.Play.Complete();
-    view.Timer.CompletionSeconds = 42;
-    view.Timer.ElapsedSeconds = 17;
-    host.gameTimerRunning = true;
-    PaintAndDraw();
-    EXPECT_EQ(host.status, Text(TextId::Completion, 42));
-    EXPECT_FALSE(host.gameTimerRunning);
-    EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
-    EXPECT_EQ(host.showMainWindowCalls, 1);
-
-    // Playing: the instructions.
-    view.Play.ResetState();
-    PaintAndDraw();
-    EXPECT_EQ(host.status, Instructions);
-    EXPECT_TRUE(host.solveAndClearEnabled);
-}
-
-// ---- Palette
-
-TEST_F(HexSceneTest, PaletteIsRestoredBeforeEventsRun) {
-    ASSERT_TRUE(view.Shades.UsePalette);
-    const PaletteId outside = host.canvas.currentPalette;
-    host.onLetEventsRun = [&] { EXPECT_EQ(host.canvas.currentPalette, outside); };
-    for (const StepRecord& step : PaintAndDraw()) {
-        if (step.phase < PhaseFloorBands) {
-            EXPECT_EQ(CountOps(step.ops, CanvasOp::SelectPalette), 0);
-            continue;
-        }
-        // One bracket around the step's drawing; the finishing step's track drawing opens its own.
-        ASSERT_GE(step.ops.size(), 3u);
-        EXPECT_EQ(step.ops[0].kind, CanvasOp::SelectPalette);
-        EXPECT_EQ(step.ops[0].palette, view.Shades.PaletteHandle);
-        EXPECT_EQ(step.ops[1].kind, CanvasOp::RealizePalette);
-        EXPECT_EQ(step.ops.back().kind, CanvasOp::SelectPalette);
-        EXPECT_EQ(step.ops.back().palette, outside);
-    }
-}
-
-TEST_F(HexSceneTest, DirectColoursDrawWithoutPalette) {
-    MazeView direct;
-    direct.Next.Seed = view.Next.Seed;
-    direct.Next.Resize = true;
-    direct.Params.Style = RoomStyle::Hex;
-    view = direct;
-    host.canvas = testing::RecordingCanvas(380, 232, 32, -1);
-    BeginShadeTable(view.Shades, host.canvas);
-    FinishShadeTable(view.Shades, view.Params, host.canvas);
-    ASSERT_FALSE(view.Shades.UsePalette);
-    const std::vector<StepRecord> steps = PaintAndDraw();
-    for (const StepRecord& step : steps) {
-        EXPECT_EQ(CountOps(step.ops, CanvasOp::SelectPalette), 0);
-        EXPECT_EQ(CountOps(step.ops, CanvasOp::RealizePalette), 0);
-    }
-    const std::vector<StepRecord> bands = StepsOfPhase(steps, PhaseFloorBands);
-    ASSERT_FALSE(bands.at(0).ops.empty());
-    EXPECT_EQ(bands[0].ops[0].colour, view.Shades.ShadeColors[6]);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ protected:
         view.Params.RelativeHeightOfWall = 2.0;
         for (int n = 0; n < ShadeCount; ++n)
             view.Shades.ShadeColors[static_cast<std::size_t>(n)] = 0x010101u * n + 0x100000u;
+        canvas.ReadShadesFrom(view.Shades);
     }
     ScreenPoint Project(ModelPoint p) const { return ProjectPoint(view.Proj, canvas.PixelHeight(), p.x, p.y, p.z); }
 
@@ -165,13 +166,12 @@ TEST_F(PrimitivesTest, TrackSegmentRunsAtWallTopHeightInThePenShade) {
 }
 
 TEST_F(PrimitivesTest, ZeroLengthSegmentIsStillDrawn) {
-    view.Shades.UsePalette = true;
     view.Pen.PenShade = ShadeSolution;
     DrawTrackSegment(view, view.Pen, canvas, 3.0, 3.0, 3.0, 3.0);
     ASSERT_EQ(canvas.ops.size(), 1u);
     EXPECT_EQ(canvas.ops[0].kind, CanvasOp::Line);
     EXPECT_EQ(canvas.ops[0].points[0], canvas.ops[0].points[1]);
-    EXPECT_EQ(canvas.ops[0].Shade(), ShadeSolution);
+    EXPECT_EQ(canvas.ops[0].shade, ShadeSolution);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(ShadeTable, GreyRampRunsFromBlackToLightGrey) {
 
 TEST(ShadeTable, DefaultTrackColoursGetTheirOwnPaletteSlots) {
     MazeView view;
-    RecordingCanvas canvas;
+    RecordingCanvas canvas(380, 232, 8, 20);
     BeginShadeTable(view.Shades, canvas);
     FinishShadeTable(view.Shades, view.Params, canvas);
     ASSERT_EQ(canvas.createdPalettes.size(), 1u);

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "drawing_cycle.h"
-#include "fake_host.h"
+#include "maze_cycle.h"
 #include "recording_canvas.h"
-#include "shades.h"
 
 namespace vexmere {
 namespace {
 
 using vexmere::testing::CanvasOp;
-using vexmere::testing::FakeHost;
+using vexmere::testing::DrawnLines;
+using vexmere::testing::ExpectedLine;
+using vexmere::testing::Line;
 using vexmere::testing::RecordingCanvas;
 using vexmere::testing::Text;
 
@@ -39,35 +40,12 @@ std::ostream& operator<<(std::ostream& out, const Face& face) {
 std::vector<Face> Polygons(const std::vector<CanvasOp>& ops) {
     std::vector<Face> faces;
     for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::Polygon) faces.push_back({op.points, op.Shade()});
+        if (op.kind == CanvasOp::Polygon) faces.push_back({op.points, op.shade});
     return faces;
-}
-
-struct Line {
-    ScreenPoint from, to;
-    int shade;
-    friend bool operator==(const Line&, const Line&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Line& line) {
-    return out << "shade " << line.shade << ": " << line.from.x << "," << line.from.y << " " << line.to.x << ","
-               << line.to.y;
-}
-
-std::vector<Line> Lines(const std::vector<CanvasOp>& ops) {
-    std::vector<Line> lines;
-    for (const CanvasOp& op : ops)
-        if (op.kind == CanvasOp::Line) lines.push_back({op.points[0], op.points[1], op.Shade()});
-    return lines;
 }
 
 ScreenPoint Project(const MazeView& view, const Canvas& canvas, WorldPoint p, double z) {
     return ProjectPoint(view.Proj, canvas.PixelHeight(), p.x, p.y, z);
-}
-
-Line TrackLine(const MazeView& view, const Canvas& canvas, WorldPoint from, WorldPoint to, int shade) {
-    const double h = view.Params.RelativeHeightOfWall;
-    return {Project(view, canvas, from, h), Project(view, canvas, to, h), shade};
 }
 
 // Extent of grid line i along one axis: posts and walls across are w thick at the even lines, rooms and walls
@@ -124,45 +102,24 @@ std::vector<Face> ExpectedRowPair(const MazeView& view, const Canvas& canvas, st
     return faces;
 }
 
-WorldPoint RoomCentre(const MazeView& view, std::int32_t x, std::int32_t y) {
-    const double w = view.Params.RelativeWidthOfWall;
-    return {(x - 1) / 2.0 + (1 + w) / 2, (y - 1) / 2.0 + (1 + w) / 2};
-}
-
-class SquareSceneTest : public ::testing::Test {
+class SquareSceneTest : public ::testing::Test, public testing::MazeCycle {
 protected:
-    SquareSceneTest() {
-        view.Params.Style = RoomStyle::Square;
-        BeginShadeTable(view.Shades, host.canvas);
-        FinishShadeTable(view.Shades, view.Params, host.canvas);
-        view.Next.Seed = " 45296.52";
-    }
+    SquareSceneTest() : MazeCycle(RoomStyle::Square) {}
 
     // What a layout followed by a paint leaves for the first tick.
     void RequestNewMaze() {
         view.Next.Resize = true;
-        RequestRedraw();
-    }
-    void RequestRedraw() {
-        host.solveAndClearEnabled = false;
-        BeginDrawingCycle(view.Cursor, host);
+        Paint();
     }
     // Runs one tick and returns what it drew.
-    std::vector<CanvasOp> Step() {
-        const std::size_t before = host.canvas.ops.size();
-        RunDrawingStep(view, host.Host());
-        return {host.canvas.ops.begin() + static_cast<std::ptrdiff_t>(before), host.canvas.ops.end()};
-    }
-    int RunCycle() { return RunDrawingToEnd(view, host.Host()); }
-
-    MazeView view;
-    FakeHost host;
+    std::vector<CanvasOp> DrawStep() { return Step().ops; }
+    int DrawCycle() { return static_cast<int>(RunCycle().size()); }
 };
 
 TEST_F(SquareSceneTest, WorkedExampleLaysOutDrawsAndFinishes) {
     RequestNewMaze();
 
-    const int steps = RunCycle();
+    const int steps = DrawCycle();
 
     EXPECT_EQ(view.Built.NumColumns, 15);
     EXPECT_EQ(view.Built.NumRows, 9);
@@ -205,28 +162,8 @@ TEST_F(SquareSceneTest, WorkedExampleLaysOutDrawsAndFinishes) {
     EXPECT_TRUE(host.solveAndClearEnabled);
     EXPECT_EQ(host.status, Instructions);
     // The fresh track is the entrance stub alone.
-    const std::vector<Line> expected = {TrackLine(view, host.canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
-    EXPECT_EQ(Lines(host.canvas.ops), expected);
-}
-
-TEST_F(SquareSceneTest, DrawsOnlyInsideThePaletteBracketAndClosesItBeforeEventsRun) {
-    RequestNewMaze();
-    int eventsWithPaletteSelected = 0;
-    host.onLetEventsRun = [&] { eventsWithPaletteSelected += host.canvas.currentPalette != 0; };
-
-    RunCycle();
-
-    EXPECT_EQ(eventsWithPaletteSelected, 0);
-    PaletteId current = 0;
-    int drawn = 0;
-    for (const CanvasOp& op : host.canvas.ops) {
-        if (op.kind == CanvasOp::SelectPalette) current = op.palette;
-        if (op.kind == CanvasOp::Polygon || op.kind == CanvasOp::Line) {
-            ++drawn;
-            EXPECT_EQ(current, view.Shades.PaletteHandle);
-        }
-    }
-    EXPECT_GT(drawn, 0);
+    const std::vector<Line> expected = {ExpectedLine(view, host.canvas, {0.625, 0.125}, {0.625, 0.625}, ShadeAdvance)};
+    EXPECT_EQ(DrawnLines(host.canvas), expected);
 }
 
 struct LayoutCase {
@@ -247,7 +184,7 @@ TEST_P(SquareLayoutTest, ChoosesColumnsAndRowsFromThePicture) {
     view.Params.RelativeWidthOfWall = c.wallWidth;
     RequestNewMaze();
 
-    Step();
+    DrawStep();
 
     EXPECT_EQ(view.Built.NumColumns, c.columns);
     EXPECT_EQ(view.Built.NumRows, c.rows);
@@ -288,7 +225,7 @@ TEST_F(SquareSceneTest, NewMazeTakesItsTiltFromTheScrollBarValue) {
     view.Params.TiltValue = 33;
     RequestNewMaze();
 
-    Step();
+    DrawStep();
 
     EXPECT_DOUBLE_EQ(view.Params.TiltDegrees(), 57.0);
     EXPECT_NEAR(view.Proj.SinTilt, std::sin(57.0 * std::acos(-1.0) / 180), 1e-15);
@@ -297,9 +234,9 @@ TEST_F(SquareSceneTest, NewMazeTakesItsTiltFromTheScrollBarValue) {
 
 TEST_F(SquareSceneTest, FloorIsOneQuadOverTheWholeModel) {
     RequestNewMaze();
-    Step();
+    DrawStep();
 
-    const std::vector<Face> floor = Polygons(Step());
+    const std::vector<Face> floor = Polygons(DrawStep());
 
     const double W = view.Proj.WorldWidth;
     const double D = view.Proj.WorldDepth;
@@ -313,17 +250,17 @@ TEST_F(SquareSceneTest, FloorIsOneQuadOverTheWholeModel) {
 
 TEST_F(SquareSceneTest, EveryWallStepDrawsItsRowPairFarToNear) {
     RequestNewMaze();
-    Step();
-    Step();
+    DrawStep();
+    DrawStep();
 
     for (std::int32_t row = 0; row <= view.Built.MaxY(); row += 2) {
         ASSERT_EQ(view.Cursor.DrawRow, row);
         EXPECT_DOUBLE_EQ(view.Cursor.DrawRowY, row / 2);
         const std::vector<Face> expected = ExpectedRowPair(view, host.canvas, row);
-        EXPECT_EQ(Polygons(Step()), expected) << "row " << row;
+        EXPECT_EQ(Polygons(DrawStep()), expected) << "row " << row;
         EXPECT_TRUE(host.drawTimerArmed);
     }
-    const std::vector<CanvasOp> finish = Step();
+    const std::vector<CanvasOp> finish = DrawStep();
     EXPECT_TRUE(Polygons(finish).empty());
     EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
     EXPECT_FALSE(host.drawTimerArmed);
@@ -331,12 +268,12 @@ TEST_F(SquareSceneTest, EveryWallStepDrawsItsRowPairFarToNear) {
 
 TEST_F(SquareSceneTest, SideFacesOfARowComeBeforeItsFrontsAndTops) {
     RequestNewMaze();
-    Step();
-    Step();
+    DrawStep();
+    DrawStep();
     const std::int32_t posts = view.Built.NumColumns + 1;
 
     // Row 0 is the far boundary: every post and wall stands except the entrance (1, 0).
-    const std::vector<Face> first = Polygons(Step());
+    const std::vector<Face> first = Polygons(DrawStep());
     const std::int32_t standingInRow = 2 * view.Built.NumColumns;
     std::int32_t closedAlongY = 0;
     for (std::int32_t x = 0; x <= view.Built.MaxX(); x += 2) closedAlongY += view.Built.Maze(x, 1) == CellClosed;
@@ -360,11 +297,11 @@ TEST_F(SquareSceneTest, LastWallStepDrawsOnlyTheNearBoundaryRow) {
     RequestNewMaze();
     for (int step = 0; step < 50 && (view.Cursor.DrawPhase != PhaseWalls || view.Cursor.DrawRow != view.Built.MaxY());
          ++step)
-        Step();
+        DrawStep();
     ASSERT_EQ(view.Cursor.DrawPhase, PhaseWalls);
     ASSERT_EQ(view.Cursor.DrawRow, view.Built.MaxY());
 
-    const std::vector<Face> last = Polygons(Step());
+    const std::vector<Face> last = Polygons(DrawStep());
 
     // The near boundary: every post and wall stands but the exit; each post shows one side face.
     const std::size_t posts = static_cast<std::size_t>(view.Built.NumColumns) + 1;
@@ -398,8 +335,8 @@ TEST_P(SideFacesTest, ShowsTheSideTurnedTowardsTheCentreLine) {
     view.Proj.ViewOffsetX = 2.5;
     view.Proj.ScaleX = 30.0;
     view.Proj.ScaleY = 30.0;
-    view.Shades.UsePalette = true;
     RecordingCanvas canvas;
+    MakeShades(view, canvas);
     const WorldPoint footprint[4] = {{c.x0, 2.0}, {c.x1, 2.0}, {c.x1, 2.25}, {c.x0, 2.25}};
 
     DrawSideFaces(view, canvas, footprint);
@@ -423,66 +360,18 @@ INSTANTIATE_TEST_SUITE_P(Blocks, SideFacesTest,
                              return std::string(info.param.name);
                          });
 
-// The first room the start room opens onto, and the passage between.
-struct Neighbour {
-    std::int32_t x, y, passageX, passageY;
-};
-
-Neighbour OpenNeighbourOfStart(const MazeView& view) {
-    if (view.Built.Maze(2, 1) != CellClosed) return {3, 1, 2, 1};
-    return {1, 3, 1, 2};
-}
-
-TEST_F(SquareSceneTest, TiltOnlyRedrawKeepsMazeTrackAndPosition) {
-    RequestNewMaze();
-    RunCycle();
-    const Neighbour next = OpenNeighbourOfStart(view);
-    ASSERT_NE(view.Built.Maze(next.passageX, next.passageY), CellClosed);
-    view.Play.Track(next.x, next.y) = TrackOnPath;
-    view.Play.UserX = next.x;
-    view.Play.UserY = next.y;
-    const MazeGrid maze = view.Built.Maze;
-    const TrackGrid track = view.Play.Track;
-    const std::string seed = view.Next.Seed;
-    host.canvas.ops.clear();
-
-    view.Params.TiltValue = 30;
-    RequestRedraw();
-    const int steps = RunCycle();
-
-    EXPECT_EQ(steps, view.Built.NumRows + 4);
-    EXPECT_EQ(view.Built.Maze.Cells, maze.Cells);
-    EXPECT_EQ(view.Play.Track.Cells, track.Cells);
-    EXPECT_EQ(view.Play.UserX, next.x);
-    EXPECT_EQ(view.Play.UserY, next.y);
-    EXPECT_EQ(view.Next.Seed, seed);
-    EXPECT_NEAR(view.Proj.SinTilt, std::sqrt(3.0) / 2, 1e-15);
-    EXPECT_EQ(host.canvas.DrawingOps().front().kind, CanvasOp::Clear);
-    // The track comes back from the grid: both halves of the step, and the entrance stub in between.
-    const WorldPoint start = RoomCentre(view, 1, 1);
-    const WorldPoint there = RoomCentre(view, next.x, next.y);
-    const WorldPoint middle{(start.x + there.x) / 2, (start.y + there.y) / 2};
-    const std::vector<Line> expected = {
-        TrackLine(view, host.canvas, start, middle, ShadeAdvance),
-        TrackLine(view, host.canvas, {start.x, 0.125}, start, ShadeAdvance),
-        TrackLine(view, host.canvas, there, middle, ShadeAdvance),
-    };
-    EXPECT_EQ(Lines(host.canvas.ops), expected);
-    EXPECT_EQ(host.status, Instructions);
-}
-
 TEST_F(SquareSceneTest, RedrawWithTheSolutionShownDrawsItAgainWithAnEmptyStatusLine) {
     RequestNewMaze();
-    RunCycle();
+    DrawCycle();
     view.Play.ShowSolution();
     host.canvas.ops.clear();
 
-    RequestRedraw();
-    RunCycle();
+    Paint();
+    DrawCycle();
 
     EXPECT_EQ(host.status, Text(TextId::Empty));
     EXPECT_TRUE(host.solveAndClearEnabled);
-    const std::vector<Line> lines = Lines(host.canvas.ops);
+    const std::vector<Line> lines = DrawnLines(host.canvas);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().shade, ShadeAdvance);
     const std::vector<Line> solution(lines.begin() + 1, lines.end());
@@ -494,45 +383,23 @@ TEST_F(SquareSceneTest, RedrawWithTheSolutionShownDrawsItAgainWithAnEmptyStatusL
             EXPECT_EQ(solution[i].from, solution[i - 1].to) << i;
         }
     }
-    const WorldPoint start = RoomCentre(view, 1, 1);
-    const WorldPoint exitRoom = RoomCentre(view, view.Built.MaxX() - 1, view.Built.MaxY() - 1);
+    const WorldPoint start = testing::RoomCentre(view, RoomStyle::Square, {1, 1});
+    const WorldPoint exitRoom = testing::RoomCentre(view, RoomStyle::Square, {view.Built.MaxX() - 1, view.Built.MaxY() - 1});
     const double h = view.Params.RelativeHeightOfWall;
     EXPECT_EQ(solution.front().from, Project(view, host.canvas, {start.x, 0.125}, h));
     EXPECT_EQ(solution.back().to, Project(view, host.canvas, {exitRoom.x, view.Proj.WorldDepth}, h));
-}
-
-TEST_F(SquareSceneTest, PaintDuringTheCycleStartsItOverWithoutASecondOne) {
-    RequestNewMaze();
-    int events = 0;
-    host.onLetEventsRun = [&] {
-        // A paint in the middle of the walls: the scheduled cycle is still pending, so only the phase goes back.
-        if (++events == 4) {
-            view.Cursor.DrawPhase = PhaseLayout;
-            view.Cursor.RedrawAll = true;
-        }
-    };
-
-    const int steps = RunCycle();
-
-    EXPECT_EQ(steps, 4 + view.Built.NumRows + 4);
-    EXPECT_EQ(view.Built.LastSearch.Candidates, 1);
-    int clears = 0;
-    for (const CanvasOp& op : host.canvas.ops) clears += op.kind == CanvasOp::Clear;
-    EXPECT_EQ(clears, 2);
-    EXPECT_EQ(view.Cursor.DrawPhase, PhaseDone);
-    EXPECT_EQ(host.status, Instructions);
 }
 
 class IdlePhaseTest : public SquareSceneTest, public ::testing::WithParamInterface<std::uint8_t> {};
 
 TEST_P(IdlePhaseTest, OnlyLetsEventsRun) {
     RequestNewMaze();
-    RunCycle();
+    DrawCycle();
     host.canvas.ops.clear();
     host.letEventsRunCalls = 0;
     view.Cursor.DrawPhase = GetParam();
 
-    Step();
+    DrawStep();
 
     EXPECT_TRUE(host.canvas.ops.empty());
     EXPECT_EQ(host.letEventsRunCalls, 1);
@@ -540,8 +407,8 @@ TEST_P(IdlePhaseTest, OnlyLetsEventsRun) {
     EXPECT_EQ(view.Cursor.DrawPhase, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, IdlePhaseTest,
-                         ::testing::Values(PhaseFloorBands, PhaseBoundaryFloor, PhaseDone, PhaseClosing));
+// The hexagonal scene's floor phases have no square step: a square maze held in one draws nothing.
+INSTANTIATE_TEST_SUITE_P(Phases, IdlePhaseTest, ::testing::Values(PhaseFloorBands, PhaseBoundaryFloor));
 
 struct TallWallCase {
     const char* name;
@@ -561,7 +428,7 @@ TEST_P(TallWallTest, WallsAsHighAsTheModelIsWideCountAsAWindowTooSmall) {
     view.Params.RelativeHeightOfWall = c.wallHeight;
     RequestNewMaze();
 
-    const int steps = RunCycle();
+    const int steps = DrawCycle();
 
     if (c.drawn) {
         EXPECT_EQ(steps, view.Built.NumRows + 4);
@@ -597,12 +464,12 @@ TEST_F(SquareSceneTest, TallWallsLaidOutAgainLowerDrawAgain) {
     host.SetPictureSize(60, 200);
     view.Params.RelativeHeightOfWall = 4.0;
     RequestNewMaze();
-    RunCycle();
+    DrawCycle();
     ASSERT_EQ(host.status, Text(TextId::TooSmall));
 
     view.Params.RelativeHeightOfWall = 2.0;
     RequestNewMaze();
-    const int steps = RunCycle();
+    const int steps = DrawCycle();
 
     EXPECT_EQ(steps, view.Built.NumRows + 4);
     EXPECT_EQ(host.status, Instructions);

@@ -41,8 +41,8 @@ MazeView ViewWithGrids(RoomStyle style, std::int32_t maxX, std::int32_t maxY, do
     view.Proj.ScaleX = 60.0;
     view.Proj.ScaleY = 45.0;
     view.Proj.ViewOffsetX = 0.8;
-    view.Shades.UsePalette = true;
-    view.Shades.PaletteHandle = Palette;
+    RecordingCanvas display;
+    MakeShades(view, display);
     view.Pen.PenShade = 0;
     return view;
 }
@@ -63,7 +63,7 @@ class HexTrackTest : public ::testing::Test {
 protected:
     // Three columns of two rooms: (3,2) (3,6) | (7,4) | (11,2) (11,6); entrance (3,0), exit (11,8).
     MazeView view = HexView(3, 2);
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
     const double s = std::sqrt(3.0);
 
     Line Segment(WorldPoint from, WorldPoint to, int shade) { return ExpectedLine(view, canvas, from, to, shade); }
@@ -155,7 +155,7 @@ class HexSolutionTest : public ::testing::TestWithParam<HexSolutionCase> {};
 TEST_P(HexSolutionTest, DrawsCentreToCentreFromTheTopEdgeToTheNearEdge) {
     const HexSolutionCase& c = GetParam();
     MazeView view = HexView(c.columns, c.rows);
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
     // Every room open, every wall standing, then the path marked.
     for (std::int32_t x = 3; x < view.Built.MaxX(); x += 4)
         for (std::int32_t y = x % 8 == 3 ? 2 : 4; y < view.Built.MaxY(); y += 4) view.Built.Maze(x, y) = CellOpen;
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HexSolutionWalk, StopsWhereTheMarksEnd) {
     MazeView view = HexView(3, 2);
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
     for (Cell c : {Cell{3, 0}, Cell{3, 2}, Cell{5, 3}, Cell{7, 4}}) view.Built.Maze(c.x, c.y) = CellOnPath;
     const double s = std::sqrt(3.0);
 
@@ -218,7 +218,7 @@ WorldPoint SquareCentre(const MazeView& view, Cell room) {
 class SquareTrackTest : public ::testing::Test {
 protected:
     MazeView view = SquareView(2, 2);
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
 
     void Walk(Cell room, std::uint8_t code) { view.Play.Track(room.x, room.y) = code; }
     void Open(Cell a, Cell b) { view.Play.Track((a.x + b.x) / 2, (a.y + b.y) / 2) = TrackOpen; }
@@ -320,7 +320,7 @@ class SquareSolutionTest : public ::testing::TestWithParam<SquareSolutionCase> {
 TEST_P(SquareSolutionTest, OneSegmentPerStepPlusBothStubsAndTheSameAgain) {
     const SquareSolutionCase& c = GetParam();
     MazeView view = SquareView(c.columns, c.rows);
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
     for (std::int32_t x = 1; x < view.Built.MaxX(); x += 2)
         for (std::int32_t y = 1; y < view.Built.MaxY(); y += 2) view.Built.Maze(x, y) = CellOpen;
     view.Built.Maze(1, 0) = CellOnPath;
@@ -370,6 +370,11 @@ struct Drawing {
 
 void PrintTo(const Drawing& d, std::ostream* out) { *out << d.name; }
 
+// The segment a walking key draws.
+void DrawStepOnward(const MazeView& view, TrackPen& pen, Canvas& canvas) {
+    DrawWalkSegment(view, pen, canvas, ShadeAdvance, {1.0, 1.0}, {2.5, 1.5});
+}
+
 class AnyDrawingTest : public ::testing::TestWithParam<Drawing> {
 protected:
     // A start room with its entrance, walked and marked as the beginning of the solution.
@@ -384,9 +389,12 @@ protected:
     }
 };
 
-TEST_P(AnyDrawingTest, DrawsInsideThePaletteBracket) {
+// On a display of few colours the lines are drawn in palette indices, inside the palette bracket.
+TEST_P(AnyDrawingTest, DrawsInsideThePaletteBracketOnAPaletteDisplay) {
     MazeView view = StartedView();
-    RecordingCanvas canvas{600, 400};
+    view.Shades.UsePalette = true;
+    view.Shades.PaletteHandle = Palette;
+    RecordingCanvas canvas{600, 400, 8, 20};
     canvas.currentPalette = 3;
 
     GetParam().draw(view, view.Pen, canvas);
@@ -397,15 +405,17 @@ TEST_P(AnyDrawingTest, DrawsInsideThePaletteBracket) {
     EXPECT_EQ(canvas.ops[1].kind, CanvasOp::RealizePalette);
     EXPECT_EQ(canvas.ops.back().kind, CanvasOp::SelectPalette);
     EXPECT_EQ(canvas.ops.back().palette, 3u);
-    for (std::size_t i = 2; i + 1 < canvas.ops.size(); ++i) EXPECT_EQ(canvas.ops[i].kind, CanvasOp::Line);
+    for (std::size_t i = 2; i + 1 < canvas.ops.size(); ++i) {
+        EXPECT_EQ(canvas.ops[i].kind, CanvasOp::Line);
+        EXPECT_EQ(canvas.ops[i].shade, view.Pen.PenShade);
+    }
 }
 
 TEST_P(AnyDrawingTest, DirectColoursTouchNoPalette) {
     MazeView view = StartedView();
-    view.Shades.UsePalette = false;
     for (int shade = 0; shade < ShadeCount; ++shade)
         view.Shades.ShadeColors[static_cast<std::size_t>(shade)] = 1000u + shade;
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
 
     GetParam().draw(view, view.Pen, canvas);
 
@@ -419,8 +429,10 @@ TEST_P(AnyDrawingTest, DirectColoursTouchNoPalette) {
 INSTANTIATE_TEST_SUITE_P(Drawings, AnyDrawingTest,
                          ::testing::Values(Drawing{"HexTrack", DrawTrack, true},
                                            Drawing{"HexSolution", DrawSolution, true},
+                                           Drawing{"HexWalkSegment", DrawStepOnward, true},
                                            Drawing{"SquareTrack", DrawTrack, false},
-                                           Drawing{"SquareSolution", DrawSolution, false}),
+                                           Drawing{"SquareSolution", DrawSolution, false},
+                                           Drawing{"SquareWalkSegment", DrawStepOnward, false}),
                          [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // Marks that no solver leaves: the walk must end without reading outside the grid or going round for ever.
@@ -428,7 +440,7 @@ TEST(SolutionWalk, EveryCellMarkedEndsTheWalk) {
     for (const bool hex : {true, false}) {
         MazeView view = hex ? HexView(3, 2) : SquareView(2, 2);
         std::fill(view.Built.Maze.Cells.begin(), view.Built.Maze.Cells.end(), CellOnPath);
-        RecordingCanvas canvas{600, 400};
+        RecordingCanvas canvas{600, 400, view.Shades};
 
         DrawSolution(view, view.Pen, canvas);
 
@@ -438,7 +450,7 @@ TEST(SolutionWalk, EveryCellMarkedEndsTheWalk) {
 
 TEST(SolutionWalk, LoopOfMarksEnds) {
     MazeView view = SquareView(2, 2);
-    RecordingCanvas canvas{600, 400};
+    RecordingCanvas canvas{600, 400, view.Shades};
     // Four rooms joined round in a ring, no exit: the walk would circle for ever.
     for (Cell c :
          {Cell{1, 0}, Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3}, Cell{3, 2}, Cell{3, 1}, Cell{2, 1}})
