@@ -20,7 +20,6 @@ public:
     explicit CodesAndTimes(MainWindow& window);
 
     // A maze walked out in honest play: its time goes to the records file, finished now; a message box says so
-    // when it cannot. a message box says so
     // when it cannot.
     void RecordBestTime(const MazeCode& code, double seconds);
 

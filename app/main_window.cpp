@@ -266,7 +266,7 @@ void MainWindow::Form_Load() {
     ApplyStoredPlacement();
     view_.Shell.WasMinimized = windowState().testFlag(Qt::WindowMinimized);
     // A window that starts minimised lays out its first maze only when restored; it is seeded now.
-    AskForNewMaze(view_, *this);
+    AskForNewMaze(view_, *this, *this);
     BeginShadeTable(view_.Shades, picture1_->Canvas());
     ReadColourSettings(store_, view_.Params);
     FinishShadeTable(view_.Shades, view_.Params, picture1_->Canvas());
@@ -472,6 +472,12 @@ void MainWindow::MoveRefused() { beepSound(); }
 
 void MainWindow::MazeCompleted(const MazeCode& code, double seconds) { codesAndTimes_->RecordBestTime(code, seconds); }
 
+// The pause hides the maze, so neither paper nor a file may show it meanwhile.
+void MainWindow::PauseChanged(bool paused) {
+    printItem_->setEnabled(!paused);
+    exportItem_->setEnabled(!paused);
+}
+
 void MainWindow::TickTimer1() {
     RunDrawingStep(view_, Host());
     ShowDrawingStep();
@@ -489,7 +495,7 @@ void MainWindow::mnuActionItem_Click(int index) {
         ShowSolution(view_, Host());
         break;
     case 2:
-        ClearTracks(view_, *this, *this);
+        ClearTracks(view_, *this, *this, *this);
         break;
     case 4:
         ExitProgram();
@@ -533,12 +539,12 @@ void MainWindow::mnuHelpItem_Click() {
 // Both need a maze, which the first layout of a window large enough builds.
 void MainWindow::mnuPrint_Click() {
     if (view_.Built.Empty()) return ShowNoMazeYet();
-    PrintMazePlan(view_.Built, this);
+    if (PrintMazePlan(view_.Built, this)) MarkSolutionSeen(view_.Play);
 }
 
 void MainWindow::mnuExport_Click() {
     if (view_.Built.Empty()) return ShowNoMazeYet();
-    ExportMaze(view_, picture1_->Canvas(), PictureTwips(), this);
+    if (ExportMaze(view_, picture1_->Canvas(), PictureTwips(), this)) MarkSolutionSeen(view_.Play);
 }
 
 void MainWindow::ShowNoMazeYet() {

@@ -67,6 +67,7 @@ public:
     void MoveRefused() override;
     void MainWindowShown() override;
     void MazeCompleted(const MazeCode& code, double seconds) override;
+    void PauseChanged(bool paused) override;
 
     // A File menu item after the ones of New, Solve and Clear, above the separator before Exit.
     QAction* AddFileItem(const QString& name, const QString& caption, const QKeySequence& shortcut = {});

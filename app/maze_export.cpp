@@ -113,21 +113,22 @@ ExportDialog::ExportDialog(bool pictureFinished, QWidget* parent)
     layout->addWidget(buttons_);
 }
 
-void ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent) {
+bool ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent) {
     ExportDialog choice(view.Cursor.DrawPhase == PhaseDone && !picture.Image().isNull(), parent);
-    if (choice.exec() != QDialog::Accepted) return;
+    if (choice.exec() != QDialog::Accepted) return false;
     const bool planChosen = choice.PlanChoice()->isChecked();
-    const MazePlan plan = PlanMaze(view.Built.Maze, view.Built.Style, view.Built.LastSearch.Counter,
-                                   planChosen && choice.SolutionChoice()->isChecked());
+    const bool withSolution = planChosen && choice.SolutionChoice()->isChecked();
+    const MazePlan plan = PlanMaze(view.Built.Maze, view.Built.Style, view.Built.LastSearch.Counter, withSolution);
     const QString fileName =
         AskFileName(planChosen ? PlanFiles : PictureFiles, QString::fromStdString(plan.Code), parent);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty()) return false;
     const std::optional<QString> why =
         planChosen ? WritePlan(fileName, plan) : WritePicture(fileName, view, picture, twips);
-    if (why)
-        QMessageBox::warning(parent, ExportDialog::tr("Export"),
-                             ExportDialog::tr("Vexmere could not write \u201C%1\u201D: %2.")
-                                 .arg(QDir::toNativeSeparators(fileName), *why));
+    if (!why) return withSolution;
+    QMessageBox::warning(
+        parent, ExportDialog::tr("Export"),
+        ExportDialog::tr("Vexmere could not write \u201C%1\u201D: %2.").arg(QDir::toNativeSeparators(fileName), *why));
+    return false;
 }
 
 }  // namespace vexmere

@@ -33,7 +33,8 @@ private:
 };
 
 // Asks what to export and where, then writes the file whole or not at all, in the format its name ends in; a file
-// that cannot be written gets a message box. picture is the picture area's canvas, twips its size.
-void ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent);
+// that cannot be written gets a message box. picture is the picture area's canvas, twips its size. True when a plan
+// with the solution was written.
+bool ExportMaze(const MazeView& view, ImageCanvas& picture, TwipsSize twips, QWidget* parent);
 
 }  // namespace vexmere

@@ -15,7 +15,7 @@
 
 namespace vexmere {
 
-void PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
+bool PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
     const std::array<MazePlan, 2> pages{PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, false),
                                         PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, true)};
     QPrinter printer(QPrinter::HighResolution);
@@ -29,12 +29,16 @@ void PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
     pagesChoice->addItems({QCoreApplication::translate("MazePrint", "The maze alone"),
                            QCoreApplication::translate("MazePrint", "The maze, then its solution")});
     preview.findChild<QToolBar*>()->addWidget(pagesChoice);
+    bool solutionShown = false;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        PaintPlanPages(*target, std::span(pages).first(static_cast<std::size_t>(pagesChoice->currentIndex()) + 1));
+        const auto count = static_cast<std::size_t>(pagesChoice->currentIndex()) + 1;
+        solutionShown = solutionShown || count == pages.size();
+        PaintPlanPages(*target, std::span(pages).first(count));
     });
     QObject::connect(pagesChoice, &QComboBox::currentIndexChanged, preview.findChild<QPrintPreviewWidget*>(),
                      &QPrintPreviewWidget::updatePreview);
     preview.exec();
+    return solutionShown;
 }
 
 }  // namespace vexmere

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "horizontal_scroll_bar.h"
 #include "twips.h"
 
 namespace vexmere {
@@ -24,7 +25,7 @@ constexpr double DialogWidthTwips = 5775;
 constexpr double DialogHeightTwips = 1770;
 
 QScrollBar* MakeBar(const char* name, const BarRange& range, QWidget* parent) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new HorizontalScrollBar(parent);
     bar->setObjectName(name);
     bar->setRange(range.minimum, range.maximum);
     bar->setPageStep(range.largeChange);

@@ -1,15 +1,24 @@
 // Drawing cost of the view on the QImage canvas, for both room styles, in a maximised 3840 x 2160 window at 96 dpi
 // at the smallest wall length (0.20 inch): one step of the widest row of walls, which must stay far below the
 // 55 ms tick, a whole drawing cycle of a laid-out maze without the waits between its ticks, and New to a maze
-// that can be walked with the drawing at once.
+// that can be walked with the drawing at once; and a whole cycle on the image canvas against one that begins a
+// painter for every fill and line, as the canvas once did.
 #include <benchmark/benchmark.h>
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "commands.h"
 #include "drawing_cycle.h"
@@ -130,6 +139,96 @@ void DrawingCycle(benchmark::State& state, RoomStyle style) {
     state.SetLabel(maze.Label());
 }
 
+// The yardstick: the image canvas as it painted before it kept its painter open, a painter begun and ended for
+// every fill and line, on an image of its own. Sizes and palettes are the image canvas's, so that a cycle chooses
+// and colours the same picture.
+class PainterPerCallCanvas : public ForwardingCanvas {
+public:
+    explicit PainterPerCallCanvas(ImageCanvas& model)
+        : ForwardingCanvas(model), model_(model),
+          image_(model.PixelWidth(), model.PixelHeight(), model.Image().format()) {}
+
+    void Clear() override { image_.fill(model_.Background()); }
+    void FillPolygon(const ScreenPoint* points, int count, Colour colour) override {
+        if (points == nullptr || count < 3 || count > MaxPolygonPoints) return;
+        std::array<QPoint, MaxPolygonPoints> corners;
+        std::transform(points, points + count, corners.begin(), [](ScreenPoint p) { return QPoint(p.x, p.y); });
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(model_.ResolveColour(colour));
+        painter.drawPolygon(corners.data(), count, Qt::OddEvenFill);
+    }
+    void DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) override {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(
+            QPen(model_.ResolveColour(colour), model_.PenWidth(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    }
+
+    const QImage& Image() const { return image_; }
+
+private:
+    static constexpr int MaxPolygonPoints = 4;
+
+    ImageCanvas& model_;
+    QImage image_;
+};
+
+// The window's side of a step: once the step has drawn, the picture is read, as the window's paint reads it.
+class ShowingHost : public OffscreenHost {
+public:
+    ShowingHost(Canvas& picture, std::function<void()> show)
+        : OffscreenHost(picture, {PictureWidthTwips, PictureHeightTwips}, LimitToBudget(0), [] { return 0.0f; }),
+          show_(std::move(show)) {}
+
+    void LetEventsRun() override { show_(); }
+
+private:
+    std::function<void()> show_;
+};
+
+// Milliseconds of one whole cycle of the maze drawn on the host's picture.
+double TimeCycle(MazeView& view, ShowingHost& host) {
+    const auto start = std::chrono::steady_clock::now();
+    BeginDrawingCycle(view.Cursor, host);
+    RunDrawingToEnd(view, host.Host());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Both canvases draw the same maze in interleaved rounds (kept then per call, per call then kept, ...), each step
+// read as the window reads it. ratio is the median of the rounds' kept / per-call times, ratio_min and ratio_max
+// its spread; a picture that differs in a single pixel fails the benchmark.
+void KeptPainterAgainstPainterPerCall(benchmark::State& state, RoomStyle style) {
+    DrawnMaze maze(style);
+    PainterPerCallCanvas perCall(maze.image);
+    ShowingHost keptHost(maze.image, [&maze] { maze.image.Image(); });
+    ShowingHost perCallHost(perCall, [&perCall] { perCall.Image(); });
+    std::vector<double> kept, called, ratios;
+    for (auto _ : state) {
+        const bool keptFirst = kept.size() % 2 == 0;
+        const double first = TimeCycle(maze.view, keptFirst ? keptHost : perCallHost);
+        const double second = TimeCycle(maze.view, keptFirst ? perCallHost : keptHost);
+        kept.push_back(keptFirst ? first : second);
+        called.push_back(keptFirst ? second : first);
+        ratios.push_back(kept.back() / called.back());
+    }
+    if (maze.image.Image() != perCall.Image()) state.SkipWithError("the pictures differ");
+    state.counters["kept_ms"] = Median(kept);
+    state.counters["per_call_ms"] = Median(called);
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.SetLabel(maze.Label());
+}
+
 // The game's window as Draw at Once runs it, less the widgets: the drawing timer has no interval, so each step is a
 // tick of its own that returns to the event loop, and the repaint the layout asks for comes from the event loop.
 // Its clock stands still at the time whose clock text seeds the other benchmarks' maze, so that New builds that maze.
@@ -204,6 +303,10 @@ BENCHMARK_CAPTURE(WidestWallStep, hex, RoomStyle::Hex)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(WidestWallStep, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingCycle, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingCycle, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeptPainterAgainstPainterPerCall, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(KeptPainterAgainstPainterPerCall, square, RoomStyle::Square)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK_CAPTURE(NewMazeAtOnce, hex, RoomStyle::Hex)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewMazeAtOnce, square, RoomStyle::Square)->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,8 @@ void ShowSolution(MazeView& view, const GameHost& host) {
     DrawSolution(view, view.Pen, host.picture.Picture());
 }
 
-void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture) {
+void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture, GameListener& listener) {
+    EndPause(view.Play, listener);
     timers.SetGameTimer(true);
     view.Timer.ElapsedSeconds = 0;
     // The honest time starts over too, once the redraw lets the maze be walked again.
@@ -31,8 +32,9 @@ void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture) {
     picture.RequestRepaint();
 }
 
-void AskForNewMaze(MazeView& view, ClockHost& clocks) {
+void AskForNewMaze(MazeView& view, ClockHost& clocks, GameListener& listener) {
     view.Next.Resize = true;
+    EndPause(view.Play, listener);
     view.Play.ResetState();
     view.Next.Seed = ClockText(clocks.TimeOfDay());
     view.Next.CodeToBuild.reset();

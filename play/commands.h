@@ -10,11 +10,11 @@ namespace vexmere {
 void NewMaze(MazeView& view);
 // New, Solve and Clear end a pause as they end play: Solve draws the hidden maze again under its solution.
 void ShowSolution(MazeView& view, const GameHost& host);
-void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture);
+void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture, GameListener& listener);
 
 // The next layout builds a new maze sized to the window from a new seed; the solved and solution flags and a pause
 // go.
-void AskForNewMaze(MazeView& view, ClockHost& clocks);
+void AskForNewMaze(MazeView& view, ClockHost& clocks, GameListener& listener);
 
 // The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending. A paused maze
 // stays hidden.

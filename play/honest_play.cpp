@@ -11,6 +11,7 @@ void PausePlay(MazeView& view, const GameHost& host) {
     host.timers.SetGameTimer(false);
     host.picture.ClearPicture();
     host.listener.StatusChanged({TextId::Paused});
+    host.listener.PauseChanged(true);
 }
 
 }  // namespace
@@ -28,12 +29,20 @@ void TogglePause(MazeView& view, const GameHost& host) {
 }
 
 void ResumePlay(MazeView& view, const GameHost& host) {
-    view.Play.Resume();
+    EndPause(view.Play, host.listener);
     if (view.Play.HonestClock.Started()) view.Play.HonestClock.Start(host.clocks.SteadySeconds());
     host.timers.SetGameTimer(true);
     view.Cursor.StartOver();
     host.picture.RequestRepaint();
 }
+
+void EndPause(MazePlay& play, GameListener& listener) {
+    if (!play.Paused()) return;
+    play.Resume();
+    listener.PauseChanged(false);
+}
+
+void MarkSolutionSeen(MazePlay& play) { play.SolutionSeen = true; }
 
 void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener) {
     const double now = clocks.SteadySeconds();

@@ -15,6 +15,12 @@ bool InPlay(const MazeView& view);
 void TogglePause(MazeView& view, const GameHost& host);
 // Goes on after a pause: the clocks run again and the same maze and track are drawn again.
 void ResumePlay(MazeView& view, const GameHost& host);
+// The end of a pause, however play goes on (by the above, Clear or a new maze): the window is told.
+void EndPause(MazePlay& play, GameListener& listener);
+
+// The solution shown anywhere but on the picture (in a print preview, on paper or in a file) keeps the maze out of
+// the best times, as Solve does.
+void MarkSolutionSeen(MazePlay& play);
 
 // The user has left through the exit: the honest clock stops, and unless the solution was seen since the maze was
 // built, the maze's code and honest time go to the best times.

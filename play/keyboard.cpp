@@ -120,7 +120,7 @@ void WalkUser(MazeView& view, const GameHost& host, int direction) {
 // While paused, a walking key goes on with play and is used up, and Escape clears as in play; other keys pass.
 void KeyWhilePaused(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
     if (keyCode == VkEscape) {
-        ClearTracks(view, host.timers, host.picture);
+        ClearTracks(view, host.timers, host.picture, host.listener);
     } else if (FindWalkingKey(keyCode)) {
         keyCode = 0;
         ResumePlay(view, host);
@@ -133,7 +133,7 @@ void Form_KeyDown(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
     if (view.Play.Paused()) return KeyWhilePaused(view, host, keyCode);
     if (!KeyAccepted(view)) return;
     // Escape clears and is left for the focused control, like any key outside the tables.
-    if (keyCode == VkEscape) ClearTracks(view, host.timers, host.picture);
+    if (keyCode == VkEscape) ClearTracks(view, host.timers, host.picture, host.listener);
     const std::optional<std::size_t> key = FindWalkingKey(keyCode);
     if (!key) return;
     keyCode = 0;

@@ -15,7 +15,7 @@ void EndDrawingAsBlank(MazeView& view, PictureHost& picture) {
 
 void StartOver(MazeView& view, const GameHost& host) {
     view.Cursor.StartOver();
-    if (!view.Shell.WasMinimized) AskForNewMaze(view, host.clocks);
+    if (!view.Shell.WasMinimized) AskForNewMaze(view, host.clocks, host.listener);
     view.Shell.WasMinimized = false;
     host.picture.RequestRepaint();
 }

@@ -35,7 +35,7 @@ CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, con
 
 void OpenMazeCode(MazeView& view, const GameHost& host, const MazeCode& code) {
     view.Params.Style = code.Style;
-    AskForNewMaze(view, host.clocks);
+    AskForNewMaze(view, host.clocks, host.listener);
     view.Next.CodeToBuild = code;
     view.Cursor.StartOver();
     host.picture.RequestRepaint();

@@ -12,7 +12,7 @@ void ApplyWallBars(MazeView& view, const GameHost& host, const WallBars& opened,
     const bool newLength = confirmed.Length != opened.Length;
     if (newLength) {
         params.MinWallLengthInInches = confirmed.Length / 100.0;
-        AskForNewMaze(view, host.clocks);
+        AskForNewMaze(view, host.clocks, host.listener);
     }
     if (confirmed.Thickness != opened.Thickness) params.RelativeWidthOfWall = confirmed.Thickness / 100.0;
     if (confirmed.Height != opened.Height) params.RelativeHeightOfWall = confirmed.Height / 100.0;

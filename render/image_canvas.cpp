@@ -1,4 +1,4 @@
-// The drawing surface on a QImage. Painters are made per call, as the drawing creates its objects per face.
+// The drawing surface on a QImage, painted through one painter for all the fills and lines between two reads.
 #include "image_canvas.h"
 
 #include <QPainter>
@@ -26,6 +26,7 @@ QPoint ToQPoint(ScreenPoint point) { return {point.x, point.y}; }
 ImageCanvas::ImageCanvas(QColor background) : background_(background) {}
 
 void ImageCanvas::Resize(int width, int height) {
+    EndPainting();
     if (width <= 0 || height <= 0) {
         image_ = QImage();
         return;
@@ -40,15 +41,32 @@ int ImageCanvas::ColourBits() const {
 }
 
 void ImageCanvas::Clear() {
+    EndPainting();
     if (!image_.isNull()) image_.fill(background_);
+}
+
+const QImage& ImageCanvas::Image() const {
+    EndPainting();
+    return image_;
+}
+
+QPainter& ImageCanvas::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    return painter_;
+}
+
+void ImageCanvas::EndPainting() const {
+    if (painter_.isActive()) painter_.end();
 }
 
 void ImageCanvas::FillPolygon(const ScreenPoint* points, int count, Colour colour) {
     if (image_.isNull() || points == nullptr || count < 3 || count > MaxPolygonPoints) return;
     std::array<QPoint, MaxPolygonPoints> corners;
     std::transform(points, points + count, corners.begin(), ToQPoint);
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& painter = Painter();
     painter.setPen(Qt::NoPen);
     painter.setBrush(ResolveColour(colour));
     painter.drawPolygon(corners.data(), count, Qt::OddEvenFill);
@@ -56,8 +74,7 @@ void ImageCanvas::FillPolygon(const ScreenPoint* points, int count, Colour colou
 
 void ImageCanvas::DrawLine(ScreenPoint from, ScreenPoint to, Colour colour) {
     if (image_.isNull()) return;
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& painter = Painter();
     // A flat cap leaves the end point itself unset, so a line of no length draws nothing.
     painter.setPen(QPen(ResolveColour(colour), lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawLine(ToQPoint(from), ToQPoint(to));

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <vector>
 
 #include "projection.h"
@@ -19,7 +20,8 @@ public:
     // Lines are 2 pixels wide at one device pixel per screen pixel; on a denser screen they keep
     // their apparent width.
     void SetPixelRatio(double ratio);
-    const QImage& Image() const { return image_; }
+    // Every fill and line so far, with the painter ended, so that the image can be copied and painted cheaply.
+    const QImage& Image() const;
     // What another surface needs to draw as this one does: the background, the lines' width, and the colour that
     // a canvas colour stands for under the palette now selected.
     QColor Background() const { return background_; }
@@ -41,8 +43,14 @@ public:
     void RealizePalette() override {}
 
 private:
+    QPainter& Painter();
+    void EndPainting() const;
+
     QColor background_;
     QImage image_;
+    // Open from the first fill or line until the image is cleared, replaced or read: a painter begun for every
+    // face would cost about a third of a large picture's drawing. Declared after the image, so it ends first.
+    mutable QPainter painter_;
     int lineWidth_ = 2;
     std::vector<std::array<Colour, PaletteShades>> palettes_;  // handle n is palettes_[n - 1]
     PaletteId currentPalette_ = 0;

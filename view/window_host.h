@@ -66,6 +66,8 @@ public:
     virtual void MainWindowShown() {}
     // A maze walked to the exit in honest play: its code and its time in seconds, for the best times.
     virtual void MazeCompleted(const MazeCode&, double) {}
+    // Play paused, with the maze hidden (true), or going on again (false), however the pause ended.
+    virtual void PauseChanged(bool) {}
 };
 
 // The window as the game's entry points reach it; the functions behind them take only the parts they use.

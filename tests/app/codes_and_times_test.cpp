@@ -3,11 +3,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,6 +43,7 @@
 #include "honest_play.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
+#include "maze_export.h"
 #include "maze_layout.h"
 #include "modal_watch.h"
 #include "picture_widget.h"
@@ -118,6 +124,32 @@ protected:
         DrawToEnd();
     }
 
+    // Opens File > Print…, shows the pages of the choice given and closes the preview.
+    void PreviewPages(int choice) {
+        const testing::ModalWatch<QPrintPreviewDialog> watch([&](QPrintPreviewDialog& dialog) {
+            testing::Child<QComboBox>(dialog, "pagesChoice")->setCurrentIndex(choice);
+            dialog.reject();
+        });
+        MenuItem(*window, "mnuPrint")->trigger();
+        ASSERT_TRUE(watch.Acted()) << "the preview did not open";
+    }
+    // File > Export… of the plan, with or without its solution, or of the picture, to the file named; a message
+    // that the file could not be written is closed.
+    enum class Exported { Plan, PlanAndSolution, Picture };
+    void Export(Exported what, const QString& fileName) {
+        const testing::ModalWatch<ExportDialog> choice([&](ExportDialog& dialog) {
+            (what == Exported::Picture ? dialog.PictureChoice() : dialog.PlanChoice())->click();
+            dialog.SolutionChoice()->setChecked(what == Exported::PlanAndSolution);
+            dialog.Buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        const testing::ModalWatch<QFileDialog> file([&](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(fileName);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        const testing::ModalWatch<QMessageBox> refusal([](QMessageBox& box) { box.accept(); });
+        MenuItem(*window, "mnuExport")->trigger();
+        ASSERT_TRUE(file.Acted()) << "the export did not open";
+    }
     QString CodeOnScreen() { return QString::fromStdString(FormatMazeCode(View().Built.Code())); }
 };
 
@@ -424,6 +456,73 @@ TEST_F(CodesAndTimesTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     const std::vector<BestTime> records = RecordsFile().Load();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Milliseconds, 4000) << "neither pause counts";
+}
+
+// A solution seen in the print preview, on paper or in a file is seen all the same: its maze gets no best time.
+TEST_F(CodesAndTimesTest, TheSolutionShownOnPaperOrInAFileKeepsTheMazeOutOfTheBestTimes) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"the preview of the maze alone", [this] { PreviewPages(0); }, true},
+        {"the preview of its solution page", [this] { PreviewPages(1); }, false},
+        {"the plan exported alone", [this] { Export(Exported::Plan, dir.filePath("alone.pdf")); }, true},
+        {"the plan exported with its solution",
+         [this] { Export(Exported::PlanAndSolution, dir.filePath("solved.svg")); }, false},
+        {"the plan and its solution, not written",
+         [this] { Export(Exported::PlanAndSolution, dir.filePath("solved.jpg")); }, true},
+        {"the picture exported during play", [this] { Export(Exported::Picture, dir.filePath("picture.png")); }, true},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionItem(*window, 0)->trigger();  // a maze of its own
+        DrawToEnd();
+        const std::size_t before = RecordsFile().Load().size();
+        c.show();
+        WalkOut(3);
+        EXPECT_EQ(RecordsFile().Load().size(), before + (c.recorded ? 1 : 0));
+    }
+}
+
+// The pause hides the maze, so neither Print nor Export is offered meanwhile; however play goes on, both are back.
+TEST_F(CodesAndTimesTest, WhilePausedTheMazeIsNeitherPrintedNorExported) {
+    struct Case {
+        const char* name;
+        std::function<void()> goOn;
+    };
+    const Case cases[] = {
+        {"Pause again", [this] { Type(Qt::Key_P); }},
+        {"a walking key",
+         [this] { Press(QtKeyOf(HexHeld(), testing::FollowSolution(View(), HexHeld()).directions[0])); }},
+        {"Escape", [this] { Type(Qt::Key_Escape); }},
+        {"Clear", [this] { ActionItem(*window, 2)->trigger(); }},
+        {"Solve", [this] { ActionItem(*window, 1)->trigger(); }},
+        {"New", [this] { ActionItem(*window, 0)->trigger(); }},
+    };
+    Open();
+    QAction* print = MenuItem(*window, "mnuPrint");
+    QAction* exportItem = MenuItem(*window, "mnuExport");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActionItem(*window, 2)->trigger();  // in play again after Solve
+        DrawToEnd();
+        Type(Qt::Key_P);
+        ASSERT_TRUE(View().Play.Paused());
+        EXPECT_FALSE(print->isEnabled());
+        EXPECT_FALSE(exportItem->isEnabled());
+        const testing::ModalWatch<QPrintPreviewDialog> preview([](QPrintPreviewDialog& dialog) { dialog.reject(); });
+        Type(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_FALSE(preview.Acted()) << "Ctrl+P opened the preview";
+
+        c.goOn();
+        ASSERT_FALSE(View().Play.Paused());
+        EXPECT_TRUE(print->isEnabled());
+        EXPECT_TRUE(exportItem->isEnabled());
+        DrawToEnd();
+    }
 }
 
 TEST_F(CodesAndTimesTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {

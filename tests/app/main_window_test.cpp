@@ -36,6 +36,7 @@
 #include "modal_watch.h"
 #include "params_dialog.h"
 #include "picture_widget.h"
+#include "scroll_bar_arrows.h"
 #include "settings.h"
 #include "special_files.h"
 #include "track_check.h"
@@ -847,6 +848,12 @@ TEST_F(MainWindowTest, DraggingTheTiltMovesTheReadoutAndRedrawsOnRelease) {
     EXPECT_EQ(View().Params.TiltValue, 52);
     EXPECT_EQ(DrawToEnd(), FullCycleTicks());
     EXPECT_DOUBLE_EQ(View().Params.TiltDegrees(), 38.0);
+}
+
+// Up, PageUp and Home go towards the top arrow's end (30), as they always have.
+TEST_F(MainWindowTest, TheTiltBarsKeysMoveItAsItsArrowButtonsDo) {
+    OpenAndDraw();
+    testing::ExpectKeysMoveAsTheArrows(*VScroll1(*window), testing::VerticalBarKeys);
 }
 
 // ---- Parameters ---------------------------------------------------------------------------------

@@ -7,15 +7,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "fake_host.h"
-#include "window_parts.h"
 #include "parameters.h"
+#include "scroll_bar_arrows.h"
+#include "window_parts.h"
 
 namespace vexmere {
 namespace {
@@ -104,6 +107,23 @@ TEST_F(ParamsDialogTest, WindowAndBarsAsDesigned) {
     EXPECT_TRUE(testing::Child<QPushButton>(*dialog, "cmdOk")->font().bold());
     EXPECT_EQ(testing::Child<QPushButton>(*dialog, "cmdDefaults")->text(), "Defaults");
     EXPECT_EQ(testing::Child<QPushButton>(*dialog, "cmdCancel")->text(), "Cancel");
+}
+
+// Left, Home and PageUp go towards the left arrow's end, Right, End and PageDown towards the right arrow's.
+TEST_F(ParamsDialogTest, EachKeyMovesABarAsItsArrowButtonsDo) {
+    auto dialog = Open();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const char* name : {"hsbAbsWallLength", "hsbRelWallThickness", "hsbRelWallHeight"}) {
+        SCOPED_TRACE(name);
+        testing::ExpectKeysMoveAsTheArrows(*testing::Child<QScrollBar>(*dialog, name), testing::HorizontalBarKeys());
+    }
+    // Laid out from right to left, the arrows change ends, and Left and Right follow them.
+    dialog->setLayoutDirection(Qt::RightToLeft);
+    for (const char* name : {"hsbAbsWallLength", "hsbRelWallThickness", "hsbRelWallHeight"}) {
+        SCOPED_TRACE(std::string(name) + " from right to left");
+        testing::ExpectKeysMoveAsTheArrows(*testing::Child<QScrollBar>(*dialog, name), testing::LeftAndRightKeys);
+    }
 }
 
 TEST_F(ParamsDialogTest, BarsOpenOnTheParametersInHundredths) {

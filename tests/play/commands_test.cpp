@@ -93,7 +93,7 @@ TEST_P(CommandsTest, ClearAfterSolveHidesTheSolutionAndRestartsTiming) {
     for (int second = 0; second < 4; ++second) TickGameTimer(view.Timer);
     const int repaints = host.repaintRequests;
 
-    ClearTracks(view, host, host);
+    ClearTracks(view, host, host, host);
 
     EXPECT_FALSE(view.Play.SolutionDisplayed());
     EXPECT_FALSE(view.Play.UserHasSolved());
@@ -329,7 +329,7 @@ TEST(ClearTracks, TheSquareStartDependsOnTheWallThickness) {
         view.Built.Maze = MazeGrid(4, 4);
         view.Play.Track = TrackGrid(4, 4);
         view.Play.UserX = view.Play.UserY = 3;
-        ClearTracks(view, host, host);
+        ClearTracks(view, host, host, host);
         EXPECT_EQ(view.Play.UserX, 1);
         EXPECT_EQ(view.Play.UserY, 1);
         EXPECT_DOUBLE_EQ(view.Play.UserWorldX, c.start);

@@ -182,6 +182,33 @@ TEST_P(HonestPlayTest, WhilePausedOnlyWalkingKeysAndEscapeAct) {
     }
 }
 
+// However play goes on, the window hears of the pause's end, once, as it heard of its start.
+TEST_P(HonestPlayTest, TheWindowIsToldOfAPauseAndOfItsEndHoweverPlayGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void()> goOn;
+    };
+    const Case cases[] = {
+        {"Pause again", [this] { TogglePause(view, host.Host()); }},
+        {"a walking key", [this] { Press(KeysOf(hex, walk.directions[walked]).key); }},
+        {"Escape", [this] { Press(Escape); }},
+        {"Solve", [this] { ShowSolution(view, host.Host()); }},
+        {"Clear", [this] { ClearTracks(view, host, host, host); }},
+        {"New", [this] { PressNew(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.pauseChanges.clear();
+        PauseAFreshMazeAfterOneStep();
+        EXPECT_EQ(host.pauseChanges, std::vector<bool>{true});
+        c.goOn();
+        ASSERT_FALSE(view.Play.Paused());
+        EXPECT_EQ(host.pauseChanges, (std::vector<bool>{true, false}));
+        Repaint();
+        EXPECT_EQ(host.pauseChanges, (std::vector<bool>{true, false})) << "the redraw tells nothing more";
+    }
+}
+
 TEST_P(HonestPlayTest, PauseActsOnlyInPlay) {
     struct Case {
         const char* name;
@@ -201,10 +228,12 @@ TEST_P(HonestPlayTest, PauseActsOnlyInPlay) {
         EXPECT_FALSE(InPlay(view));
         const PlayState before = Snapshot(view, host);
         const int clears = host.pictureClears;
+        host.pauseChanges.clear();
         TogglePause(view, host.Host());
         EXPECT_FALSE(view.Play.Paused());
         EXPECT_EQ(Snapshot(view, host), before);
         EXPECT_EQ(host.pictureClears, clears);
+        EXPECT_TRUE(host.pauseChanges.empty());
     }
 }
 
@@ -216,7 +245,7 @@ TEST_P(HonestPlayTest, SolveClearAndNewEndAPause) {
     };
     const Case cases[] = {
         {"Solve", [this] { ShowSolution(view, host.Host()); }, false, true},
-        {"Clear", [this] { ClearTracks(view, host, host); }, true, false},
+        {"Clear", [this] { ClearTracks(view, host, host, host); }, true, false},
         {"New", [this] { PressNew(); }, true, false},
     };
     for (const Case& c : cases) {
@@ -241,28 +270,44 @@ TEST_P(HonestPlayTest, SolveClearAndNewEndAPause) {
     }
 }
 
+// Seen on the picture (Solve) or elsewhere (a preview, paper, a file).
 TEST_P(HonestPlayTest, AMazeWhoseSolutionWasSeenHasNoBestTimeEvenAfterClear) {
-    ShowSolution(view, host.Host());
-    ClearTracks(view, host, host);
-    Repaint();
-    WalkOn();
-    ASSERT_TRUE(view.Play.UserHasSolved());
-    EXPECT_TRUE(host.bestTimes.empty());
+    struct Case {
+        const char* name;
+        std::function<void()> see;
+    };
+    const Case cases[] = {
+        {"Solve", [this] { ShowSolution(view, host.Host()); }},
+        {"shown elsewhere", [this] { MarkSolutionSeen(view.Play); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.bestTimes.clear();
+        PressNew();
+        Repaint();
+        WalkFromTheStart();
+        c.see();
+        ClearTracks(view, host, host, host);
+        Repaint();
+        WalkOn();
+        ASSERT_TRUE(view.Play.UserHasSolved());
+        EXPECT_TRUE(host.bestTimes.empty());
 
-    // The next maze counts again.
-    PressNew();
-    Repaint();
-    WalkFromTheStart();
-    Idle(4);
-    WalkOn();
-    ASSERT_EQ(host.bestTimes.size(), 1u);
-    EXPECT_DOUBLE_EQ(host.bestTimes[0].seconds, 4);
+        // The next maze counts again.
+        PressNew();
+        Repaint();
+        WalkFromTheStart();
+        Idle(4);
+        WalkOn();
+        ASSERT_EQ(host.bestTimes.size(), 1u);
+        EXPECT_DOUBLE_EQ(host.bestTimes[0].seconds, 4);
+    }
 }
 
 TEST_P(HonestPlayTest, ClearStartsTheTimeOverOnceTheMazeIsDrawnAgain) {
     Idle(10);
     WalkOn(2);
-    ClearTracks(view, host, host);
+    ClearTracks(view, host, host, host);
     RepaintSlowly();
     Idle(2.5);
     WalkFromTheStart();

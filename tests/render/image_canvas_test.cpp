@@ -1,6 +1,8 @@
 // The QImage canvas: aliased even-odd fills, 2-pixel lines, colour forms, the palette and the image's life.
 #include "image_canvas.h"
 
+#include <QPainter>
+#include <QPen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -294,6 +296,84 @@ TEST(ImageCanvasTest, WithoutAnImageDrawingDoesNothing) {
     canvas.DrawLine({0, 0}, {10, 10}, Ink);
     EXPECT_TRUE(canvas.Image().isNull());
     EXPECT_EQ(canvas.PixelWidth(), 0);
+}
+
+// What the canvas draws, painted as it once was: a painter begun and ended for every fill and line.
+class PainterPerCall {
+public:
+    explicit PainterPerCall(QSize size) : image_(size, QImage::Format_RGB32) { image_.fill(Background); }
+
+    void Fill(const std::vector<ScreenPoint>& corners, QColor colour) {
+        std::vector<QPoint> points;
+        for (const ScreenPoint& corner : corners) points.emplace_back(corner.x, corner.y);
+        QPainter painter(&image_);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
+    }
+    void Line(ScreenPoint from, ScreenPoint to, QColor colour, int width) {
+        QPainter painter(&image_);
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(from.x, from.y, to.x, to.y);
+    }
+    void Clear() { image_.fill(Background); }
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+// One painter for many fills and lines: no pen, brush or width of one operation shows in the next, and reading the
+// image or clearing it between operations changes nothing of what is drawn.
+TEST(ImageCanvasTest, OnePainterDrawsWhatAPainterPerOperationDraws) {
+    const std::vector<ScreenPoint> triangle{{3, 4}, {50, 9}, {12, 44}};
+    const std::vector<ScreenPoint> bowTie{{20, 2}, {58, 40}, {58, 2}, {20, 40}};
+    const std::vector<ScreenPoint> quad{{30, 20}, {55, 25}, {50, 45}, {28, 38}};
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    ImageCanvas canvas(Background);
+    canvas.Resize(60, 48);
+    PainterPerCall expected(QSize(60, 48));
+    const auto fill = [&](const std::vector<ScreenPoint>& corners, Colour colour, QColor shown) {
+        canvas.FillPolygon(corners.data(), static_cast<int>(corners.size()), colour);
+        expected.Fill(corners, shown);
+    };
+    const auto line = [&](ScreenPoint from, ScreenPoint to, Colour colour, QColor shown, int width) {
+        canvas.DrawLine(from, to, colour);
+        expected.Line(from, to, shown, width);
+    };
+    fill(triangle, Ink, InkColour);
+    line({2, 30}, {57, 12}, 0x0000FF, red, 2);
+    fill(bowTie, 0xFF0000, blue);  // after a line: no outline in the line's pen
+    line({5, 5}, {40, 45}, Ink, InkColour, 2);
+    line({50, 3}, {10, 40}, 0xFF0000, blue, 2);
+    EXPECT_EQ(canvas.Image(), expected.Image()) << "before the first read";
+    fill(quad, 0x0000FF, red);
+    canvas.SetPixelRatio(2.0);
+    line({1, 46}, {58, 46}, Ink, InkColour, 4);
+    EXPECT_EQ(canvas.Image(), expected.Image()) << "between two reads";
+    canvas.Clear();
+    expected.Clear();
+    line({10, 10}, {50, 30}, 0x0000FF, red, 4);
+    fill(triangle, 0xFF0000, blue);
+    EXPECT_EQ(canvas.Image(), expected.Image()) << "after a clear";
+}
+
+// The image handed out has no painter on it, so that the window copies and paints it cheaply; a new image is drawn on,
+// not the one it replaced.
+TEST(ImageCanvasTest, TheImageReadOrReplacedIsNoLongerPaintedOn) {
+    const ScreenPoint square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    ImageCanvas canvas(Background);
+    canvas.Resize(20, 20);
+    canvas.FillPolygon(square, 4, Ink);
+    canvas.DrawLine({0, 15}, {20, 15}, Ink);
+    EXPECT_FALSE(canvas.Image().paintingActive());
+    EXPECT_EQ(canvas.Image().pixelColor(5, 5), InkColour);
+
+    canvas.Resize(30, 30);
+    canvas.FillPolygon(square, 4, 0x0000FF);
+    EXPECT_EQ(canvas.Image().size(), QSize(30, 30));
+    EXPECT_EQ(canvas.Image().pixelColor(5, 5), QColor(255, 0, 0)) << "the fill after a resize is on the new image";
+    EXPECT_EQ(canvas.Image().pixelColor(20, 20), Background);
 }
 
 TEST(ImageCanvasTest, TrueColourImageDrawsDirectColours) {

@@ -36,6 +36,7 @@ public:
     void MoveRefused() override { ++beeps; }
     void MainWindowShown() override { ++showMainWindowCalls; }
     void MazeCompleted(const MazeCode& code, double seconds) override { bestTimes.push_back({code, seconds}); }
+    void PauseChanged(bool paused) override { pauseChanges.push_back(paused); }
 
     // Sets the picture size in pixels and twips at the given twips per pixel.
     void SetPictureSize(std::int32_t widthPixels, std::int32_t heightPixels,
@@ -60,6 +61,8 @@ public:
         double seconds;
     };
     std::vector<RecordedTime> bestTimes;
+    // What the window was told of pauses, in order: true when one began, false when it ended.
+    std::vector<bool> pauseChanges;
     // Run inside LetEventsRun, to play the events a real window would deliver there.
     std::function<void()> onLetEventsRun;
 };
