@@ -5,8 +5,15 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 namespace vexmere {
+
+namespace {
+
+constexpr unsigned long LockMakingMilliseconds = 100;
+
+}  // namespace
 
 PathKind KindOf(const QString& path) {
     const QFileInfo info(path);
@@ -23,7 +30,12 @@ std::optional<QString> PathBlockingLock(const QString& lockPath) {
 
 void RemoveLockNamingNoProcess(const QString& lockPath) {
     QLockFile lock(lockPath);
-    if (KindOf(lockPath) != PathKind::RegularFile || lock.getLockInfo(nullptr, nullptr, nullptr)) return;
+    const auto namesAProcess = [&lock] { return lock.getLockInfo(nullptr, nullptr, nullptr); };
+    if (KindOf(lockPath) != PathKind::RegularFile || namesAProcess()) return;
+    // A QLockFile makes its file before it takes the file's flock and writes its name: a lock found empty may be in
+    // that moment, so its maker is given a little time before the lock is taken for one a crash left.
+    QThread::msleep(LockMakingMilliseconds);
+    if (namesAProcess()) return;
     // Removing takes the lock file's flock first, which its live maker holds; one this user may not even open
     // was made by no QLockFile of this user's.
     if (!lock.removeStaleLockFile() && !QFileInfo(lockPath).isReadable()) QFile::remove(lockPath);

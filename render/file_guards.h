@@ -20,8 +20,8 @@ PathKind KindOf(const QString& path);
 std::optional<QString> PathBlockingLock(const QString& lockPath);
 
 // A lock file that names no process (left empty or unreadable by a crash between making and writing it) is
-// stale at once, where QLockFile would wait for it to grow 30 s old. A live QLockFile keeps its lock file under
-// flock from the moment it makes it, so one that is just being written stays.
+// stale after a tenth of a second, where QLockFile would wait for it to grow 30 s old. A live QLockFile holds its
+// lock file under flock from just after making it, and names itself in it, so one that is just being written stays.
 void RemoveLockNamingNoProcess(const QString& lockPath);
 
 // Ends a save begun with open(): the file is replaced only when every byte written has reached the disk.

@@ -2,6 +2,7 @@
 // whole on a full disk and shared by games that finish at once.
 #include "records.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "full_disk.h"
 #include "special_files.h"
@@ -289,6 +292,28 @@ TEST_F(RecordsTest, ALockThatNamesNoProcessIsStaleAtOnce) {
     EXPECT_FALSE(records.Add(Entry("S2x2-00000000", 800)));
     EXPECT_TRUE(QFileInfo::exists(lockPath));
     making.close();
+    QFile::remove(lockPath);
+}
+
+// Between making its file and taking the file's flock, another game's QLockFile holds an empty lock that nothing
+// guards yet; it names itself a moment later, and its lock must stand.
+TEST_F(RecordsTest, ALockInTheMomentOfItsMakingStays) {
+    const QString lockPath = FilePath() + ".lock";
+    WriteText(lockPath, "");
+    std::thread maker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QFile made(lockPath);
+        ASSERT_TRUE(made.open(QIODevice::ReadWrite));
+        ASSERT_EQ(flock(made.handle(), LOCK_EX | LOCK_NB), 0);
+        made.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                   QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        made.flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    });
+    RecordsFile records(FilePath());
+    EXPECT_FALSE(records.Add(Entry("S2x2-00000000", 800))) << "the other game holds the lock";
+    maker.join();
+    EXPECT_TRUE(QFileInfo::exists(lockPath));
     QFile::remove(lockPath);
 }
 
