@@ -35,6 +35,9 @@ QScrollBar* MakeBar(const char* name, const BarRange& range, QWidget* parent) {
     bar->setSingleStep(1);
     bar->setValue(range.defaultValue);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // Qt's scroll bars step their controls backwards, for the wheel; a horizontal bar of values steps up with the
+    // right arrow key, as a scroll bar of the desktop does.
+    bar->setInvertedControls(false);
     return bar;
 }
 

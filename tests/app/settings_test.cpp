@@ -52,6 +52,7 @@ ReadValues ReadEverything(SettingsStore& store) {
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
     const bool drawAtOnce = ReadDrawAtOnce(store);
+    const bool sound = ReadSound(store);
     return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
              {"RelativeWidthOfWall", view.RelativeWidthOfWall},
              {"MinWallLengthInInches", view.MinWallLengthInInches},
@@ -70,7 +71,8 @@ ReadValues ReadEverything(SettingsStore& store) {
              {"SolutionBlue", view.SolutionBlue},
              {"SolutionGreen", view.SolutionGreen},
              {"SolutionRed", view.SolutionRed},
-             {"DrawAtOnce", drawAtOnce}},
+             {"DrawAtOnce", drawAtOnce},
+             {"Sound", sound}},
             style};
 }
 
@@ -105,6 +107,7 @@ const std::map<std::string, double> DefaultNumbers = {
     {"SolutionGreen", 0},
     {"SolutionRed", 255},
     {"DrawAtOnce", 0},
+    {"Sound", 1},
 };
 
 struct StoredValue {
@@ -133,6 +136,7 @@ const std::vector<StoredValue> GoodValues = {
     {"colors", "SolutionGreen", "32", 32},
     {"colors", "SolutionRed", "33", 33},
     {"play", "DrawAtOnce", "1", 1},
+    {"play", "Sound", "0", 0},
 };
 
 std::map<std::string, double> GoodNumbers() {
@@ -185,6 +189,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
         WriteDrawAtOnce(store, true);
+        WriteSound(store, false);
         store.Sync();
     }
     SettingsStore store(StorePath());
@@ -208,6 +213,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         {"colors", "SolutionGreen", "8", 8},
         {"colors", "SolutionBlue", "255", 255},
         {"play", "DrawAtOnce", "1", 1},
+        {"play", "Sound", "0", 0},
     };
     const ReadValues values = ReadEverything(store);
     for (const StoredValue& value : expected) {
@@ -224,6 +230,15 @@ TEST_F(SettingsTest, DrawAtOnceIsWrittenAsZeroOrOneAndReadsBackUnchanged) {
         WriteDrawAtOnce(store, drawAtOnce);
         EXPECT_EQ(store.ReadSetting("play", "DrawAtOnce", "absent"), drawAtOnce ? "1" : "0");
         EXPECT_EQ(ReadDrawAtOnce(store), drawAtOnce);
+    }
+}
+
+TEST_F(SettingsTest, SoundIsWrittenAsZeroOrOneAndReadsBackUnchanged) {
+    SettingsStore store(StorePath());
+    for (const bool sound : {false, true, false}) {
+        WriteSound(store, sound);
+        EXPECT_EQ(store.ReadSetting("play", "Sound", "absent"), sound ? "1" : "0");
+        EXPECT_EQ(ReadSound(store), sound);
     }
 }
 
@@ -514,6 +529,7 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
         WriteWindowPlacement(store, ReadWindowPlacement(store));
         WriteColourSettings(store, view);
         WriteDrawAtOnce(store, true);
+        WriteSound(store, false);
         store.Sync();
     });
     SettingsStore store(path);
