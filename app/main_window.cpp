@@ -632,13 +632,11 @@ void MainWindow::CreateDesktopCommands() {
     DescribeControls();
 }
 
-// The toolbar's buttons say what they do, the tilt bar what it tilts; the picture says where the user stands.
+// The toolbar's buttons are named by their commands (Qt describes them by their tool tips), the tilt bar by what
+// it tilts, the picture as the maze, which describes where the user stands.
 void MainWindow::DescribeControls() {
-    for (QWidget* widget : toolButtons_) {
-        const QAction* command = static_cast<QToolButton*>(widget)->defaultAction();
-        widget->setAccessibleName(PlainCaption(command->text()));
-        widget->setAccessibleDescription(command->toolTip());
-    }
+    for (QWidget* widget : toolButtons_)
+        widget->setAccessibleName(PlainCaption(static_cast<QToolButton*>(widget)->defaultAction()->text()));
     vScroll1_->setAccessibleName(tr("Tilt"));
     picture1_->setAccessibleName(tr("Maze"));
 }

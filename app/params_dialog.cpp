@@ -119,15 +119,14 @@ void ParamsDialog::Form_Load(const MazeParameters& params) {
     for (QScrollBar* bar : {hsbAbsWallLength_, hsbRelWallThickness_, hsbRelWallHeight_}) ShowBarValue(bar);
 }
 
-// The bars show no numbers of their own: the value is in the bar's tool tip and its description for assistive
-// technology, and shows as a tool tip beside the bar while the bar is moved by the keyboard or the mouse.
+// The bars show no numbers of their own: the value is in the bar's tool tip, which Qt gives assistive technology as
+// the bar's description, and shows as a tool tip beside the bar while the bar is moved by the keyboard or the mouse.
 void ParamsDialog::ShowBarValue(QScrollBar* bar) {
     const QString number = QLocale().toString(bar->value() / 100.0, 'f', 2);
     const QString value = bar == hsbAbsWallLength_     ? tr("%1 inch").arg(number)
                           : bar == hsbRelWallThickness_ ? tr("%1 of a wall length").arg(number)
                                                         : tr("%1 wall lengths").arg(number);
     bar->setToolTip(value);
-    bar->setAccessibleDescription(value);
     if (bar->hasFocus() || bar->isSliderDown())
         QToolTip::showText(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height())), value, bar);
 }

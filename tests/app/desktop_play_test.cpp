@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -201,8 +202,14 @@ TEST_P(EachStyleOnTheDesktop, ADragWalksRoomByRoomAndBack) {
     EXPECT_EQ(User(), walk.rooms[2]);
     EXPECT_EQ(View().Play.Track(walk.rooms[3].x, walk.rooms[3].y), TrackBackedOut);
     QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, PointOf(walk.rooms[2]));
-    // Without the button held, the pointer only passes over.
+    // Without the button held, the pointer only passes over; the right button neither walks nor drags.
     QTest::mouseMove(picture, PointOf(walk.rooms[3]));
+    EXPECT_EQ(User(), walk.rooms[2]);
+    QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, PointOf(walk.rooms[3]));
+    QMouseEvent drag(QEvent::MouseMove, PointOf(walk.rooms[3]), picture->mapToGlobal(PointOf(walk.rooms[3])),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &drag);
+    QTest::mouseRelease(picture, Qt::RightButton, Qt::NoModifier, PointOf(walk.rooms[3]));
     EXPECT_EQ(User(), walk.rooms[2]);
 }
 
@@ -265,6 +272,13 @@ TEST_F(DesktopPlayTest, F11FillsTheScreenWithANewMazeAndComesBack) {
     DrawToEnd();
     EXPECT_EQ(window->geometry().size(), normal.size());
     EXPECT_EQ(View().Built.NumColumns, columns);
+    // Left by other means than the item, as a desktop may, full screen is no longer checked.
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(MenuItem(*window, "mnuFullScreen")->isChecked());
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(MenuItem(*window, "mnuFullScreen")->isChecked());
 }
 
 TEST_F(DesktopPlayTest, AFullScreenWindowStoresItsNormalPlace) {
@@ -626,22 +640,27 @@ TEST_F(DesktopPlayTest, ThePictureNamesTheWaysOpenFromTheRoom) {
 
 // ---- Printing on a small screen --------------------------------------------------------------------
 
+// The print button and the choice of pages stand where the tool bar shows them, not behind its overflow button.
+void ExpectPrintingInSight(QPrintPreviewDialog& preview) {
+    auto* toolBar = preview.findChild<QToolBar*>();
+    QAction* print = nullptr;
+    for (QAction* action : toolBar->actions())
+        if (action->text() == "Print") print = action;
+    ASSERT_NE(print, nullptr);
+    for (QWidget* shown : {toolBar->widgetForAction(print), preview.findChild<QWidget*>("pagesChoice")}) {
+        EXPECT_TRUE(shown->isVisible()) << shown->metaObject()->className() << " at " << preview.width();
+        EXPECT_TRUE(toolBar->rect().contains(shown->geometry())) << shown->metaObject()->className();
+    }
+}
+
 TEST_F(DesktopPlayTest, OnASmallScreenThePreviewKeepsPrintAndTheChoiceOfPagesInSight) {
     Open(false);
     bool checked = false;
     const testing::ModalWatch<QPrintPreviewDialog> watch([&](QPrintPreviewDialog& preview) {
-        preview.resize(1024, 600);
+        // The size it opens at, held within a screen of 1024 x 600.
+        preview.resize(preview.size().boundedTo(QSize(1024, 600)));
         QCoreApplication::processEvents();
-        auto* toolBar = preview.findChild<QToolBar*>();
-        auto* choice = preview.findChild<QComboBox*>("pagesChoice");
-        QAction* print = nullptr;
-        for (QAction* action : toolBar->actions())
-            if (action->text() == "Print") print = action;
-        ASSERT_NE(print, nullptr);
-        for (QWidget* shown : {toolBar->widgetForAction(print), static_cast<QWidget*>(choice)}) {
-            EXPECT_TRUE(shown->isVisible()) << shown->metaObject()->className();
-            EXPECT_TRUE(toolBar->rect().contains(shown->geometry())) << shown->metaObject()->className();
-        }
+        ExpectPrintingInSight(preview);
         checked = true;
         preview.reject();
     });
