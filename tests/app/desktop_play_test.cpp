@@ -215,10 +215,11 @@ TEST_P(EachStyleOnTheDesktop, ADragWalksRoomByRoomAndBack) {
 
 TEST_P(EachStyleOnTheDesktop, ATapWalksAsAClick) {
     Open(GetParam());
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // Made for the test alone, and gone with it.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     QWidget* picture = Picture1(*window);
-    QTest::touchEvent(picture, screen).press(0, PointOf(walk.rooms[1]), picture);
-    QTest::touchEvent(picture, screen).release(0, PointOf(walk.rooms[1]), picture);
+    QTest::touchEvent(picture, screen.get()).press(0, PointOf(walk.rooms[1]), picture);
+    QTest::touchEvent(picture, screen.get()).release(0, PointOf(walk.rooms[1]), picture);
     QCoreApplication::processEvents();
     EXPECT_EQ(User(), walk.rooms[1]);
 }
