@@ -41,11 +41,11 @@ void CodesAndTimes::CopyMazeCode() {
 
 void CodesAndTimes::OpenMazeCodeDialog() {
     const auto problem = [this](const QString& text) {
-        return ProblemOf(CheckMazeCode(text.toStdString(), window_.View().Params, window_.Picture()));
+        return ProblemOf(CheckMazeCode(text.toStdString(), window_.View().Params, window_.PictureTwips()));
     };
     MazeCodeDialog dialog(CodeOnScreen(), problem, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    const CodeCheck check = CheckMazeCode(dialog.Code().toStdString(), window_.View().Params, window_.Picture());
+    const CodeCheck check = CheckMazeCode(dialog.Code().toStdString(), window_.View().Params, window_.PictureTwips());
     if (check.Code) OpenCode(*check.Code);
 }
 
@@ -56,7 +56,7 @@ void CodesAndTimes::ShowBestTimes() {
 }
 
 void CodesAndTimes::PlayAgain(const QString& code) {
-    const CodeCheck check = CheckMazeCode(code.toStdString(), window_.View().Params, window_.Picture());
+    const CodeCheck check = CheckMazeCode(code.toStdString(), window_.View().Params, window_.PictureTwips());
     if (check.Code)
         OpenCode(*check.Code);
     else

@@ -31,14 +31,27 @@ DisplayGuard::~DisplayGuard() {
 }
 
 void DisplayGuard::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard lock(active_->mutex_);
     if (type == QtFatalMsg) {
+        std::vector<std::pair<QString, QString>> held;
+        for (const HeldMessage& message : active_->held_)
+            held.emplace_back(QString::fromUtf8(message.category), message.text);
+        std::fputs(qUtf8Printable(StartFailureLine(held, text) + '\n'), stderr);
         // Qt aborts when the handler returns; the half-built application must not be unwound either.
-        std::fputs("vexmere: no display could be opened: the game needs a graphical desktop (X11 or Wayland)\n",
-                   stderr);
         std::_Exit(1);
     }
-    const std::lock_guard lock(active_->mutex_);
     active_->held_.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+QString StartFailureLine(const std::vector<std::pair<QString, QString>>& held, const QString& fatal) {
+    for (const auto& [category, text] : held) {
+        if (category != "qt.qpa.plugin" || !text.startsWith("Could not find the Qt platform plugin")) continue;
+        QString line = "vexmere: no window could be opened: " + text.trimmed();
+        for (const QString& fatalLine : fatal.split('\n'))
+            if (fatalLine.startsWith("Available platform plugins are:")) line += "; " + fatalLine.trimmed();
+        return line;
+    }
+    return "vexmere: no display could be opened: the game needs a graphical desktop (X11 or Wayland)";
 }
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {

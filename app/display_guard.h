@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace vexmere {
@@ -37,6 +38,12 @@ private:
     std::mutex mutex_;
     std::vector<HeldMessage> held_;
 };
+
+// The one line that ends a start without a window: Qt's own reason when it could not find the platform plugin
+// asked for (a name mistyped in QT_QPA_PLATFORM, or the plugin not installed), with the plugins it has; otherwise,
+// since the plugins Qt found could not open a display, that no display could be opened. held are the messages Qt
+// gave before its fatal one (category and text each), fatal the text of that one.
+QString StartFailureLine(const std::vector<std::pair<QString, QString>>& held, const QString& fatal);
 
 // The game's application, named as its data folder and its desktop entry are, or the end of the program with
 // one line and status 1 if no display opens.

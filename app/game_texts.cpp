@@ -2,6 +2,8 @@
 #include "game_texts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <span>
 
 namespace vexmere {
 
@@ -26,6 +28,33 @@ QString FaultOf(CodeFault fault) {
         return Translated("a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight "
                           "digits of the counter, as in H51x23-36470322");
     }
+}
+
+// The base directions of each style by name, in the order they are read out: the upper ones first.
+struct DirectionName {
+    int direction;
+    const char* name;
+};
+
+constexpr DirectionName HexDirectionNames[] = {
+    {0, QT_TRANSLATE_NOOP("GameText", "up left")},   {2, QT_TRANSLATE_NOOP("GameText", "up")},
+    {4, QT_TRANSLATE_NOOP("GameText", "up right")},  {1, QT_TRANSLATE_NOOP("GameText", "down left")},
+    {3, QT_TRANSLATE_NOOP("GameText", "down")},      {5, QT_TRANSLATE_NOOP("GameText", "down right")},
+};
+constexpr DirectionName SquareDirectionNames[] = {
+    {3, QT_TRANSLATE_NOOP("GameText", "up")},
+    {0, QT_TRANSLATE_NOOP("GameText", "left")},
+    {2, QT_TRANSLATE_NOOP("GameText", "right")},
+    {1, QT_TRANSLATE_NOOP("GameText", "down")},
+};
+
+QString OpenWays(unsigned openDirections, RoomStyle style) {
+    QStringList ways;
+    const auto names = style == RoomStyle::Square ? std::span<const DirectionName>(SquareDirectionNames)
+                                                  : std::span<const DirectionName>(HexDirectionNames);
+    for (const DirectionName& name : names)
+        if (openDirections & (1u << name.direction)) ways << Translated(name.name);
+    return ways.isEmpty() ? Translated("none") : ways.join(Translated(", "));
 }
 
 }  // namespace
@@ -79,6 +108,24 @@ QString NameOf(PresetName preset) {
         return Translated("High contrast (blue, yellow, red)");
     }
     return {};
+}
+
+QString DescribeSituation(const UserSituation& situation, RoomStyle style) {
+    if (!situation.Drawn) return Translated("The maze is being drawn.");
+    switch (situation.State) {
+    case PlayState::Paused:
+        return Translated("Paused: the maze is hidden.");
+    case PlayState::Solved:
+    case PlayState::SolvedAndShown:
+        return Translated("You have walked out through the exit.");
+    case PlayState::SolutionShown:
+        return Translated("The solution is shown; clear the track to walk again.");
+    case PlayState::Walking:
+        break;
+    }
+    return Translated("Column %1, row %2. Open: %3. Rooms walked: %4.")
+        .arg(QString::number(situation.Place.x), QString::number(situation.Place.y),
+             OpenWays(situation.OpenDirections, style), QString::number(situation.RoomsWalked));
 }
 
 }  // namespace vexmere

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "game_text.h"
+#include "keyboard.h"
 #include "maze_codes.h"
 #include "track_colours.h"
 
@@ -14,5 +15,7 @@ QString TextOf(const GameText& text);
 // Why the window cannot draw the maze of a code, in sentences; empty when it can.
 QString ProblemOf(const CodeCheck& check);
 QString NameOf(PresetName preset);
+// Where the user stands in a maze of this style, in a sentence or two for a reader of the screen.
+QString DescribeSituation(const UserSituation& situation, RoomStyle style);
 
 }  // namespace vexmere

@@ -20,6 +20,7 @@
 
 #include "commands.h"
 #include "drawing_cycle.h"
+#include "help_window.h"
 #include "honest_play.h"
 #include "game_texts.h"
 #include "codes_and_times.h"
@@ -99,7 +100,7 @@ MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, doubl
     CreateControls();
     ConnectControls();
     codesAndTimes_ = new CodesAndTimes(*this);
-    pauseItem_ = AddFileItem("mnuPause", tr("&Pause"));
+    pauseItem_ = AddFileItem("mnuPause", tr("P&ause"));
     pauseItem_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     connect(pauseItem_, &QAction::triggered, this, &MainWindow::mnuPause_Click);
     // Paper and files, a group of their own after the items of play.
@@ -108,6 +109,7 @@ MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, doubl
     exportItem_ = AddFileItem("mnuExport", tr("&Export…"));
     connect(printItem_, &QAction::triggered, this, &MainWindow::mnuPrint_Click);
     connect(exportItem_, &QAction::triggered, this, &MainWindow::mnuExport_Click);
+    CreateDesktopCommands();
     endProgram = [] { QCoreApplication::exit(0); };
     beepSound = [] { QApplication::beep(); };
     qApp->installEventFilter(this);
@@ -144,6 +146,7 @@ void MainWindow::CreateActions() {
     actionItems_[2]->setToolTip(tr("Clear current maze tracks"));
     actionItems_[1]->setEnabled(false);
     actionItems_[2]->setEnabled(false);
+    actionItems_[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     styleGroup_ = new QActionGroup(this);
     const QString styleCaptions[] = {tr("&Hexagonal Rooms"), tr("&Square Rooms")};
@@ -256,7 +259,7 @@ QAction* MainWindow::AddFileItem(const QString& name, const QString& caption, co
 void MainWindow::Form_Load() {
     view_.Shell.SoundAvailable = DetectSound();
     ReadParameterSettings(store_, view_.Params);
-    label2_->setText(QString::number(90 - view_.Params.TiltValue) + QChar(0x00B0));
+    TiltChanged(view_.Params.TiltDegrees());
     {
         const QSignalBlocker blocker(vScroll1_);
         vScroll1_->setValue(view_.Params.TiltValue);
@@ -271,6 +274,7 @@ void MainWindow::Form_Load() {
     ReadColourSettings(store_, view_.Params);
     FinishShadeTable(view_.Shades, view_.Params, picture1_->Canvas());
     drawAtOnceItem_->setChecked(ReadDrawAtOnce(store_));
+    soundItem_->setChecked(ReadSound(store_));
     show();
 }
 
@@ -298,12 +302,13 @@ void MainWindow::SaveAllSettings() {
     WriteParameterSettings(store_, view_.Params);
     WriteWindowState(store_, view_.Shell.SavedWindowState);
     // The placement of the normal window, whatever the state now.
-    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    const QRect normal = isMaximized() || isMinimized() || isFullScreen() ? normalGeometry() : geometry();
     WriteWindowPlacement(
         store_, {normal.top() * TwipsPerPixelY(), normal.left() * TwipsPerPixelX(), normal.height() * TwipsPerPixelY(),
                  normal.width() * TwipsPerPixelX(), view_.Shell.SavedWindowState});
     WriteColourSettings(store_, view_.Params);
     WriteDrawAtOnce(store_, drawAtOnceItem_->isChecked());
+    WriteSound(store_, soundItem_->isChecked());
     store_.Sync();
     settingsSaved_ = true;
 }
@@ -361,8 +366,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Minimising, and restoring from minimised, send no resize; the layout step must still see them.
+    // The chosen style's highlight follows a new palette; none is shown before the controls exist.
+    if (event->type() == QEvent::PaletteChange && fullScreenItem_) ShowToolbarStyle();
     if (event->type() != QEvent::WindowStateChange) return;
+    fullScreenItem_->setChecked(isFullScreen());
+    // Minimising, and restoring from minimised, send no resize; the layout step must still see them.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (isMinimized() || change->oldState().testFlag(Qt::WindowMinimized)) Form_Resize();
 }
@@ -415,6 +423,7 @@ void MainWindow::StatusChanged(const GameText& text) { label1_->setText(TextOf(t
 
 void MainWindow::TiltChanged(double degrees) {
     label2_->setText(QString::number(degrees) + QChar(0x00B0));
+    vScroll1_->setAccessibleDescription(tr("The view looks down on the maze at %1°, from 30° to 60°.").arg(degrees));
     if (picture1_->isVisible()) picture1_->setFocus();
 }
 
@@ -451,7 +460,10 @@ void MainWindow::ShowDrawingStep() {
     if (!drawAtOnceItem_->isChecked() || !view_.Cursor.DrawPending) ShowPicture();
 }
 
-void MainWindow::ShowPicture() { picture1_->update(); }
+void MainWindow::ShowPicture() {
+    picture1_->update();
+    DescribePicture();
+}
 
 void MainWindow::MainWindowShown() { show(); }
 
@@ -468,7 +480,9 @@ void MainWindow::RunScheduledRepaint() {
     ScheduleDrawing(view_, *this, *this);
 }
 
-void MainWindow::MoveRefused() { beepSound(); }
+void MainWindow::MoveRefused() {
+    if (soundItem_->isChecked()) beepSound();
+}
 
 void MainWindow::MazeCompleted(const MazeCode& code, double seconds) { codesAndTimes_->RecordBestTime(code, seconds); }
 
@@ -567,6 +581,112 @@ void MainWindow::mnuTrackColours_Click() {
 
 void MainWindow::mnuPause_Click() {
     TogglePause(view_, Host());
+    ShowPicture();
+}
+
+// ---- The desktop's conventions --------------------------------------------------------------
+
+namespace {
+
+// A command's caption as words, without its mnemonic and its ellipsis: the name assistive technology reads.
+QString PlainCaption(QString caption) {
+    caption.remove('&');
+    if (caption.endsWith(QChar(0x2026))) caption.chop(1);
+    return caption;
+}
+
+// Ctrl+Up and Ctrl+Down step the tilt bar as a click on it above or below its thumb does.
+struct TiltKey {
+    const char* name;
+    const char* caption;
+    QKeyCombination key;
+    QAbstractSlider::SliderAction step;
+};
+
+constexpr TiltKey TiltKeys[] = {
+    {"actTiltSteeper", QT_TRANSLATE_NOOP("vexmere::MainWindow", "Tilt Steeper"), Qt::CTRL | Qt::Key_Up,
+     QAbstractSlider::SliderPageStepSub},
+    {"actTiltFlatter", QT_TRANSLATE_NOOP("vexmere::MainWindow", "Tilt Flatter"), Qt::CTRL | Qt::Key_Down,
+     QAbstractSlider::SliderPageStepAdd},
+};
+
+}  // namespace
+
+void MainWindow::CreateDesktopCommands() {
+    fullScreenItem_ = CreateAction("mnuFullScreen", tr("&Full Screen"), QKeySequence(Qt::Key_F11));
+    fullScreenItem_->setCheckable(true);
+    connect(fullScreenItem_, &QAction::triggered, this, &MainWindow::mnuFullScreen_Triggered);
+    soundItem_ = CreateAction("mnuSound", tr("S&ound"));
+    soundItem_->setCheckable(true);
+    soundItem_->setChecked(true);
+    findChild<QMenu*>("mnuOptions")->addActions({fullScreenItem_, soundItem_});
+
+    helpContentsItem_ = CreateAction("mnuHelpContents", tr("&Vexmere Help"), QKeySequence(Qt::Key_F1));
+    connect(helpContentsItem_, &QAction::triggered, this, &MainWindow::mnuHelpContents_Click);
+    QMenu* helpMenu = findChild<QMenu*>("mnuHelp");
+    helpMenu->addSeparator();
+    helpMenu->addAction(helpContentsItem_);
+
+    for (const TiltKey& tilt : TiltKeys) {
+        QAction* action = CreateAction(tilt.name, tr(tilt.caption), QKeySequence(tilt.key));
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step = tilt.step] { vScroll1_->triggerAction(step); });
+    }
+
+    picture1_->onPointer = [this](QPointF pixel, bool dragged) { Picture1_Pointer(pixel, dragged); };
+    for (QAction* style : styleItems_) connect(style, &QAction::toggled, this, &MainWindow::ShowToolbarStyle);
+    DescribeControls();
+}
+
+// The toolbar's buttons are named by their commands (Qt describes them by their tool tips), the tilt bar by what
+// it tilts, the picture as the maze, which describes where the user stands.
+void MainWindow::DescribeControls() {
+    for (QWidget* widget : toolButtons_)
+        widget->setAccessibleName(PlainCaption(static_cast<QToolButton*>(widget)->defaultAction()->text()));
+    vScroll1_->setAccessibleName(tr("Tilt"));
+    picture1_->setAccessibleName(tr("Maze"));
+}
+
+// Qt tells assistive technology of each change of the description; the drawing steps change nothing.
+void MainWindow::DescribePicture() {
+    const QString situation = DescribeSituation(SituationOf(view_), view_.Built.Style);
+    if (situation != picture1_->accessibleDescription()) picture1_->setAccessibleDescription(situation);
+}
+
+// The button of the chosen style stands out in the palette's highlight, beside the other's plain one.
+void MainWindow::ShowToolbarStyle() {
+    for (std::size_t i = 0; i < styleItems_.size(); ++i) {
+        QWidget* button = toolButtons_[4 + i];
+        QPalette look = palette();
+        if (styleItems_[i]->isChecked()) look.setColor(QPalette::Button, look.color(QPalette::Highlight));
+        button->setPalette(look);
+    }
+}
+
+// A full screen is laid out for, with a new maze, as a maximised window is.
+void MainWindow::mnuFullScreen_Triggered(bool checked) {
+    setWindowState(checked ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+// A window of its own beside the game, which stays playable while it is open.
+void MainWindow::mnuHelpContents_Click() {
+    if (!helpWindow_) {
+        helpWindow_ = new HelpWindow(this);
+        // Beside the game where the screen has room for both; elsewhere the desktop places it.
+        const QRect game = frameGeometry();
+        const QRect room = screen()->availableGeometry();
+        if (game.right() + helpWindow_->width() + 16 < room.right()) helpWindow_->move(game.right() + 8, game.top());
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void MainWindow::Picture1_Pointer(QPointF pixel, bool dragged) {
+    if (dragged)
+        pointerWalk_.Drag(view_, Host(), pixel.x(), pixel.y());
+    else
+        pointerWalk_.Press(view_, Host(), pixel.x(), pixel.y());
     ShowPicture();
 }
 

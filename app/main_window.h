@@ -8,6 +8,7 @@
 
 #include "layout.h"
 #include "maze_view.h"
+#include "pointer_walk.h"
 #include "window_host.h"
 
 class QAction;
@@ -20,6 +21,7 @@ class QScrollBar;
 namespace vexmere {
 
 class CodesAndTimes;
+class HelpWindow;
 class PictureWidget;
 class SettingsStore;
 
@@ -112,6 +114,15 @@ private:
     void mnuPrint_Click();
     void mnuExport_Click();
     void ShowNoMazeYet();
+    // The desktop's conventions: full screen, sound, the help window, the tilt keys, walking with the pointer, and
+    // what the controls tell assistive technology.
+    void CreateDesktopCommands();
+    void DescribeControls();
+    void DescribePicture();
+    void ShowToolbarStyle();
+    void mnuFullScreen_Triggered(bool checked);
+    void mnuHelpContents_Click();
+    void Picture1_Pointer(QPointF pixel, bool dragged);
     void Form_Unload();
     void ExitProgram();
     void RunScheduledRepaint();
@@ -140,6 +151,11 @@ private:
     QAction* exportItem_ = nullptr;
     QAction* challengeItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
+    QAction* fullScreenItem_ = nullptr;
+    QAction* soundItem_ = nullptr;
+    QAction* helpContentsItem_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    PointerWalk pointerWalk_;
     QMenu* fileMenu_ = nullptr;
     QAction* exitSeparator_ = nullptr;
 

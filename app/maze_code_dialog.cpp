@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "fitted_text.h"
+#include "palette_colours.h"
 
 namespace vexmere {
 
@@ -32,7 +33,6 @@ MazeCodeDialog::MazeCodeDialog(const QString& code, std::function<QString(const 
     prompt->setBuddy(edit_);
     edit_->selectAll();
     problem_->setWordWrap(true);
-    problem_->setStyleSheet("color: #b00000");
     problem_->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("OkButton");
@@ -56,6 +56,10 @@ QString MazeCodeDialog::Code() const { return edit_->text().trimmed(); }
 void MazeCodeDialog::accept() {
     const QString problem = check_(Code());
     if (problem.isEmpty()) return QDialog::accept();
+    // Red, as light or dark as the palette's text, so that it reads on the window.
+    QPalette look = palette();
+    look.setColor(QPalette::WindowText, WarningColour(look));
+    problem_->setPalette(look);
     // Room for the reason, which quotes the code however long it is, as far as the dialog may grow.
     problem_->setText(FittedText(problem, problem_->fontMetrics(), edit_->width(), ProblemLines));
     problem_->show();

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QAction>
 #include <QToolBar>
 #include <array>
 #include <span>
@@ -14,6 +15,22 @@
 #include "plan_painter.h"
 
 namespace vexmere {
+
+namespace {
+
+// A tool bar too narrow for all it holds hides its last actions behind its overflow button, and the preview's
+// ends with printing: on a small screen (1024 x 600) the Print button and the choice of pages would be hidden. They
+// lead instead, before the zoom and page controls.
+void LeadToolBarWithPrinting(QToolBar& toolBar, QComboBox* pagesChoice) {
+    QAction* first = toolBar.actions().value(0);
+    const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : toolBar.actions())
+        if (action->text() == printCaption) toolBar.insertAction(first, action);
+    toolBar.insertWidget(first, pagesChoice);
+    toolBar.insertSeparator(first);
+}
+
+}  // namespace
 
 bool PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
     const std::array<MazePlan, 2> pages{PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, false),
@@ -28,7 +45,7 @@ bool PrintMazePlan(const BuiltMaze& maze, QWidget* parent) {
     pagesChoice->setObjectName("pagesChoice");
     pagesChoice->addItems({QCoreApplication::translate("MazePrint", "The maze alone"),
                            QCoreApplication::translate("MazePrint", "The maze, then its solution")});
-    preview.findChild<QToolBar*>()->addWidget(pagesChoice);
+    LeadToolBarWithPrinting(*preview.findChild<QToolBar*>(), pagesChoice);
     bool solutionShown = false;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         const auto count = static_cast<std::size_t>(pagesChoice->currentIndex()) + 1;

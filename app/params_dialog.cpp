@@ -1,10 +1,14 @@
 // frmParms: three scroll bars in hundredths for the wall length, thickness and height.
 #include "params_dialog.h"
 
+#include <QEvent>
+#include <QFocusFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <cmath>
 
 #include "horizontal_scroll_bar.h"
@@ -83,11 +87,19 @@ void ParamsDialog::CreateControls() {
         auto* label = new QLabel(captions[row], this);
         label->setObjectName("Label" + QString::number(row + 1));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Names the bar to assistive technology.
+        label->setBuddy(bars[row]);
         grid->addWidget(label, row, 0);
         grid->addWidget(bars[row], row, 1);
         grid->addWidget(buttons[row], row, 2);
     }
     grid->setColumnStretch(1, 1);
+
+    focusRing_ = new QFocusFrame(this);
+    for (QScrollBar* bar : bars) {
+        bar->installEventFilter(this);
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar] { ShowBarValue(bar); });
+    }
 
     connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdDefaults_, &QPushButton::clicked, this, &ParamsDialog::cmdDefaults_Click);
@@ -102,6 +114,25 @@ void ParamsDialog::Form_Load(const MazeParameters& params) {
     InitialWallThickness = hsbRelWallThickness_->value();
     hsbRelWallHeight_->setValue(BarValue(params.RelativeHeightOfWall, WallHeightRange));
     InitialWallHeight = hsbRelWallHeight_->value();
+    for (QScrollBar* bar : {hsbAbsWallLength_, hsbRelWallThickness_, hsbRelWallHeight_}) ShowBarValue(bar);
+}
+
+// The bars show no numbers of their own: the value is in the bar's tool tip, which Qt gives assistive technology as
+// the bar's description, and shows as a tool tip beside the bar while the bar is moved by the keyboard or the mouse.
+void ParamsDialog::ShowBarValue(QScrollBar* bar) {
+    const QString number = QLocale().toString(bar->value() / 100.0, 'f', 2);
+    const QString value = bar == hsbAbsWallLength_     ? tr("%1 inch").arg(number)
+                          : bar == hsbRelWallThickness_ ? tr("%1 of a wall length").arg(number)
+                                                        : tr("%1 wall lengths").arg(number);
+    bar->setToolTip(value);
+    if (bar->hasFocus() || bar->isSliderDown())
+        QToolTip::showText(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height())), value, bar);
+}
+
+bool ParamsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) focusRing_->setWidget(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::FocusOut && focusRing_->widget() == watched) focusRing_->setWidget(nullptr);
+    return QDialog::eventFilter(watched, event);
 }
 
 WallBars ParamsDialog::ChosenBars() const {

@@ -7,6 +7,7 @@
 #include "maze_view.h"
 #include "parameters.h"
 
+class QFocusFrame;
 class QPushButton;
 class QScrollBar;
 
@@ -26,6 +27,14 @@ private:
     void CreateControls();
     void Form_Load(const MazeParameters& params);
     void cmdDefaults_Click();
+    void ShowBarValue(QScrollBar* bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Rings the bar that has the keyboard focus, outside the bar, so that nothing moves.
+    QFocusFrame* focusRing_ = nullptr;
 
     QScrollBar* hsbAbsWallLength_ = nullptr;
     QScrollBar* hsbRelWallThickness_ = nullptr;

@@ -1,5 +1,6 @@
 #include "picture_widget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -28,6 +29,16 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 void PictureWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitImageToWidget();
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !onPointer) return QWidget::mousePressEvent(event);
+    onPointer(event->position() * devicePixelRatioF(), false);
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!event->buttons().testFlag(Qt::LeftButton) || !onPointer) return QWidget::mouseMoveEvent(event);
+    onPointer(event->position() * devicePixelRatioF(), true);
 }
 
 void PictureWidget::FitImageToWidget() {

@@ -18,10 +18,15 @@ public:
     void ClearPicture();
     // Called when the image had to be made anew, so the maze must be drawn again.
     std::function<void()> onImageLost;
+    // The left button pressed (dragged false), or moved while held (dragged true), at a point of the image in its
+    // own pixels. A touch arrives as the mouse events Qt makes of it.
+    std::function<void(QPointF pixel, bool dragged)> onPointer;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FitImageToWidget();

@@ -72,6 +72,8 @@ WindowPlacement ReadWindowPlacement(SettingsStore& store);
 void ReadColourSettings(SettingsStore& store, MazeParameters& params);
 // Whether each drawing runs its steps without the waits between them; read after the colours.
 bool ReadDrawAtOnce(SettingsStore& store);
+// Whether a refused move beeps; read after Draw at Once.
+bool ReadSound(SettingsStore& store);
 
 // MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style (as "H" or "S"), Tilt.
 void WriteParameterSettings(SettingsStore& store, const MazeParameters& params);
@@ -81,5 +83,7 @@ void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement
 void WriteColourSettings(SettingsStore& store, const MazeParameters& params);
 // Written after the colours.
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce);
+// Written after Draw at Once.
+void WriteSound(SettingsStore& store, bool sound);
 
 }  // namespace vexmere

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "build_info.h"
+#include "palette_colours.h"
 #include "program_icon.h"
 #include "twips.h"
 
@@ -89,7 +90,7 @@ QLabel* MakeLink(QWidget* parent, const QString& text, const QString& tooltip, c
     label->setToolTip(tooltip);
     label->setCursor(Qt::UpArrowCursor);
     label->setMouseTracking(true);
-    SetTextColour(label, LinkIdle);
+    SetTextColour(label, LinkColoursOf(parent->palette()).Idle);
     return label;
 }
 
@@ -327,30 +328,32 @@ void AboutWindow::ColourNames(const QColor& ostrin, const QColor& pellam) {
     SetTextColour(lblPellam_, pellam);
 }
 
+// The links' colours come from the window's palette, which the labels' own text colours do not change.
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto [idle, hover, pressed] = LinkColoursOf(palette());
     auto* label = qobject_cast<QLabel*>(watched);
     const bool isLink = watched == lblOstrin_ || watched == lblPellam_ || watched == lblLicense_;
     switch (event->type()) {
     case QEvent::MouseMove:
         if (watched == lblOstrin_) {
-            ColourNames(LinkHover, LinkIdle);
+            ColourNames(hover, idle);
         } else if (watched == lblPellam_) {
-            ColourNames(LinkIdle, LinkHover);
+            ColourNames(idle, hover);
         } else if (watched != frame2_) {
-            ColourNames(LinkIdle, LinkIdle);
+            ColourNames(idle, idle);
         } else {
             // A move that reached the frame from a child without handling of its own is not on the frame.
             const auto* move = static_cast<QMouseEvent*>(event);
-            if (!frame2_->childAt(move->position().toPoint())) ColourNames(LinkIdle, LinkIdle);
+            if (!frame2_->childAt(move->position().toPoint())) ColourNames(idle, idle);
         }
         return false;
     case QEvent::MouseButtonPress:
         if (!isLink) return false;
-        SetTextColour(label, LinkPressed);
+        SetTextColour(label, pressed);
         return true;
     case QEvent::MouseButtonRelease: {
         if (!isLink) return false;
-        SetTextColour(label, LinkIdle);
+        SetTextColour(label, idle);
         const auto* release = static_cast<QMouseEvent*>(event);
         if (!label->rect().contains(release->position().toPoint())) return true;
         if (watched == lblLicense_)

@@ -105,9 +105,4 @@ private:
     QLabel* lblLicense_ = nullptr;
 };
 
-// The link colours of the About window's name and licence labels.
-inline const QColor LinkIdle{0, 0, 255};
-inline const QColor LinkHover{0, 255, 0};
-inline const QColor LinkPressed{255, 0, 0};
-
 }  // namespace vexmere

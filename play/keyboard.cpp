@@ -2,6 +2,7 @@
 // each move draws.
 #include "keyboard.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -15,41 +16,42 @@ namespace vexmere {
 
 namespace {
 
-// The walking keys, each with its numeric-keypad twin.
+// The base direction each walking key takes in each room style, or OtherStyle for a key of the other style.
+constexpr int OtherStyle = -1;
+
 struct WalkingKey {
     std::int16_t key;
-    std::int16_t keypadTwin;
+    int hexDirection;
+    int squareDirection;
 };
 
-constexpr std::array<WalkingKey, 8> WalkingKeys{{
-    {VkHome, VkNumpad7},
-    {VkEnd, VkNumpad1},
-    {VkUp, VkNumpad8},
-    {VkDown, VkNumpad2},
-    {VkPageUp, VkNumpad9},
-    {VkPageDown, VkNumpad3},
-    {VkLeft, VkNumpad4},
-    {VkRight, VkNumpad6},
+constexpr std::array<WalkingKey, 22> WalkingKeys{{
+    {VkHome, 0, OtherStyle},   {VkNumpad7, 0, OtherStyle},
+    {VkEnd, 1, OtherStyle},    {VkNumpad1, 1, OtherStyle},
+    {VkUp, 2, 3},              {VkNumpad8, 2, 3},
+    {VkDown, 3, 1},            {VkNumpad2, 3, 1},
+    {VkPageUp, 4, OtherStyle}, {VkNumpad9, 4, OtherStyle},
+    {VkPageDown, 5, OtherStyle}, {VkNumpad3, 5, OtherStyle},
+    {VkLeft, OtherStyle, 0},   {VkNumpad4, OtherStyle, 0},
+    {VkRight, OtherStyle, 2},  {VkNumpad6, OtherStyle, 2},
+    // The letters: a hexagon's six neighbours under Q W E and A S D, a square's four under W A S D.
+    {VkQ, 0, OtherStyle},      {VkA, 1, 0},
+    {VkW, 2, 3},               {VkS, 3, 1},
+    {VkE, 4, OtherStyle},      {VkD, 5, 2},
 }};
 
-// The base direction each walking key takes in a room style, or OtherStyle for a key of the other style.
-constexpr int OtherStyle = -1;
-using KeyDirections = std::array<int, WalkingKeys.size()>;
-constexpr KeyDirections HexKeyDirections{0, 1, 2, 3, 4, 5, OtherStyle, OtherStyle};
-constexpr KeyDirections SquareKeyDirections{OtherStyle, OtherStyle, 3, 1, OtherStyle, OtherStyle, 0, 2};
-
-const KeyDirections& KeyDirectionsOf(RoomStyle style) {
-    return style == RoomStyle::Square ? SquareKeyDirections : HexKeyDirections;
+int DirectionOf(const WalkingKey& key, RoomStyle style) {
+    return style == RoomStyle::Square ? key.squareDirection : key.hexDirection;
 }
 
 bool KeyAccepted(const MazeView& view) {
     return view.Cursor.AcceptsKeys() && !view.Play.SolutionDisplayed() && !view.Play.UserHasSolved();
 }
 
-std::optional<std::size_t> FindWalkingKey(std::int16_t keyCode) {
-    for (std::size_t i = 0; i < WalkingKeys.size(); ++i)
-        if (WalkingKeys[i].key == keyCode || WalkingKeys[i].keypadTwin == keyCode) return i;
-    return std::nullopt;
+const WalkingKey* FindWalkingKey(std::int16_t keyCode) {
+    const auto* key = std::find_if(WalkingKeys.begin(), WalkingKeys.end(),
+                                   [keyCode](const WalkingKey& walking) { return walking.key == keyCode; });
+    return key == WalkingKeys.end() ? nullptr : key;
 }
 
 bool InsideGrid(const TrackGrid& track, GridCell cell) {
@@ -117,6 +119,15 @@ void WalkUser(MazeView& view, const GameHost& host, int direction) {
     DrawWalkSegment(view, view.Pen, host.picture.Picture(), shade, from, to);
 }
 
+// The base direction from the user's room to a room next to it.
+std::optional<int> DirectionTo(const MazeView& view, GridCell room) {
+    const MazeRules& rules = MazeRulesOf(view.Built.Style);
+    for (std::size_t d = 0; d < rules.StepX.size(); ++d)
+        if (view.Play.UserX + 2 * rules.StepX[d] == room.x && view.Play.UserY + 2 * rules.StepY[d] == room.y)
+            return static_cast<int>(d);
+    return std::nullopt;
+}
+
 // While paused, a walking key goes on with play and is used up, and Escape clears as in play; other keys pass.
 void KeyWhilePaused(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
     if (keyCode == VkEscape) {
@@ -134,15 +145,43 @@ void Form_KeyDown(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
     if (!KeyAccepted(view)) return;
     // Escape clears and is left for the focused control, like any key outside the tables.
     if (keyCode == VkEscape) ClearTracks(view, host.timers, host.picture, host.listener);
-    const std::optional<std::size_t> key = FindWalkingKey(keyCode);
+    const WalkingKey* key = FindWalkingKey(keyCode);
     if (!key) return;
     keyCode = 0;
-    const int direction = KeyDirectionsOf(view.Built.Style)[*key];
+    const int direction = DirectionOf(*key, view.Built.Style);
     if (direction == OtherStyle) {
         SignalBadMove(view.Shell, host.listener);
         return;
     }
     WalkUser(view, host, direction);
+}
+
+void WalkToRoom(MazeView& view, const GameHost& host, GridCell room) {
+    if (view.Built.Empty()) return;
+    const std::optional<int> direction = DirectionTo(view, room);
+    if (!direction) return;
+    if (view.Play.Paused()) return ResumePlay(view, host);
+    if (KeyAccepted(view)) WalkUser(view, host, *direction);
+}
+
+UserSituation SituationOf(const MazeView& view) {
+    const MazePlay& play = view.Play;
+    UserSituation situation{play.State(), view.Cursor.AcceptsKeys(), {}, 0, 0};
+    if (view.Built.Empty() || play.Track.Cells.empty()) return situation;
+    const GridCell user{play.UserX, play.UserY};
+    situation.Place = SceneRulesOf(view.Built.Style).PlaceOfRoom(user);
+    const MazeRules& rules = MazeRulesOf(view.Built.Style);
+    for (std::size_t d = 0; d < rules.StepX.size(); ++d) {
+        const GridCell passage{user.x + rules.StepX[d], user.y + rules.StepY[d]};
+        const GridCell destination{passage.x + rules.StepX[d], passage.y + rules.StepY[d]};
+        if (MoveAllowed(play, passage, destination)) situation.OpenDirections |= 1u << d;
+    }
+    // Every room walked into keeps a mark of the track; the start room has one from the beginning.
+    const auto marked = std::count_if(play.Track.Cells.begin(), play.Track.Cells.end(), [](std::uint8_t code) {
+        return code == TrackOnPath || code == TrackBackedOut;
+    });
+    situation.RoomsWalked = static_cast<std::int32_t>(marked) - 1;
+    return situation;
 }
 
 void SignalBadMove(const ShellState& shell, GameListener& listener) {

@@ -1,13 +1,15 @@
 // Opening a maze by its code.
 #include "maze_codes.h"
 
+#include <algorithm>
+
 #include "commands.h"
-#include "projection.h"
+#include "parameters.h"
 #include "room_scene.h"
 
 namespace vexmere {
 
-CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, const Canvas& picture) {
+CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, TwipsSize picture) {
     CodeCheck check;
     check.Text = std::string(text);
     const std::optional<MazeCode> parsed = ParseMazeCode(text);
@@ -16,8 +18,11 @@ CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, con
         check.Fault = FaultOf(text);
         return check;
     }
-    check.MostColumns = picture.PixelWidth() / LeastPixelsPerRoom;
-    check.MostRows = picture.PixelHeight() / LeastPixelsPerRoom;
+    const MazeRules& rules = MazeRulesOf(parsed->Style);
+    const RoomCounts most =
+        SceneRulesOf(parsed->Style).RoomCountsFor(picture, ShortestWallLengthInInches, params.RelativeWidthOfWall);
+    check.MostColumns = static_cast<std::int32_t>(std::min<std::int64_t>(most.Columns, rules.MostColumns));
+    check.MostRows = static_cast<std::int32_t>(std::min<std::int64_t>(most.Rows, rules.MostRows));
     if (parsed->Columns > check.MostColumns || parsed->Rows > check.MostRows) {
         check.Problem = CodeProblem::TooManyRooms;
         return check;

@@ -12,18 +12,11 @@
 
 namespace vexmere {
 
-class Canvas;
-
-// A maze from a code must leave each room at least this many pixels across and down the picture. A code of far
-// more rooms than a picture can show would only give a grey blur, after grids of gigabytes and minutes without
-// a reply from the window.
-inline constexpr std::int32_t LeastPixelsPerRoom = 2;
-
 // Why the window cannot draw the maze of a code.
 enum class CodeProblem : std::uint8_t {
     None,
     NoCode,        // the text names no maze (Fault says why)
-    TooManyRooms,  // more rooms than the picture can show (MostColumns and MostRows say how many it can)
+    TooManyRooms,  // rooms too small to walk in the picture (MostColumns and MostRows say how many it holds)
     TooNarrow,     // the model is no wider than the walls are high (WallHeight)
 };
 
@@ -36,9 +29,12 @@ struct CodeCheck {
     double WallHeight = 0;
 };
 
-// The code text names, if its maze can be drawn in the picture with the parameters' walls: a code that does not
-// parse, one of more rooms than the picture can show, and one too narrow for the walls' height are refused.
-CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, const Canvas& picture);
+// The code text names, if its maze can be drawn and walked in the picture with the parameters' walls: a code that
+// does not parse, one too narrow for the walls' height, and one of more columns or rows than the picture holds at
+// the shortest wall length the parameters allow are refused. Smaller rooms than the window's own mazes can have
+// would be too small to walk or to point at (and a code of far more would only give a grey blur, after grids of
+// gigabytes and minutes without a reply from the window).
+CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, TwipsSize picture);
 
 // A new maze as New starts one (the flags cleared, the drawing started over, the clock on), but built from the
 // code at its own counts, without a search, and fitted to the picture. A code of the other style makes that style

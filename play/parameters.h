@@ -6,6 +6,9 @@
 
 namespace vexmere {
 
+// The shortest wall the parameters allow, the wall length bar's lowest value.
+inline constexpr double ShortestWallLengthInInches = 0.20;
+
 // The dialog's bar values, in hundredths: wall length in inches, thickness and height in wall lengths.
 struct WallBars {
     int Length, Thickness, Height;

@@ -34,6 +34,28 @@ ScreenPoint ProjectPoint(const Projection& projection, std::int32_t pictureHeigh
                                                                std::numeric_limits<std::int32_t>::max()))};
 }
 
+// ProjectPoint solved for x and y at the given z: the picture plane gives xp and yp (from the middle of the pixel's
+// range), the row yp fixes the depth along the line of sight, and the depth the foreshortening of x.
+std::optional<WorldPoint> UnprojectPoint(const Projection& projection, std::int32_t pictureHeight, double px,
+                                         double py, double z) {
+    const double W = projection.WorldWidth;
+    const double D = projection.WorldDepth;
+    const double V = projection.ViewDistance;
+    const double c = projection.CosTilt;
+    const double s = projection.SinTilt;
+    if (projection.ScaleX <= 0 || projection.ScaleY <= 0 || V <= 0) return std::nullopt;
+    const double xp = px / projection.ScaleX - projection.ViewOffsetX;
+    const double yp = (pictureHeight - BottomMarginPixels + 1 - py) / projection.ScaleY;
+    // yp - D/2 = (e - D/2) V / (V + d) with d = Y c - z s and e = Y s + z c, Y = D - y: linear in Y.
+    const double q = (yp - D / 2) / V;
+    const double slope = s - q * c;
+    if (slope <= 0) return std::nullopt;
+    const double Y = (q * (V - z * s) - z * c + D / 2) / slope;
+    const double denominator = V + Y * c - z * s;
+    if (!std::isfinite(Y) || denominator <= 0) return std::nullopt;
+    return WorldPoint{W / 2 + (xp - W / 2) * denominator / V, D - Y};
+}
+
 Colour ShadeColour(const ShadeTable& shades, int shade) {
     return shades.UsePalette ? PaletteIndexColour(shade) : shades.ShadeColors[static_cast<std::size_t>(shade)];
 }

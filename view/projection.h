@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "maze_view.h"
 
@@ -46,6 +47,12 @@ inline constexpr int BottomMarginPixels = 15;
 
 // Projects onto a picture pictureHeight pixels high.
 ScreenPoint ProjectPoint(const Projection& projection, std::int32_t pictureHeight, double x, double y, double z);
+
+// The inverse for one plane: the point of the plane at height z that shows at a point of the picture, in pixels
+// (pixel (i, j) covering [i, i + 1) x [j, j + 1)); none where the plane does not show there (at or beyond its
+// horizon, or behind the eye).
+std::optional<WorldPoint> UnprojectPoint(const Projection& projection, std::int32_t pictureHeight, double px,
+                                         double py, double z);
 
 // The colour of a shade number 0..16 as the view draws it (palette index or direct colour).
 Colour ShadeColour(const ShadeTable& shades, int shade);

@@ -1,6 +1,9 @@
 // The view's table of each room style: the scene step, the layout, and the world points of tracks and solutions.
 #include "room_scene.h"
 
+#include <cmath>
+#include <limits>
+
 #include "hex_scene.h"
 #include "square_scene.h"
 
@@ -33,6 +36,27 @@ WorldPoint HexNextCentre(WorldPoint centre, GridCell from, GridCell to) {
     const double across = to.x > from.x ? 1.5 : to.x < from.x ? -1.5 : 0.0;
     return {centre.x + across, centre.y + (to.y - from.y) * Sqrt3 / 4};
 }
+
+// Room centres form a regular lattice (neighbours sqrt3 apart), so the nearest centre is the hexagon the point
+// lies in: the nearest of each of the three columns about the point.
+GridCell HexNearestRoom(const MazeParameters&, WorldPoint point) {
+    const auto nearestColumn = static_cast<std::int32_t>(std::lround((point.x - 1) / 1.5));
+    GridCell nearest{};
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (std::int32_t column = nearestColumn - 1; column <= nearestColumn + 1; ++column) {
+        // Even columns hold their rooms half a room lower than odd ones.
+        const bool even = column % 2 == 0;
+        const double shift = even ? 0.5 : 0.0;
+        const auto row = static_cast<std::int32_t>(std::lround(point.y / Sqrt3 - shift));
+        const double distance = std::hypot(point.x - (1 + 1.5 * column), point.y - Sqrt3 * (row + shift));
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = {3 + 4 * column, 4 * row + (even ? 2 : 0)};
+    }
+    return nearest;
+}
+
+GridCell HexPlaceOfRoom(GridCell room) { return {(room.x + 1) / 4, (room.y + 2) / 4}; }
 
 double HexWorldWidth(double w, std::int32_t numColumns) { return w / Sqrt3 + (numColumns - 1) * 3.0 / 2 + 2; }
 
@@ -69,6 +93,15 @@ WorldPoint SquareNextCentre(WorldPoint centre, GridCell from, GridCell to) {
     return {centre.x + (to.x - from.x) / 2, centre.y + (to.y - from.y) / 2};
 }
 
+// Centres one world unit apart, the first (1 + w) / 2 from the edges.
+GridCell SquareNearestRoom(const MazeParameters& params, WorldPoint point) {
+    const double w = params.RelativeWidthOfWall;
+    return {2 * static_cast<std::int32_t>(std::floor(point.x - w / 2)) + 1,
+            2 * static_cast<std::int32_t>(std::floor(point.y - w / 2)) + 1};
+}
+
+GridCell SquarePlaceOfRoom(GridCell room) { return {(room.x + 1) / 2, (room.y + 1) / 2}; }
+
 double SquareWorldWidth(double w, std::int32_t numColumns) { return w + numColumns; }
 
 double SquareWorldDepth(double w, std::int32_t numRows) { return w + numRows; }
@@ -87,6 +120,8 @@ const SceneRules HexScene{
     HexTrackExitEnd,
     HexWallMiddle,
     HexNextCentre,
+    HexNearestRoom,
+    HexPlaceOfRoom,
     0.0,
     HexWorldWidth,
     HexWorldDepth,
@@ -106,6 +141,8 @@ const SceneRules SquareScene{
     SquareTrackExitEnd,
     SquareWallMiddle,
     SquareNextCentre,
+    SquareNearestRoom,
+    SquarePlaceOfRoom,
     0.5,
     SquareWorldWidth,
     SquareWorldDepth,

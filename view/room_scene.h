@@ -33,6 +33,11 @@ struct SceneRules {
     WorldPoint (*WallMiddle)(WorldPoint centre, std::int32_t dx, std::int32_t dy);
     // The centre of room `to`, next to room `from` whose centre is given: one step on from where the walk stands.
     WorldPoint (*NextCentre)(WorldPoint centre, GridCell from, GridCell to);
+    // The room of the style's lattice whose centre lies nearest to a point of the floor plan, in the maze or
+    // beyond its edges (where the grid cell lies outside the grid).
+    GridCell (*NearestRoom)(const MazeParameters& params, WorldPoint point);
+    // A room's column and row of rooms, each counted from 1.
+    GridCell (*PlaceOfRoom)(GridCell room);
     // How far the room centres move, across and down, per unit of added wall width.
     double CentreShiftPerWallWidth;
 

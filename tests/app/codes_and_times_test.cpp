@@ -428,7 +428,7 @@ TEST_F(CodesAndTimesTest, APauseHidesTheMazeUntilPauseAgainOrAWalkingKey) {
     EXPECT_TRUE(Blank(Picture1(*window)->Canvas().Image()));
     EXPECT_FALSE(GameTimer(*window)->isActive());
     // Keys without a meaning still reach the focused control; a tilt change draws nothing.
-    EXPECT_TRUE(Press(Qt::Key_A));
+    EXPECT_TRUE(Press(Qt::Key_Z));
     VScroll1(*window)->setValue(35);
     DrawToEnd();
     EXPECT_TRUE(Blank(Picture1(*window)->Canvas().Image()));

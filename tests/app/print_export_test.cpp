@@ -114,7 +114,7 @@ TEST_P(PrintExportTest, PrintAndExportStandAboveExitAndTheOtherItemsKeepTheirPla
     for (QAction* item : items) captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
     EXPECT_EQ(captions,
               (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "Cop&y Maze Code", "&Open Maze Code…",
-                                        "&Best Times…", "&Pause", "-", "&Print…", "&Export…", "-", "E&xit"}));
+                                        "&Best Times…", "P&ause", "-", "&Print…", "&Export…", "-", "E&xit"}));
     EXPECT_EQ(ActionItem(*window, 4), items.back());
     EXPECT_EQ(ActionItem(*window, 4)->text(), "E&xit");
     EXPECT_EQ(items[9]->shortcut(), QKeySequence("Ctrl+P"));

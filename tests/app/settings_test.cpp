@@ -53,6 +53,7 @@ ReadValues ReadEverything(SettingsStore& store) {
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
     const bool drawAtOnce = ReadDrawAtOnce(store);
+    const bool sound = ReadSound(store);
     return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
              {"RelativeWidthOfWall", view.RelativeWidthOfWall},
              {"MinWallLengthInInches", view.MinWallLengthInInches},
@@ -71,7 +72,8 @@ ReadValues ReadEverything(SettingsStore& store) {
              {"SolutionBlue", view.SolutionBlue},
              {"SolutionGreen", view.SolutionGreen},
              {"SolutionRed", view.SolutionRed},
-             {"DrawAtOnce", drawAtOnce}},
+             {"DrawAtOnce", drawAtOnce},
+             {"Sound", sound}},
             style};
 }
 
@@ -106,6 +108,7 @@ const std::map<std::string, double> DefaultNumbers = {
     {"SolutionGreen", 0},
     {"SolutionRed", 255},
     {"DrawAtOnce", 0},
+    {"Sound", 1},
 };
 
 struct StoredValue {
@@ -134,6 +137,7 @@ const std::vector<StoredValue> GoodValues = {
     {"colors", "SolutionGreen", "32", 32},
     {"colors", "SolutionRed", "33", 33},
     {"play", "DrawAtOnce", "1", 1},
+    {"play", "Sound", "0", 0},
 };
 
 std::map<std::string, double> GoodNumbers() {
@@ -186,6 +190,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
         WriteDrawAtOnce(store, true);
+        WriteSound(store, false);
         store.Sync();
     }
     SettingsStore store(StorePath());
@@ -209,6 +214,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         {"colors", "SolutionGreen", "8", 8},
         {"colors", "SolutionBlue", "255", 255},
         {"play", "DrawAtOnce", "1", 1},
+        {"play", "Sound", "0", 0},
     };
     const ReadValues values = ReadEverything(store);
     for (const StoredValue& value : expected) {
@@ -225,6 +231,15 @@ TEST_F(SettingsTest, DrawAtOnceIsWrittenAsZeroOrOneAndReadsBackUnchanged) {
         WriteDrawAtOnce(store, drawAtOnce);
         EXPECT_EQ(store.ReadSetting("play", "DrawAtOnce", "absent"), drawAtOnce ? "1" : "0");
         EXPECT_EQ(ReadDrawAtOnce(store), drawAtOnce);
+    }
+}
+
+TEST_F(SettingsTest, SoundIsWrittenAsZeroOrOneAndReadsBackUnchanged) {
+    SettingsStore store(StorePath());
+    for (const bool sound : {false, true, false}) {
+        WriteSound(store, sound);
+        EXPECT_EQ(store.ReadSetting("play", "Sound", "absent"), sound ? "1" : "0");
+        EXPECT_EQ(ReadSound(store), sound);
     }
 }
 
@@ -432,6 +447,7 @@ TEST_F(SettingsTest, StoreInAnUnwritablePlaceReadsDefaultsAndDropsWrites) {
         WriteWindowPlacement(store, ReadWindowPlacement(store));
         WriteColourSettings(store, view);
         WriteDrawAtOnce(store, true);
+        WriteSound(store, false);
         store.Sync();
     });
     SettingsStore store(path);

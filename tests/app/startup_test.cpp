@@ -103,5 +103,18 @@ TEST(GameStart, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
     }
 }
 
+// A platform plugin that is not there, as Wayland's is without qt6-wayland: Qt's reason, not a missing display.
+TEST(GameStart, APlatformPluginNotInstalledIsNamedInOneLine) {
+    const ProgramRun run = RunGame({}, With(With(NoDisplay, "DISPLAY", ":99999"), "QT_QPA_PLATFORM", "nosuchplugin"));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    const std::vector<std::string> lines = Lines(run.Err);
+    ASSERT_EQ(lines.size(), 1u) << run.Err;
+    EXPECT_TRUE(lines[0].starts_with("vexmere: no window could be opened: Could not find the Qt platform plugin "
+                                     "\"nosuchplugin\""))
+        << lines[0];
+    EXPECT_NE(lines[0].find("Available platform plugins are: "), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace vexmere

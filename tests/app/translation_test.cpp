@@ -20,6 +20,7 @@
 
 #include "best_times_dialog.h"
 #include "game_texts.h"
+#include "help_window.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
 #include "maze_export.h"
@@ -115,6 +116,20 @@ TEST_F(TranslationTest, TheMainWindowItsMenusAndItsStatusLine) {
          {GameText{TextId::TooSmall}, GameText{TextId::HexInstructions}, GameText{TextId::SquareInstructions},
           GameText{TextId::Completion, 12}, GameText{TextId::Solved}, GameText{TextId::Paused}})
         EXPECT_TRUE(TextOf(text).startsWith(Mark)) << TextOf(text).toStdString();
+    // What the picture tells assistive technology, in every state and for both styles' directions.
+    for (const RoomStyle style : {RoomStyle::Hex, RoomStyle::Square})
+        for (const PlayState state : {PlayState::Walking, PlayState::Paused, PlayState::Solved,
+                                      PlayState::SolutionShown, PlayState::SolvedAndShown})
+            for (const unsigned open : {0u, 0x3Fu}) {
+                const QString told = DescribeSituation({state, true, {1, 1}, open, 3}, style);
+                EXPECT_TRUE(told.startsWith(Mark)) << told.toStdString();
+                if (state == PlayState::Walking && open != 0) {
+                    const int ways = style == RoomStyle::Hex ? 6 : 4;
+                    EXPECT_EQ(told.count(Mark), 1 + ways + (ways - 1))
+                        << "the sentence, each way and each comma: " << told.toStdString();
+                }
+            }
+    EXPECT_TRUE(DescribeSituation({PlayState::Walking, false, {}, 0, 0}, RoomStyle::Hex).startsWith(Mark));
     for (const CodeProblem problem : {CodeProblem::NoCode, CodeProblem::TooManyRooms, CodeProblem::TooNarrow}) {
         CodeCheck check;
         check.Problem = problem;
@@ -140,6 +155,8 @@ TEST_F(TranslationTest, EveryDialog) {
     ExpectMarked(exportChoice, "export");
     AboutWindow about;
     ExpectMarked(about, "about");
+    HelpWindow help;
+    ExpectMarked(help, "help");
     auto* splash = new SplashWindow([] {});
     ExpectMarked(*splash, "splash");
     splash->close();
@@ -155,6 +172,15 @@ TEST_F(TranslationTest, TheMessageBoxesOfTheMainWindow) {
     });
     window.findChild<QAction*>("mnuHelpChellenge")->trigger();
     EXPECT_EQ(shown, 1);
+    window.close();
+}
+
+TEST_F(TranslationTest, TheHelpWindowOfTheMainWindow) {
+    MainWindow& window = OpenWindow();
+    window.findChild<QAction*>("mnuHelpContents")->trigger();
+    const auto* help = window.findChild<HelpWindow*>("HelpWindow");
+    ASSERT_NE(help, nullptr);
+    ExpectMarked(*help, "help window");
     window.close();
 }
 

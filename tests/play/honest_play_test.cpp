@@ -20,6 +20,7 @@ namespace vexmere::testing {
 namespace {
 
 constexpr std::int16_t Escape = 27;
+constexpr std::int16_t LetterZ = 90;
 constexpr std::int16_t LetterA = 65;
 
 class HonestPlayTest : public EachStyle {
@@ -164,7 +165,8 @@ TEST_P(HonestPlayTest, WhilePausedOnlyWalkingKeysAndEscapeAct) {
         {"its keypad twin", KeysOf(hex, FollowSolution(view, hex).directions.front()).keypad, true, true, false},
         {"a walking key of the other style", OtherStyleKeys(hex).front(), true, true, false},
         {"Escape", Escape, true, false, true},
-        {"a letter", LetterA, false, false, false},
+        {"a walking letter", LetterA, true, true, false},
+        {"another letter", LetterZ, false, false, false},
         {"keypad 5", 101, false, false, false},
     };
     for (const Case& c : cases) {

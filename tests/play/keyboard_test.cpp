@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <span>
+#include <string_view>
 
 #include "commands.h"
+#include "honest_play.h"
 #include "play_fixture.h"
 #include "track_check.h"
 
@@ -170,7 +173,55 @@ TEST_P(KeyboardTest, BackingOutMarksThreeInTheBackoutShadeAndReenteringMarksOne)
 TEST_P(KeyboardTest, KeysOutsideTheTablesAreIgnored) {
     ExpectIgnored(96);   // keypad 0
     ExpectIgnored(101);  // keypad 5
-    for (std::int16_t letter = 'A'; letter <= 'Z'; ++letter) ExpectIgnored(letter);
+    for (std::int16_t letter = 'A'; letter <= 'Z'; ++letter)
+        if (std::string_view("QWEASD").find(static_cast<char>(letter)) == std::string_view::npos) ExpectIgnored(letter);
+}
+
+// The letters of each style and their directions, written out here: Q W E up left, up, up right and A S D down
+// left, down, down right for hexagons; W A S D up, left, down, right for squares.
+struct LetterKey {
+    std::int16_t letter;
+    int direction;
+};
+constexpr LetterKey HexLetters[] = {{'Q', 0}, {'A', 1}, {'W', 2}, {'S', 3}, {'E', 4}, {'D', 5}};
+constexpr LetterKey SquareLetters[] = {{'A', 0}, {'S', 1}, {'D', 2}, {'W', 3}};
+
+std::int16_t LetterOf(bool hexRooms, int direction) {
+    for (const LetterKey& key : hexRooms ? std::span<const LetterKey>(HexLetters) : std::span<const LetterKey>(SquareLetters))
+        if (key.direction == direction) return key.letter;
+    ADD_FAILURE() << "no letter for direction " << direction;
+    return 0;
+}
+
+// Letter by letter, the walk leaves the same track, lines, state and beeps as the navigation keys on a copy.
+TEST_P(KeyboardTest, LettersWalkTheSolutionAsTheNavigationKeysDo) {
+    MazeView byKeys = view;
+    FakeHost keyHost = host;
+    const auto pressBoth = [&](int direction) {
+        EXPECT_EQ(Press(LetterOf(hex, direction)), 0);
+        std::int16_t key = KeysOf(hex, direction).key;
+        Form_KeyDown(byKeys, keyHost.Host(), key);
+        EXPECT_EQ(Snapshot(view, host), Snapshot(byKeys, keyHost));
+        EXPECT_EQ(DrawnLines(host.canvas), DrawnLines(keyHost.canvas));
+        EXPECT_EQ(host.beeps, keyHost.beeps);
+    };
+    // Into a wall of the start room first, then out through the exit.
+    for (int d = 0; d < DirectionCount(hex); ++d) {
+        const Step s = StepOf(hex, d);
+        if (view.Built.Maze(StartRoom(hex).x + s.dx, StartRoom(hex).y + s.dy) == CellClosed) pressBoth(d);
+    }
+    EXPECT_GT(host.beeps, 0);
+    for (const int direction : walk.directions) pressBoth(direction);
+    EXPECT_TRUE(view.Play.UserHasSolved());
+    EXPECT_EQ(host.status, keyHost.status);
+}
+
+TEST_P(KeyboardTest, WhilePausedALetterGoesOnWithPlay) {
+    TogglePause(view, host.Host());
+    ASSERT_TRUE(view.Play.Paused());
+    EXPECT_EQ(Press(LetterOf(hex, walk.directions[0])), 0);
+    EXPECT_FALSE(view.Play.Paused());
+    EXPECT_EQ(User(), StartRoom(hex));
 }
 
 TEST_P(KeyboardTest, AClosedGateIgnoresEveryKey) {
@@ -292,7 +343,59 @@ TEST_P(KeyboardTest, TheTrackCheckFindsABrokenTrack) {
     }
 }
 
+// What a reader of the screen is told after each step: the room by column and row, the ways open from it (the
+// entrance shut, the exit open), and the rooms entered since the start, backing out adding none.
+TEST_P(KeyboardTest, TheSituationFollowsEveryStep) {
+    const auto expectSituation = [&](std::int32_t walked) {
+        const UserSituation situation = SituationOf(view);
+        const Cell user = User();
+        const Cell place = hex ? Cell{(user.x - 3) / 4 + 1, user.x % 8 == 3 ? (user.y - 2) / 4 + 1 : user.y / 4}
+                               : Cell{(user.x + 1) / 2, (user.y + 1) / 2};
+        EXPECT_EQ(situation.Place.x, place.x);
+        EXPECT_EQ(situation.Place.y, place.y);
+        unsigned open = 0;
+        for (int d = 0; d < DirectionCount(hex); ++d) {
+            const Step s = StepOf(hex, d);
+            const Cell passage{user.x + s.dx, user.y + s.dy};
+            if (passage.y > 0 && view.Built.Maze(passage.x, passage.y) != CellClosed) open |= 1u << d;
+        }
+        EXPECT_EQ(situation.OpenDirections, open) << "room " << user.x << "," << user.y;
+        EXPECT_EQ(situation.RoomsWalked, walked);
+        EXPECT_TRUE(situation.Drawn);
+        EXPECT_EQ(situation.State, vexmere::PlayState::Walking);
+    };
+    expectSituation(0);
+    ASSERT_EQ(PressDirection(walk.directions[0]), 0);
+    ASSERT_EQ(PressDirection(walk.directions[1]), 0);
+    ASSERT_EQ(PressDirection(Opposite(hex, walk.directions[1])), 0);
+    expectSituation(2);
+    for (std::size_t i = 1; i + 1 < walk.directions.size(); ++i) {
+        ASSERT_EQ(PressDirection(walk.directions[i]), 0);
+        expectSituation(static_cast<std::int32_t>(i) + 1);
+    }
+    ASSERT_EQ(PressDirection(walk.directions.back()), 0);
+    EXPECT_EQ(SituationOf(view).State, vexmere::PlayState::Solved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, KeyboardTest, ::testing::Bool(), HexOrSquare);
+
+// Q and E have no square room to lead to: like the diagonal keys there, they beep, are used up and change nothing.
+class SquareRoomLetters : public LaidOutMaze {};
+
+TEST_F(SquareRoomLetters, QAndEAreRefusedInEveryRoomOfTheWalk) {
+    LayOut(false);
+    const SolutionWalk walk = FollowSolution(view, false);
+    for (std::size_t i = 0; i + 1 < walk.directions.size(); ++i) {
+        for (const std::int16_t letter : {'Q', 'E'}) {
+            const PlayState before = Snapshot(view, host);
+            const int beeps = host.beeps;
+            EXPECT_EQ(Press(letter), 0);
+            EXPECT_EQ(host.beeps, beeps + 1);
+            EXPECT_EQ(Snapshot(view, host), before) << "room " << i;
+        }
+        ASSERT_EQ(Press(KeysOf(false, walk.directions[i]).key), 0);
+    }
+}
 
 // Grids on which a step of the checked style ends outside: the passage is inside and open, the room beyond is not.
 struct OffGridCase {

@@ -157,44 +157,49 @@ TEST_P(MazeCodesTest, OpeningACodeEndsAPauseAndGivesANewHonestTime) {
 INSTANTIATE_TEST_SUITE_P(Styles, MazeCodesTest, ::testing::Bool(), HexOrSquare);
 
 TEST(CheckMazeCode, RefusesWhatTheWindowCannotDrawAndSaysWhy) {
-    // The worked-example picture is 380 x 232 pixels: at two pixels a room, 190 columns and 116 rows.
-    RecordingCanvas picture;
+    // The worked-example picture, 5700 x 3480 twips, at the shortest wall (0.20 inch = 288 twips) and walls a
+    // quarter of a wall length thick: square rooms Int(5700 / 288 - 0.25) = 19 across and Int(19 x 3465 / 5700) =
+    // 11 down; hexagonal ones Int((5700 / 288 - 2 - 0.25 / sqrt3) x 2 / 3 + 1) = 12, made odd, 11 across and
+    // Int((3465 / 5700 x (0.25 / sqrt3 + 10 x 1.5 + 2) - 0.25) / sqrt3) = 5 down.
     MazeParameters params;
     struct Case {
         const char* text;
         double wallHeight;
         CodeProblem problem;
         CodeFault fault;
+        std::int32_t mostColumns, mostRows;
     };
     const Case cases[] = {
-        {"S15x9-00001234", 2.0, CodeProblem::None, CodeFault::None},
-        {"H189x116-00000001", 2.0, CodeProblem::None, CodeFault::None},
-        {"S190x116-00000001", 2.0, CodeProblem::None, CodeFault::None},
-        {"S191x2-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None},
-        {"S2x117-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None},
-        {"H8191x8191-00000000", 2.0, CodeProblem::TooManyRooms, CodeFault::None},
-        {"", 2.0, CodeProblem::NoCode, CodeFault::Form},
-        {"S15x9-123", 2.0, CodeProblem::NoCode, CodeFault::Form},
-        {"s15x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::Form},
-        {"H4x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::HexCounts},
-        {"S1x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::SquareCounts},
-        {"S16384x2-00000000", 2.0, CodeProblem::NoCode, CodeFault::SquareCounts},
-        {"S2x2-00000000", 2.0, CodeProblem::None, CodeFault::None},
-        {"S2x2-00000000", 2.25, CodeProblem::TooNarrow, CodeFault::None},
-        {"S2x2-00000000", 4.0, CodeProblem::TooNarrow, CodeFault::None},
-        {"H3x2-00000000", 4.0, CodeProblem::None, CodeFault::None},
+        {"S15x9-00001234", 2.0, CodeProblem::None, CodeFault::None, 0, 0},
+        {"S19x11-00000001", 2.0, CodeProblem::None, CodeFault::None, 0, 0},
+        {"S20x2-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None, 19, 11},
+        {"S2x12-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None, 19, 11},
+        {"H11x5-00000001", 2.0, CodeProblem::None, CodeFault::None, 0, 0},
+        {"H13x2-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None, 11, 5},
+        {"H3x6-00000001", 2.0, CodeProblem::TooManyRooms, CodeFault::None, 11, 5},
+        {"H8191x8191-00000000", 2.0, CodeProblem::TooManyRooms, CodeFault::None, 11, 5},
+        {"", 2.0, CodeProblem::NoCode, CodeFault::Form, 0, 0},
+        {"S15x9-123", 2.0, CodeProblem::NoCode, CodeFault::Form, 0, 0},
+        {"s15x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::Form, 0, 0},
+        {"H4x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::HexCounts, 0, 0},
+        {"S1x9-00001234", 2.0, CodeProblem::NoCode, CodeFault::SquareCounts, 0, 0},
+        {"S16384x2-00000000", 2.0, CodeProblem::NoCode, CodeFault::SquareCounts, 0, 0},
+        {"S2x2-00000000", 2.0, CodeProblem::None, CodeFault::None, 0, 0},
+        {"S2x2-00000000", 2.25, CodeProblem::TooNarrow, CodeFault::None, 0, 0},
+        {"S2x2-00000000", 4.0, CodeProblem::TooNarrow, CodeFault::None, 0, 0},
+        {"H3x2-00000000", 4.0, CodeProblem::None, CodeFault::None, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at wall height " + std::to_string(c.wallHeight));
         params.RelativeHeightOfWall = c.wallHeight;
-        const CodeCheck check = CheckMazeCode(c.text, params, picture);
+        const CodeCheck check = CheckMazeCode(c.text, params, WorkedExampleTwips);
         EXPECT_EQ(check.Code.has_value(), c.problem == CodeProblem::None);
         EXPECT_EQ(check.Problem, c.problem);
         EXPECT_EQ(check.Fault, c.fault);
         EXPECT_EQ(check.Text, c.text);
         if (check.Problem == CodeProblem::TooManyRooms) {
-            EXPECT_EQ(check.MostColumns, 190);
-            EXPECT_EQ(check.MostRows, 116);
+            EXPECT_EQ(check.MostColumns, c.mostColumns);
+            EXPECT_EQ(check.MostRows, c.mostRows);
         }
         if (check.Problem == CodeProblem::TooNarrow) {
             EXPECT_EQ(check.WallHeight, c.wallHeight);
@@ -203,6 +208,23 @@ TEST(CheckMazeCode, RefusesWhatTheWindowCannotDrawAndSaysWhy) {
             EXPECT_EQ(FormatMazeCode(*check.Code), c.text);
         }
     }
+}
+
+// The window's own mazes are never refused: at every wall length the parameters allow, the maze the layout gives
+// the picture passes.
+TEST(CheckMazeCode, TheWindowsOwnMazesPassAtEveryWallLength) {
+    MazeParameters params;
+    for (const RoomStyle style : BothStyles)
+        for (int length = 20; length <= 50; ++length) {
+            SCOPED_TRACE(std::string(1, StyleLetter(style)) + " at " + std::to_string(length));
+            const RoomCounts counts =
+                SceneRulesOf(style).RoomCountsFor(WorkedExampleTwips, length / 100.0, params.RelativeWidthOfWall);
+            const auto code = [&](std::int64_t columns, std::int64_t rows) {
+                return std::string(1, StyleLetter(style)) + std::to_string(columns) + "x" + std::to_string(rows) +
+                       "-00000001";
+            };
+            EXPECT_TRUE(CheckMazeCode(code(counts.Columns, counts.Rows), params, WorkedExampleTwips).Code);
+        }
 }
 
 }  // namespace

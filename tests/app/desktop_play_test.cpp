@@ -1,0 +1,673 @@
+// The window as a desktop player uses it: walking with the mouse, touch and letters, the usual shortcuts, the help
+// window, the sound option, colours from the palette, the parameters' bars, the style buttons, what assistive
+// technology is told, and the print preview on a small screen.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "help_window.h"
+#include "main_window.h"
+#include "maze_code_dialog.h"
+#include "modal_watch.h"
+#include "palette_colours.h"
+#include "params_dialog.h"
+#include "picture_widget.h"
+#include "play_fixture.h"
+#include "projection.h"
+#include "settings.h"
+#include "splash_about.h"
+#include "track_check.h"
+#include "twips.h"
+#include "window_drive.h"
+#include "window_parts.h"
+
+namespace vexmere {
+namespace {
+
+using testing::Cell;
+using testing::SolutionWalk;
+
+// The letters written out here: Q W E up left, up, up right and A S D down left, down, down right for hexagons;
+// A S D W left, down, right, up for squares (in base direction order).
+constexpr int HexLetters[] = {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S, Qt::Key_E, Qt::Key_D};
+constexpr int SquareLetters[] = {Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_W};
+
+int LetterOf(bool hexRooms, int direction) { return hexRooms ? HexLetters[direction] : SquareLetters[direction]; }
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it: 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark palette of the kind dark desktop themes give.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(35, 38, 41));
+    dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Base, QColor(27, 30, 32));
+    dark.setColor(QPalette::Text, QColor(239, 240, 241));
+    dark.setColor(QPalette::Button, QColor(49, 54, 59));
+    dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    dark.setColor(QPalette::Link, QColor(41, 128, 185));
+    return dark;
+}
+
+QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+QString AccessibleText(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(text) : QString();
+}
+
+// Sees whether a key got past the window's key preview to the widget it was sent to.
+class KeySpy : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) reached = true;
+        return false;
+    }
+    bool reached = false;
+};
+
+class DesktopPlayTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void Open(bool hexRooms, const std::vector<std::pair<std::string, std::string>>& play = {}) {
+        window.reset();
+        store.reset();
+        {
+            SettingsStore seed(dir.filePath("vexmere.ini"));
+            seed.WriteSetting("style", "Style", hexRooms ? "H" : "S");
+            for (const auto& [key, text] : play) seed.WriteSetting("play", key, text);
+            seed.Sync();
+        }
+        store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
+        window = std::make_unique<MainWindow>(*store, [this] { return clockSeconds += 0.5f; }, 0.0);
+        window->beepSound = [this] { ++beeps; };
+        window->endProgram = [this] { ++programEnds; };
+        Timer1(*window)->setInterval(TimerNeverDue);
+        GameTimer(*window)->setInterval(TimerNeverDue);
+        window->Form_Load();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Picture1(*window)->setFocus();
+        DrawToEnd();
+        ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
+        walk = testing::FollowSolution(View(), Hex());
+    }
+
+    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
+    MazeView& View() { return window->View(); }
+    bool Hex() const { return window->View().Built.Style == RoomStyle::Hex; }
+    Cell User() { return {View().Play.UserX, View().Play.UserY}; }
+    std::string Status() const { return Label1(*window)->text().toStdString(); }
+
+    // The point of the picture where a room's centre shows at the wall tops, in the widget's coordinates.
+    QPoint PointOf(Cell room) {
+        const WorldPoint centre = testing::RoomCentre(View(), Hex(), room);
+        PictureWidget* picture = Picture1(*window);
+        const ScreenPoint pixel = ProjectPoint(View().Proj, picture->Canvas().PixelHeight(), centre.x, centre.y,
+                                               View().Params.RelativeHeightOfWall);
+        return QPoint(pixel.x, pixel.y) / picture->devicePixelRatioF();
+    }
+    Cell Beyond(Cell room, int direction) const {
+        const testing::Step s = testing::StepOf(Hex(), direction);
+        return {room.x + 2 * s.dx, room.y + 2 * s.dy};
+    }
+
+    // Sends a key to the widget that receives it first; true when it got past the key preview.
+    bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        KeySpy spy;
+        target->installEventFilter(&spy);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &event);
+        target->removeEventFilter(&spy);
+        return spy.reached;
+    }
+
+    static constexpr int TimerNeverDue = 24 * 3600 * 1000;
+
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<MainWindow> window;
+    SolutionWalk walk;
+    float clockSeconds = 36000.0f;
+    int beeps = 0;
+    int programEnds = 0;
+};
+
+class EachStyleOnTheDesktop : public DesktopPlayTest, public ::testing::WithParamInterface<bool> {};
+
+// ---- Walking with the mouse, a finger and the letters ------------------------------------------
+
+TEST_P(EachStyleOnTheDesktop, ClicksOnTheNextRoomsWalkTheMazeOutThroughTheExit) {
+    Open(GetParam());
+    for (std::size_t i = 0; i < walk.directions.size(); ++i) {
+        QTest::mouseClick(Picture1(*window), Qt::LeftButton, Qt::NoModifier,
+                          PointOf(Beyond(walk.rooms[i], walk.directions[i])));
+        if (i + 1 < walk.rooms.size()) {
+            ASSERT_EQ(User(), walk.rooms[i + 1]) << "step " << i;
+        }
+    }
+    EXPECT_TRUE(View().Play.UserHasSolved());
+    EXPECT_EQ(Status().rfind("Congratulations! You have completed the maze in ", 0), 0u) << Status();
+    EXPECT_TRUE(testing::TrackIsConsistent(View(), Hex()));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_P(EachStyleOnTheDesktop, ADragWalksRoomByRoomAndBack) {
+    Open(GetParam());
+    QWidget* picture = Picture1(*window);
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, PointOf(walk.rooms[0]));
+    for (std::size_t i = 1; i <= 3; ++i) {
+        QTest::mouseMove(picture, PointOf(walk.rooms[i]));
+        EXPECT_EQ(User(), walk.rooms[i]);
+    }
+    QTest::mouseMove(picture, PointOf(walk.rooms[2]));
+    EXPECT_EQ(User(), walk.rooms[2]);
+    EXPECT_EQ(View().Play.Track(walk.rooms[3].x, walk.rooms[3].y), TrackBackedOut);
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, PointOf(walk.rooms[2]));
+    // Without the button held, the pointer only passes over; the right button neither walks nor drags.
+    QTest::mouseMove(picture, PointOf(walk.rooms[3]));
+    EXPECT_EQ(User(), walk.rooms[2]);
+    QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, PointOf(walk.rooms[3]));
+    QMouseEvent drag(QEvent::MouseMove, PointOf(walk.rooms[3]), picture->mapToGlobal(PointOf(walk.rooms[3])),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &drag);
+    QTest::mouseRelease(picture, Qt::RightButton, Qt::NoModifier, PointOf(walk.rooms[3]));
+    EXPECT_EQ(User(), walk.rooms[2]);
+}
+
+TEST_P(EachStyleOnTheDesktop, ATapWalksAsAClick) {
+    Open(GetParam());
+    // Made for the test alone, and gone with it.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QWidget* picture = Picture1(*window);
+    QTest::touchEvent(picture, screen.get()).press(0, PointOf(walk.rooms[1]), picture);
+    QTest::touchEvent(picture, screen.get()).release(0, PointOf(walk.rooms[1]), picture);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(User(), walk.rooms[1]);
+}
+
+TEST_P(EachStyleOnTheDesktop, LettersAloneWalkTheMazeOut) {
+    Open(GetParam());
+    for (const int direction : walk.directions) EXPECT_FALSE(Press(LetterOf(Hex(), direction)));
+    EXPECT_TRUE(View().Play.UserHasSolved());
+    EXPECT_TRUE(testing::TrackIsConsistent(View(), Hex()));
+}
+
+// Held with Ctrl, Alt or Meta a letter is no walking key: it reaches the focused control and changes nothing.
+TEST_P(EachStyleOnTheDesktop, LettersWithAModifierDoNotWalk) {
+    Open(GetParam());
+    const TrackGrid track = View().Play.Track;
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier})
+        for (const int letter : {Qt::Key_W, Qt::Key_E, Qt::Key_A, Qt::Key_D})
+            EXPECT_TRUE(Press(letter, modifier)) << letter << " with " << modifier;
+    // Ctrl+Q and Ctrl+S are Exit and Solve.
+    for (const int letter : {Qt::Key_Q, Qt::Key_S}) EXPECT_TRUE(Press(letter, Qt::AltModifier)) << letter;
+    EXPECT_EQ(View().Play.Track.Cells, track.Cells);
+    EXPECT_EQ(beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyleOnTheDesktop, ::testing::Bool(), testing::HexOrSquare);
+
+// ---- The usual shortcuts and the menus -----------------------------------------------------------
+
+TEST_F(DesktopPlayTest, CtrlQExitsKeepingTheSettings) {
+    Open(false);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(store->ReadSetting("play", "Sound", "absent"), "1");
+    EXPECT_EQ(MenuItem(*window, "mnuActionItem4")->text(), "E&xit");
+}
+
+TEST_F(DesktopPlayTest, F11FillsTheScreenWithANewMazeAndComesBack) {
+    Open(false);
+    const std::int32_t columns = View().Built.NumColumns;
+    const QRect normal = window->geometry();
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_TRUE(MenuItem(*window, "mnuFullScreen")->isChecked());
+    DrawToEnd();
+    EXPECT_GT(View().Built.NumColumns, columns) << "a new maze laid out for the screen";
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_FALSE(MenuItem(*window, "mnuFullScreen")->isChecked());
+    DrawToEnd();
+    EXPECT_EQ(window->geometry().size(), normal.size());
+    EXPECT_EQ(View().Built.NumColumns, columns);
+    // Left by other means than the item, as a desktop may, full screen is no longer checked.
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(MenuItem(*window, "mnuFullScreen")->isChecked());
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(MenuItem(*window, "mnuFullScreen")->isChecked());
+}
+
+TEST_F(DesktopPlayTest, AFullScreenWindowStoresItsNormalPlace) {
+    Open(false);
+    const QRect normal = window->geometry();
+    MenuItem(*window, "mnuFullScreen")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isFullScreen());
+    window->SaveAllSettings();
+    EXPECT_NEAR(std::stod(store->ReadSetting("frmTollvane", "Width", "0")), normal.width() * TwipsPerPixelX(*window), 1);
+    EXPECT_EQ(store->ReadSetting("frmTollvane", "WindowState", ""), "0");
+}
+
+TEST_F(DesktopPlayTest, F1OpensTheHelpBesideThePlayableGame) {
+    Open(true);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* help = window->findChild<HelpWindow*>("HelpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(help->windowTitle(), "Vexmere Help");
+    // A second F1 shows the same window.
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 1);
+    // The game goes on meanwhile.
+    window->activateWindow();
+    Picture1(*window)->setFocus();
+    EXPECT_FALSE(Press(LetterOf(true, walk.directions[0])));
+    EXPECT_EQ(User(), walk.rooms[1]);
+}
+
+TEST_F(DesktopPlayTest, CtrlUpAndCtrlDownStepTheTiltByFiveAsTheBarsPageSteps) {
+    Open(false);
+    QScrollBar* tilt = VScroll1(*window);
+    const struct {
+        QKeyCombination key;
+        int value;
+        const char* readout;
+    } steps[] = {{Qt::CTRL | Qt::Key_Up, 40, "50°"},   {Qt::CTRL | Qt::Key_Up, 35, "55°"},
+                 {Qt::CTRL | Qt::Key_Up, 30, "60°"},   {Qt::CTRL | Qt::Key_Up, 30, "60°"},
+                 {Qt::CTRL | Qt::Key_Down, 35, "55°"}, {Qt::CTRL | Qt::Key_Down, 40, "50°"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(window.get(), step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(tilt->value(), step.value);
+        EXPECT_EQ(View().Params.TiltValue, step.value);
+        EXPECT_EQ(Label2(*window)->text().toStdString(), step.readout);
+    }
+    DrawToEnd();
+    EXPECT_EQ(User(), walk.rooms[0]) << "a tilt, not a step";
+}
+
+// The keys of play and the shortcuts are told apart: a shortcut is never a walking key without Ctrl.
+TEST_F(DesktopPlayTest, EveryShortcutIsTheOneItsItemNames) {
+    Open(false);
+    const struct {
+        const char* item;
+        QKeySequence shortcut;
+    } items[] = {
+        {"mnuActionItem4", QKeySequence("Ctrl+Q")},    {"mnuFullScreen", QKeySequence("F11")},
+        {"mnuHelpContents", QKeySequence("F1")},       {"actTiltSteeper", QKeySequence("Ctrl+Up")},
+        {"actTiltFlatter", QKeySequence("Ctrl+Down")},
+    };
+    for (const auto& item : items) EXPECT_EQ(MenuItem(*window, item.item)->shortcut(), item.shortcut) << item.item;
+}
+
+// New items come after the existing ones: Options ends with Full Screen and Sound, Help with Vexmere Help.
+TEST_F(DesktopPlayTest, TheNewItemsFollowTheMenusItems) {
+    Open(false);
+    const QList<QAction*> menus = window->menuBar()->actions();
+    const QList<QAction*> options = menus[1]->menu()->actions();
+    ASSERT_GE(options.size(), 6);
+    EXPECT_EQ(options[3]->objectName(), "mnuTrackColours");
+    EXPECT_EQ(options[4]->text(), "&Full Screen");
+    EXPECT_EQ(options[5]->text(), "S&ound");
+    const QList<QAction*> help = menus[2]->menu()->actions();
+    ASSERT_EQ(help.size(), 4);
+    EXPECT_EQ(help[0]->objectName(), "mnuHelpChellenge");
+    EXPECT_EQ(help[1]->objectName(), "mnuHelpItem");
+    EXPECT_TRUE(help[2]->isSeparator());
+    EXPECT_EQ(help[3]->text(), "&Vexmere Help");
+    EXPECT_EQ(MenuItem(*window, "mnuPause")->text(), "P&ause");
+    EXPECT_EQ(MenuItem(*window, "mnuPrint")->text(), "&Print…");
+}
+
+// Alt and a letter reach one item in every menu.
+TEST_F(DesktopPlayTest, MnemonicsAreUniqueInEveryMenu) {
+    Open(false);
+    std::vector<QMenu*> menus;
+    for (QAction* action : window->menuBar()->actions()) menus.push_back(action->menu());
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        for (QAction* action : menus[i]->actions())
+            if (action->menu()) menus.push_back(action->menu());
+    const auto mnemonicsOf = [](const QList<QAction*>& actions, const QString& where) {
+        std::set<QChar> seen;
+        for (const QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible()) continue;
+            const qsizetype mark = action->text().indexOf('&');
+            ASSERT_GE(mark, 0) << action->text().toStdString() << " in " << where.toStdString();
+            const QChar letter = action->text().at(mark + 1).toLower();
+            EXPECT_TRUE(seen.insert(letter).second) << action->text().toStdString() << " in " << where.toStdString();
+        }
+    };
+    mnemonicsOf(window->menuBar()->actions(), "the menu bar");
+    for (const QMenu* menu : menus) mnemonicsOf(menu->actions(), menu->title());
+}
+
+// ---- The help window -------------------------------------------------------------------------------
+
+// The help tells every item of the menus and every key and shortcut, as the manual page does.
+TEST_F(DesktopPlayTest, TheHelpNamesEveryItemKeyAndSubject) {
+    Open(false);
+    HelpWindow help;
+    const QString text = testing::Child<QTextBrowser>(help, "HelpText")->toPlainText();
+    ASSERT_FALSE(text.isEmpty());
+    std::vector<QAction*> items;
+    for (QAction* menu : window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions()) items.push_back(item);
+    for (const QAction* item : items) {
+        if (item->isSeparator() || !item->isVisible() || item->menu()) continue;
+        QString caption = item->text().remove('&');
+        caption.remove(QChar(0x2026));
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+        for (const QKeySequence& shortcut : item->shortcuts())
+            EXPECT_TRUE(text.contains(shortcut.toString())) << shortcut.toString().toStdString();
+    }
+    for (const char* words :
+         {"Home", "End", "PgUp", "PgDn", "Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow", "keypad", "Escape",
+          "Ctrl+Up", "Ctrl+Down", "Undo", "Redo", "Ctrl+Z", "Ctrl+Shift+Z", "Hint", "Pause When Away", "mouse",
+          "drag", "tap", "Maze codes", "Best times", "Pause", "Printing"})
+        EXPECT_TRUE(text.contains(words)) << words;
+    for (const int letter : HexLetters)
+        EXPECT_TRUE(text.contains(QString("<td>%1</td>").arg(QChar(letter))) ||
+                    help.findChild<QTextBrowser*>()->toHtml().contains(QString(">%1<").arg(QChar(letter))))
+            << char(letter);
+}
+
+// A translated page is found from the user's languages: by its full name, its language alone, or not at all.
+TEST(HelpPageFor, TakesTheFirstOfTheUsersLanguagesThatHasAPage) {
+    const struct {
+        QStringList languages;
+        const char* page;
+    } cases[] = {
+        {{"xx-YY"}, ":/help/help_xx.html"},
+        {{"xx"}, ":/help/help_xx.html"},
+        {{"fr-FR", "xx_YY"}, ":/help/help_xx.html"},
+        {{"en-US", "xx"}, ":/help/help.html"},
+        {{"fr-FR", "de"}, ":/help/help.html"},
+        {{}, ":/help/help.html"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpPageFor(c.languages).toStdString(), c.page) << c.languages.join(',').toStdString();
+    EXPECT_TRUE(QFile::exists(":/help/help.html"));
+}
+
+// ---- Sound -------------------------------------------------------------------------------------
+
+TEST_F(DesktopPlayTest, WithoutSoundAWallIsSilentAndTheChoiceIsKept) {
+    Open(true);
+    QAction* sound = MenuItem(*window, "mnuSound");
+    EXPECT_TRUE(sound->isCheckable());
+    EXPECT_TRUE(sound->isChecked()) << "on at first";
+    const int up = 2;  // above the start room lies the entrance, which refuses every step
+    EXPECT_FALSE(Press(Qt::Key_Up));
+    EXPECT_EQ(beeps, 1);
+    sound->trigger();
+    EXPECT_FALSE(Press(Qt::Key_Up));
+    QTest::mouseClick(Picture1(*window), Qt::LeftButton, Qt::NoModifier, PointOf(Beyond(walk.rooms[0], up)));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(User(), walk.rooms[0]);
+    window->SaveAllSettings();
+    EXPECT_EQ(store->ReadSetting("play", "Sound", ""), "0");
+
+    Open(true, {{"Sound", "0"}});
+    EXPECT_FALSE(MenuItem(*window, "mnuSound")->isChecked());
+    EXPECT_FALSE(Press(Qt::Key_Up));
+    EXPECT_EQ(beeps, 1);
+}
+
+// ---- Colours from the palette --------------------------------------------------------------------
+
+TEST(PaletteColours, TheDefaultPaletteKeepsTheLinksBlueGreenAndRedAndTheErrorsDarkRed) {
+    const QPalette light = QApplication::palette();
+    ASSERT_EQ(light.color(QPalette::Link), QColor(0, 0, 255));
+    const LinkColours links = LinkColoursOf(light);
+    EXPECT_EQ(links.Idle, QColor(0, 0, 255));
+    EXPECT_EQ(links.Hover, QColor(0, 255, 0));
+    EXPECT_EQ(links.Pressed, QColor(255, 0, 0));
+    EXPECT_EQ(WarningColour(light).toRgb(), QColor(0xb0, 0, 0));
+}
+
+TEST(PaletteColours, UnderADarkPaletteTheAboutLinksAndTheCodeErrorsRead) {
+    const QPalette dark = DarkPalette();
+    const QColor window = dark.color(QPalette::Window);
+    AboutWindow about;
+    about.setPalette(dark);
+    const LinkColours links = LinkColoursOf(about.palette());
+    EXPECT_EQ(links.Idle, dark.color(QPalette::Link));
+    for (const QColor& colour : {links.Hover, links.Pressed}) {
+        EXPECT_NE(colour, QColor(0, 255, 0));
+        EXPECT_NE(colour, QColor(255, 0, 0));
+        EXPECT_GE(Contrast(colour, window), 3.0) << colour.name().toStdString();
+    }
+    // Pressed on a link, the label takes the window's palette's pressed colour, and its own again when released.
+    QLabel* license = about.lblLicense();
+    QTest::mousePress(license, Qt::LeftButton, Qt::NoModifier, license->rect().center());
+    EXPECT_EQ(TextColour(license), links.Pressed);
+    QTest::mouseRelease(license, Qt::LeftButton, Qt::NoModifier, QPoint(-50, -50));
+    EXPECT_EQ(TextColour(license), links.Idle);
+
+    MazeCodeDialog code("S2x2-00000000", [](const QString&) { return QString("S2x2-00000000 is no good."); });
+    code.setPalette(dark);
+    code.accept();
+    QLabel* problem = testing::Child<QLabel>(code, "ProblemLabel");
+    ASSERT_TRUE(problem->isVisibleTo(&code));
+    EXPECT_GE(Contrast(TextColour(problem), window), 4.5) << TextColour(problem).name().toStdString();
+    EXPECT_GT(TextColour(problem).red(), 2 * TextColour(problem).green()) << "still a red";
+}
+
+// ---- The parameters' bars, the style buttons, and what assistive technology is told -----------------
+
+TEST(ParametersBars, TheFocusedBarIsRingedAndEachValueIsToldWithoutMovingTheControls) {
+    MazeParameters params;
+    params.MinWallLengthInInches = 0.3;
+    ParamsDialog dialog(params);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    std::vector<QRect> places;
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) places.push_back(control->geometry());
+    // Numbers as the user's locale writes them (a decimal comma in the tests' German run).
+    const auto number = [](double value) { return QLocale().toString(value, 'f', 2); };
+    const struct {
+        const char* bar;
+        int value;
+        QString told;
+    } bars[] = {{"hsbAbsWallLength", 42, number(0.42) + " inch"},
+                {"hsbRelWallThickness", 33, number(0.33) + " of a wall length"},
+                {"hsbRelWallHeight", 250, number(2.5) + " wall lengths"}};
+    EXPECT_EQ(testing::Child<QScrollBar>(dialog, "hsbAbsWallLength")->toolTip(), number(0.3) + " inch")
+        << "from the start";
+    auto* ring = dialog.findChild<QFocusFrame*>();
+    ASSERT_NE(ring, nullptr);
+    for (const auto& b : bars) {
+        auto* bar = testing::Child<QScrollBar>(dialog, b.bar);
+        bar->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ring->widget(), bar) << b.bar;
+        EXPECT_TRUE(ring->isVisible());
+        EXPECT_TRUE(ring->geometry().contains(bar->geometry())) << b.bar;
+        bar->setValue(b.value);
+        EXPECT_EQ(bar->toolTip(), b.told);
+        EXPECT_EQ(AccessibleText(bar, QAccessible::Description), b.told);
+        EXPECT_FALSE(AccessibleText(bar, QAccessible::Name).isEmpty()) << "named by its label";
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (controls[i] == ring) continue;
+        EXPECT_EQ(controls[i]->geometry(), places[static_cast<std::size_t>(i)]) << controls[i]->objectName().toStdString();
+    }
+    testing::Child<QPushButton>(dialog, "cmdOk")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ring->widget(), nullptr) << "a button has a focus mark of its own";
+}
+
+// The right arrow key moves a bar's thumb right, to a larger value, and the left one back.
+TEST(ParametersBars, TheArrowKeysStepTheWayTheyPoint) {
+    const MazeParameters params;
+    ParamsDialog dialog(params);
+    for (const char* name : {"hsbAbsWallLength", "hsbRelWallThickness", "hsbRelWallHeight"}) {
+        auto* bar = testing::Child<QScrollBar>(dialog, name);
+        const int start = bar->value();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->value(), start + 2) << name;
+        QTest::keyClick(bar, Qt::Key_Left);
+        EXPECT_EQ(bar->value(), start + 1) << name;
+    }
+}
+
+TEST_F(DesktopPlayTest, TheChosenStylesButtonStandsOut) {
+    Open(true);
+    QToolButton* hex = Button(*window, "optHex");
+    QToolButton* square = Button(*window, "optSquare");
+    const QColor highlight = window->palette().color(QPalette::Highlight);
+    EXPECT_TRUE(hex->isChecked());
+    EXPECT_EQ(hex->palette().color(QPalette::Button), highlight);
+    EXPECT_NE(square->palette().color(QPalette::Button), highlight);
+    square->click();
+    EXPECT_TRUE(square->isChecked());
+    EXPECT_EQ(square->palette().color(QPalette::Button), highlight);
+    EXPECT_NE(hex->palette().color(QPalette::Button), highlight);
+    // A new palette brings its own highlight.
+    window->setPalette(DarkPalette());
+    EXPECT_EQ(square->palette().color(QPalette::Button), DarkPalette().color(QPalette::Highlight));
+    EXPECT_EQ(hex->palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
+}
+
+TEST_F(DesktopPlayTest, TheToolbarAndTheTiltBarAreNamedAndDescribed) {
+    Open(false);
+    const struct {
+        const char* button;
+        const char* name;
+        const char* description;
+    } buttons[] = {{"btnNew", "New", "Generate new maze"},
+                   {"btnSolve", "Solve", "Solve current maze"},
+                   {"btnClear", "Clear", "Clear current maze tracks"},
+                   {"btnOptions", "Parameters", "Configure maze"},
+                   {"optHex", "Hexagonal Rooms", "Hexagonal rooms"},
+                   {"optSquare", "Square Rooms", "Square rooms"}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(AccessibleText(Button(*window, b.button), QAccessible::Name), b.name);
+        EXPECT_EQ(AccessibleText(Button(*window, b.button), QAccessible::Description), b.description);
+    }
+    EXPECT_EQ(AccessibleText(VScroll1(*window), QAccessible::Name), "Tilt");
+    EXPECT_EQ(AccessibleText(VScroll1(*window), QAccessible::Description),
+              "The view looks down on the maze at 45°, from 30° to 60°.");
+    VScroll1(*window)->setValue(33);
+    EXPECT_EQ(AccessibleText(VScroll1(*window), QAccessible::Description),
+              "The view looks down on the maze at 57°, from 30° to 60°.");
+    EXPECT_EQ(AccessibleText(Picture1(*window), QAccessible::Name), "Maze");
+}
+
+// A reader of the screen hears, after every step, the room, the ways open from it and the rooms walked.
+TEST_P(EachStyleOnTheDesktop, ThePictureTellsWhereTheUserStandsAfterEveryStep) {
+    Open(GetParam());
+    PictureWidget* picture = Picture1(*window);
+    const auto told = [&] { return AccessibleText(picture, QAccessible::Description).toStdString(); };
+    // The rooms of the start: square rooms start in column 1, row 1, as hexagonal ones do.
+    EXPECT_EQ(told().rfind("Column 1, row 1. Open: ", 0), 0u) << told();
+    EXPECT_NE(told().find("Rooms walked: 0."), std::string::npos) << told();
+    for (std::size_t i = 0; i + 1 < walk.directions.size() && i < 4; ++i) {
+        const std::string before = told();
+        EXPECT_FALSE(Press(LetterOf(Hex(), walk.directions[i])));
+        EXPECT_NE(told(), before) << "step " << i;
+        EXPECT_NE(told().find("Rooms walked: " + std::to_string(i + 1) + "."), std::string::npos) << told();
+    }
+    // A click walks and tells as a key does.
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, PointOf(walk.rooms[3]));
+    EXPECT_NE(told().find("Rooms walked: 4."), std::string::npos) << told();
+    MenuItem(*window, "mnuActionItem2")->trigger();
+    EXPECT_EQ(told(), "The maze is being drawn.");
+    DrawToEnd();
+    EXPECT_NE(told().find("Rooms walked: 0."), std::string::npos) << told();
+    MenuItem(*window, "mnuPause")->trigger();
+    EXPECT_EQ(told(), "Paused: the maze is hidden.");
+    MenuItem(*window, "mnuActionItem1")->trigger();
+    DrawToEnd();
+    EXPECT_EQ(told(), "The solution is shown; clear the track to walk again.");
+}
+
+TEST_F(DesktopPlayTest, ThePictureNamesTheWaysOpenFromTheRoom) {
+    Open(false);
+    // Square rooms start in the top left corner: the only ways out lead right or down.
+    const std::string told = AccessibleText(Picture1(*window), QAccessible::Description).toStdString();
+    const bool right = View().Built.Maze(2, 1) != CellClosed;
+    const bool down = View().Built.Maze(1, 2) != CellClosed;
+    const std::string open = right && down ? "right, down" : right ? "right" : "down";
+    EXPECT_EQ(told, "Column 1, row 1. Open: " + open + ". Rooms walked: 0.");
+}
+
+// ---- Printing on a small screen --------------------------------------------------------------------
+
+// The print button and the choice of pages stand where the tool bar shows them, not behind its overflow button.
+void ExpectPrintingInSight(QPrintPreviewDialog& preview) {
+    auto* toolBar = preview.findChild<QToolBar*>();
+    QAction* print = nullptr;
+    for (QAction* action : toolBar->actions())
+        if (action->text() == "Print") print = action;
+    ASSERT_NE(print, nullptr);
+    for (QWidget* shown : {toolBar->widgetForAction(print), preview.findChild<QWidget*>("pagesChoice")}) {
+        EXPECT_TRUE(shown->isVisible()) << shown->metaObject()->className() << " at " << preview.width();
+        EXPECT_TRUE(toolBar->rect().contains(shown->geometry())) << shown->metaObject()->className();
+    }
+}
+
+TEST_F(DesktopPlayTest, OnASmallScreenThePreviewKeepsPrintAndTheChoiceOfPagesInSight) {
+    Open(false);
+    bool checked = false;
+    const testing::ModalWatch<QPrintPreviewDialog> watch([&](QPrintPreviewDialog& preview) {
+        // The size it opens at, held within a screen of 1024 x 600.
+        preview.resize(preview.size().boundedTo(QSize(1024, 600)));
+        QCoreApplication::processEvents();
+        ExpectPrintingInSight(preview);
+        checked = true;
+        preview.reject();
+    });
+    MenuItem(*window, "mnuPrint")->trigger();
+    EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace vexmere
