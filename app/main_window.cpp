@@ -595,18 +595,19 @@ QString PlainCaption(QString caption) {
     return caption;
 }
 
-// Ctrl+Up and Ctrl+Down step the tilt bar as a click on it above or below its thumb does.
+// + and - (on the keypad too) step the tilt bar as a click on it above or below its thumb does. The arrows walk
+// whatever modifier is held, so the tilt takes keys that do nothing else.
 struct TiltKey {
     const char* name;
     const char* caption;
-    QKeyCombination key;
+    Qt::Key key;
     QAbstractSlider::SliderAction step;
 };
 
 constexpr TiltKey TiltKeys[] = {
-    {"actTiltSteeper", QT_TRANSLATE_NOOP("vexmere::MainWindow", "Tilt Steeper"), Qt::CTRL | Qt::Key_Up,
+    {"actTiltSteeper", QT_TRANSLATE_NOOP("vexmere::MainWindow", "Tilt Steeper"), Qt::Key_Plus,
      QAbstractSlider::SliderPageStepSub},
-    {"actTiltFlatter", QT_TRANSLATE_NOOP("vexmere::MainWindow", "Tilt Flatter"), Qt::CTRL | Qt::Key_Down,
+    {"actTiltFlatter", QT_TRANSLATE_NOOP("vexmere::MainWindow", "Tilt Flatter"), Qt::Key_Minus,
      QAbstractSlider::SliderPageStepAdd},
 };
 
@@ -629,6 +630,7 @@ void MainWindow::CreateDesktopCommands() {
 
     for (const TiltKey& tilt : TiltKeys) {
         QAction* action = CreateAction(tilt.name, tr(tilt.caption), QKeySequence(tilt.key));
+        action->setShortcuts({QKeySequence(tilt.key), QKeySequence(Qt::KeypadModifier | tilt.key)});
         addAction(action);
         connect(action, &QAction::triggered, this, [this, step = tilt.step] { vScroll1_->triggerAction(step); });
     }

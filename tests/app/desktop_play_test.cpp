@@ -311,16 +311,19 @@ TEST_F(DesktopPlayTest, F1OpensTheHelpBesideThePlayableGame) {
     EXPECT_EQ(User(), walk.rooms[1]);
 }
 
-TEST_F(DesktopPlayTest, CtrlUpAndCtrlDownStepTheTiltByFiveAsTheBarsPageSteps) {
+TEST_F(DesktopPlayTest, PlusAndMinusStepTheTiltByFiveAsTheBarsPageSteps) {
     Open(false);
     QScrollBar* tilt = VScroll1(*window);
     const struct {
         QKeyCombination key;
         int value;
         const char* readout;
-    } steps[] = {{Qt::CTRL | Qt::Key_Up, 40, "50°"},   {Qt::CTRL | Qt::Key_Up, 35, "55°"},
-                 {Qt::CTRL | Qt::Key_Up, 30, "60°"},   {Qt::CTRL | Qt::Key_Up, 30, "60°"},
-                 {Qt::CTRL | Qt::Key_Down, 35, "55°"}, {Qt::CTRL | Qt::Key_Down, 40, "50°"}};
+    } steps[] = {{Qt::Key_Plus, 40, "50°"},
+                 {Qt::KeypadModifier | Qt::Key_Plus, 35, "55°"},
+                 {Qt::Key_Plus, 30, "60°"},
+                 {Qt::Key_Plus, 30, "60°"},
+                 {Qt::Key_Minus, 35, "55°"},
+                 {Qt::KeypadModifier | Qt::Key_Minus, 40, "50°"}};
     for (const auto& step : steps) {
         QTest::keyClick(window.get(), step.key.key(), step.key.keyboardModifiers());
         EXPECT_EQ(tilt->value(), step.value);
@@ -329,6 +332,11 @@ TEST_F(DesktopPlayTest, CtrlUpAndCtrlDownStepTheTiltByFiveAsTheBarsPageSteps) {
     }
     DrawToEnd();
     EXPECT_EQ(User(), walk.rooms[0]) << "a tilt, not a step";
+    // An arrow walks whatever modifier is held, Ctrl too.
+    constexpr Qt::Key SquareArrows[] = {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+    QTest::keyClick(Picture1(*window), SquareArrows[walk.directions[0]], Qt::ControlModifier);
+    EXPECT_EQ(User(), walk.rooms[1]);
+    EXPECT_EQ(tilt->value(), 40);
 }
 
 // The keys of play and the shortcuts are told apart: a shortcut is never a walking key without Ctrl.
@@ -339,8 +347,8 @@ TEST_F(DesktopPlayTest, EveryShortcutIsTheOneItsItemNames) {
         QKeySequence shortcut;
     } items[] = {
         {"mnuActionItem4", QKeySequence("Ctrl+Q")},    {"mnuFullScreen", QKeySequence("F11")},
-        {"mnuHelpContents", QKeySequence("F1")},       {"actTiltSteeper", QKeySequence("Ctrl+Up")},
-        {"actTiltFlatter", QKeySequence("Ctrl+Down")},
+        {"mnuHelpContents", QKeySequence("F1")},       {"actTiltSteeper", QKeySequence("+")},
+        {"actTiltFlatter", QKeySequence("-")},
     };
     for (const auto& item : items) EXPECT_EQ(MenuItem(*window, item.item)->shortcut(), item.shortcut) << item.item;
 }
@@ -407,7 +415,7 @@ TEST_F(DesktopPlayTest, TheHelpNamesEveryItemKeyAndSubject) {
     }
     for (const char* words :
          {"Home", "End", "PgUp", "PgDn", "Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow", "keypad", "Escape",
-          "Ctrl+Up", "Ctrl+Down", "Undo", "Redo", "Ctrl+Z", "Ctrl+Shift+Z", "Hint", "Pause When Away", "mouse",
+          "+, - (on the keypad too)", "Undo", "Redo", "Ctrl+Z", "Ctrl+Shift+Z", "Hint", "Pause When Away", "mouse",
           "drag", "tap", "Maze codes", "Best times", "Pause", "Printing"})
         EXPECT_TRUE(text.contains(words)) << words;
     for (const int letter : HexLetters)
@@ -483,7 +491,7 @@ TEST(PaletteColours, UnderADarkPaletteTheAboutLinksAndTheCodeErrorsRead) {
         EXPECT_GE(Contrast(colour, window), 3.0) << colour.name().toStdString();
     }
     // Pressed on a link, the label takes the window's palette's pressed colour, and its own again when released.
-    QLabel* license = about.lblLicense();
+    QLabel* license = testing::Child<QLabel>(about, "lblLicense");
     QTest::mousePress(license, Qt::LeftButton, Qt::NoModifier, license->rect().center());
     EXPECT_EQ(TextColour(license), links.Pressed);
     QTest::mouseRelease(license, Qt::LeftButton, Qt::NoModifier, QPoint(-50, -50));
