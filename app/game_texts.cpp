@@ -42,6 +42,14 @@ QString TextOf(const GameText& text) {
         return Translated("Use the arrow keys to solve the maze.");
     case TextId::Completion:
         return Translated("Congratulations! You have completed the maze in %n seconds.", static_cast<int>(text.Number));
+    case TextId::CompletionUnrecordedSolution:
+        return Translated("Congratulations! You have completed the maze in %n seconds. The time is not recorded: you "
+                          "have seen the solution.",
+                          static_cast<int>(text.Number));
+    case TextId::CompletionUnrecordedHint:
+        return Translated("Congratulations! You have completed the maze in %n seconds. The time is not recorded: you "
+                          "took a hint.",
+                          static_cast<int>(text.Number));
     case TextId::Solved:
         return Translated("The maze has been solved.");
     case TextId::Paused:

@@ -38,7 +38,7 @@ void ResumePlay(MazeView& view, const GameHost& host) {
 void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener) {
     const double now = clocks.SteadySeconds();
     view.Play.HonestClock.Stop(now);
-    if (view.Play.SolutionSeen || !view.Play.HonestClock.Started()) return;
+    if (view.Play.SolutionSeen || view.Play.HintTaken || !view.Play.HonestClock.Started()) return;
     listener.MazeCompleted(view.Built.Code(), view.Play.HonestClock.Seconds(now));
 }
 

@@ -16,8 +16,8 @@ void TogglePause(MazeView& view, const GameHost& host);
 // Goes on after a pause: the clocks run again and the same maze and track are drawn again.
 void ResumePlay(MazeView& view, const GameHost& host);
 
-// The user has left through the exit: the honest clock stops, and unless the solution was seen since the maze was
-// built, the maze's code and honest time go to the best times.
+// The user has left through the exit: the honest clock stops, and unless the solution was seen or a hint taken
+// since the maze was built, the maze's code and honest time go to the best times.
 void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener);
 
 }  // namespace vexmere

@@ -67,16 +67,14 @@ bool MoveAllowed(const MazePlay& play, GridCell passage, GridCell destination) {
     return destination.y >= track.MaxY || InsideGrid(track, destination);
 }
 
-// Leaving through the exit: the maze is solved and the time of play reported. The user's room becomes the one
-// beyond the exit; the world position is set afresh by the next Clear or new maze.
+// Leaving through the exit: the maze is solved and the honest time of play reported, the time the best times keep.
+// The user's room becomes the one beyond the exit; the world position is set afresh by the next Clear or new maze.
 void CompleteMaze(MazeView& view, const GameHost& host, GridCell beyondExit) {
     view.Play.Complete();
     host.timers.SetGameTimer(false);
-    host.listener.StatusChanged({TextId::Completion, view.Timer.ElapsedSeconds});
-    // A redraw of the solved maze states this time again, whatever the counter has done since.
-    view.Timer.CompletionSeconds = view.Timer.ElapsedSeconds;
-    view.Timer.ElapsedSeconds = 0;
     RecordCompletion(view, host.clocks, host.listener);
+    host.listener.StatusChanged(CompletionText(view.Play, host.clocks.SteadySeconds()));
+    view.Timer.ElapsedSeconds = 0;
     host.listener.MainWindowShown();
     view.Play.UserX = beyondExit.x;
     view.Play.UserY = beyondExit.y;
@@ -144,6 +142,8 @@ void Form_KeyDown(MazeView& view, const GameHost& host, std::int16_t& keyCode) {
     }
     WalkUser(view, host, direction);
 }
+
+bool EscapeClears(const MazeView& view) { return view.Play.Paused() || KeyAccepted(view); }
 
 void SignalBadMove(const ShellState& shell, GameListener& listener) {
     if (shell.SoundAvailable == 0) listener.MoveRefused();

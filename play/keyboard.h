@@ -33,6 +33,8 @@ enum VirtualKey : std::int16_t {
 
 // The main window's key preview. Sets keyCode to 0 when the key is consumed.
 void Form_KeyDown(MazeView& view, const GameHost& host, std::int16_t& keyCode);
+// Whether Escape would clear the track now: in play, or while paused.
+bool EscapeClears(const MazeView& view);
 // The refusal signal: the platform beep unless sound was found at start-up.
 void SignalBadMove(const ShellState& shell, GameListener& listener);
 

@@ -34,12 +34,8 @@ CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, con
 }
 
 void OpenMazeCode(MazeView& view, const GameHost& host, const MazeCode& code) {
-    view.Params.Style = code.Style;
-    AskForNewMaze(view, host.clocks);
+    StartNewMazeOfStyle(view, host, code.Style);
     view.Next.CodeToBuild = code;
-    view.Cursor.StartOver();
-    host.picture.RequestRepaint();
-    host.timers.SetGameTimer(true);
 }
 
 }  // namespace vexmere

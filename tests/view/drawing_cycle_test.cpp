@@ -82,7 +82,7 @@ TEST_P(DrawingCycleTest, RedrawWithTheSolutionShownEndsWithAnEmptyStatusLine) {
 TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
     RunDrawingToEnd(view, host.Host());
     view.Play.Complete();
-    view.Timer.CompletionSeconds = 42;
+    view.Play.HonestClock = PlayClock(42.2);
     view.Timer.ElapsedSeconds = 7;
     host.gameTimerRunning = true;
     StartCycle();

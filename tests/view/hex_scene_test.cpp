@@ -805,14 +805,15 @@ TEST_F(HexSceneTest, FinishWritesTheStatusLineOfTheGame) {
     EXPECT_GT(solutionLines, 0);
     EXPECT_TRUE(host.solveAndClearEnabled);
 
-    // Solved by the user: the completion time, the game timer stopped, the window shown.
+    // Solved by the user: the completion time, the game timer stopped, the window shown; the solution seen before
+    // kept the time from the best times, and the message says so.
     view.Play.HideSolution();
     view.Play.Complete();
-    view.Timer.CompletionSeconds = 42;
+    view.Play.HonestClock = PlayClock(41.5);
     view.Timer.ElapsedSeconds = 17;
     host.gameTimerRunning = true;
     PaintAndDraw();
-    EXPECT_EQ(host.status, Text(TextId::Completion, 42));
+    EXPECT_EQ(host.status, Text(TextId::CompletionUnrecordedSolution, 42));
     EXPECT_FALSE(host.gameTimerRunning);
     EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
     EXPECT_EQ(host.showMainWindowCalls, 1);
