@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -14,6 +15,13 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), canvas_(palette
 
 void PictureWidget::ClearPicture() {
     canvas_.Clear();
+    hint_.Clear();
+    update();
+}
+
+void PictureWidget::HideHint() {
+    if (hint_.Lines().empty()) return;
+    hint_.Clear();
     update();
 }
 
@@ -23,6 +31,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QImage image = canvas_.Image();
     image.setDevicePixelRatio(devicePixelRatioF());
     painter.drawImage(QPointF(0, 0), image);
+    // The hint's lines in the image's own pixels, drawn as the image's lines are.
+    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const OverlayCanvas::OverlayLine& line : hint_.Lines()) {
+        painter.setPen(QPen(line.Colour, canvas_.PenWidth(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPoint(line.From.x, line.From.y), QPoint(line.To.x, line.To.y));
+    }
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
@@ -37,6 +52,7 @@ void PictureWidget::FitImageToWidget() {
     if (width == canvas_.PixelWidth() && height == canvas_.PixelHeight()) return;
     canvas_.Resize(width, height);
     canvas_.SetPixelRatio(ratio);
+    hint_.Clear();
     if (onImageLost) onImageLost();
 }
 

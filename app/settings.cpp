@@ -55,6 +55,7 @@ enum class SettingId : std::size_t {
     SolutionGreen,
     SolutionRed,
     DrawAtOnce,
+    PauseWhenAway,
     Count
 };
 
@@ -84,6 +85,7 @@ constexpr std::array<SettingDefinition, static_cast<std::size_t>(SettingId::Coun
     {"colors", "SolutionGreen", SettingKind::Integer, "0", 0, 255},
     {"colors", "SolutionRed", SettingKind::Integer, "255", 0, 255},
     {"play", "DrawAtOnce", SettingKind::Flag, "0", 0, 1},
+    {"play", "PauseWhenAway", SettingKind::Flag, "1", 0, 1},
 }};
 
 struct ColourField {
@@ -337,6 +339,8 @@ void ReadColourSettings(SettingsStore& store, MazeParameters& params) {
 
 bool ReadDrawAtOnce(SettingsStore& store) { return ReadNumber(store, SettingId::DrawAtOnce) != 0; }
 
+bool ReadPauseWhenAway(SettingsStore& store) { return ReadNumber(store, SettingId::PauseWhenAway) != 0; }
+
 void WriteParameterSettings(SettingsStore& store, const MazeParameters& params) {
     WriteNumber(store, SettingId::MinWallLengthInInches, params.MinWallLengthInInches);
     WriteNumber(store, SettingId::RelativeWidthOfWall, params.RelativeWidthOfWall);
@@ -361,5 +365,9 @@ void WriteColourSettings(SettingsStore& store, const MazeParameters& params) {
 }
 
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce) { WriteNumber(store, SettingId::DrawAtOnce, drawAtOnce); }
+
+void WritePauseWhenAway(SettingsStore& store, bool pauseWhenAway) {
+    WriteNumber(store, SettingId::PauseWhenAway, pauseWhenAway);
+}
 
 }  // namespace vexmere

@@ -72,6 +72,9 @@ WindowPlacement ReadWindowPlacement(SettingsStore& store);
 void ReadColourSettings(SettingsStore& store, MazeParameters& params);
 // Whether each drawing runs its steps without the waits between them; read after the colours.
 bool ReadDrawAtOnce(SettingsStore& store);
+// Whether losing the window, by minimising it or turning to another program, pauses a maze being walked; read
+// after Draw at Once, on when not kept.
+bool ReadPauseWhenAway(SettingsStore& store);
 
 // MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style (as "H" or "S"), Tilt.
 void WriteParameterSettings(SettingsStore& store, const MazeParameters& params);
@@ -81,5 +84,7 @@ void WriteWindowPlacement(SettingsStore& store, const WindowPlacement& placement
 void WriteColourSettings(SettingsStore& store, const MazeParameters& params);
 // Written after the colours.
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce);
+// Written after Draw at Once.
+void WritePauseWhenAway(SettingsStore& store, bool pauseWhenAway);
 
 }  // namespace vexmere

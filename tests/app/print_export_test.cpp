@@ -62,6 +62,7 @@ protected:
         window = std::make_unique<MainWindow>(
             *store, [this] { return clock += 0.5f; }, 0.0);
         Timer1(*window)->setInterval(24 * 3600 * 1000);
+        window->historyPath = dir.filePath("undo-history.json");
         window->Form_Load();
         DrawToEnd();
     }
@@ -136,9 +137,9 @@ TEST_P(PrintExportTest, PrintAndExportStandAboveExitAndTheOtherItemsKeepTheirPla
     const QList<QAction*> items = FileItems();
     std::vector<std::string> captions;
     for (QAction* item : items) captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "Cop&y Maze Code", "&Open Maze Code…",
-                                        "&Best Times…", "&Pause", "-", "&Print…", "&Export…", "-", "E&xit"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "Cop&y Maze Code",
+                                                  "&Open Maze Code…", "&Best Times…", "&Pause", "-", "&Print…",
+                                                  "&Export…", "-", "&Undo", "&Redo", "&Hint", "-", "E&xit"}));
     EXPECT_EQ(ActionItem(*window, 4), items.back());
     EXPECT_EQ(ActionItem(*window, 4)->text(), "E&xit");
     EXPECT_EQ(items[9]->shortcut(), QKeySequence("Ctrl+P"));

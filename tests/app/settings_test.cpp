@@ -52,6 +52,7 @@ ReadValues ReadEverything(SettingsStore& store) {
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
     const bool drawAtOnce = ReadDrawAtOnce(store);
+    const bool pauseWhenAway = ReadPauseWhenAway(store);
     return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
              {"RelativeWidthOfWall", view.RelativeWidthOfWall},
              {"MinWallLengthInInches", view.MinWallLengthInInches},
@@ -70,7 +71,8 @@ ReadValues ReadEverything(SettingsStore& store) {
              {"SolutionBlue", view.SolutionBlue},
              {"SolutionGreen", view.SolutionGreen},
              {"SolutionRed", view.SolutionRed},
-             {"DrawAtOnce", drawAtOnce}},
+             {"DrawAtOnce", drawAtOnce},
+             {"PauseWhenAway", pauseWhenAway}},
             style};
 }
 
@@ -105,6 +107,7 @@ const std::map<std::string, double> DefaultNumbers = {
     {"SolutionGreen", 0},
     {"SolutionRed", 255},
     {"DrawAtOnce", 0},
+    {"PauseWhenAway", 1},
 };
 
 struct StoredValue {
@@ -133,6 +136,7 @@ const std::vector<StoredValue> GoodValues = {
     {"colors", "SolutionGreen", "32", 32},
     {"colors", "SolutionRed", "33", 33},
     {"play", "DrawAtOnce", "1", 1},
+    {"play", "PauseWhenAway", "0", 0},
 };
 
 std::map<std::string, double> GoodNumbers() {
@@ -185,6 +189,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
         WriteDrawAtOnce(store, true);
+        WritePauseWhenAway(store, false);
         store.Sync();
     }
     SettingsStore store(StorePath());
@@ -208,6 +213,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         {"colors", "SolutionGreen", "8", 8},
         {"colors", "SolutionBlue", "255", 255},
         {"play", "DrawAtOnce", "1", 1},
+        {"play", "PauseWhenAway", "0", 0},
     };
     const ReadValues values = ReadEverything(store);
     for (const StoredValue& value : expected) {
