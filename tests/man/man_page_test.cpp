@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "display_guard.h"
+#include "history_file.h"
 #include "main_window.h"
 #include "records.h"
 #include "settings.h"
@@ -125,7 +126,7 @@ TEST_F(ManPageTest, NamesEveryShortcutAmongTheKeys) {
 TEST_F(ManPageTest, NamesEveryFileTheGameKeeps) {
     const QString files = Section(page_, "FILES");
     ASSERT_FALSE(files.isEmpty());
-    for (const QString& path : {DefaultSettingsPath(), DefaultRecordsPath()}) {
+    for (const QString& path : {DefaultSettingsPath(), DefaultRecordsPath(), DefaultHistoryPath()}) {
         const QString written = AsThePageWritesIt(path);
         EXPECT_TRUE(Names(files, written)) << written.toStdString();
     }
