@@ -1982,11 +1982,23 @@ TEST_F(UndoTest, AMazeWithNoRoomWalkedLeavesNothingToUndo) {
     const HeldMaze held = Held();
     Undo();
     EXPECT_EQ(Held(), held);
+    // Nor Escape while the solution is shown, which clears nothing.
+    WalkSolution(1);
+    Button(*window, "btnSolve")->click();
+    Press({Qt::Key_Escape, Qt::NoModifier});
+    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+    Button(*window, "btnClear")->click();
+    DrawToEnd();
+    Undo();
+    EXPECT_NE(User(), StartRoom(false)) << "the Clear after Solve is undone";
+    Button(*window, "btnClear")->click();
+    DrawToEnd();
+    ASSERT_EQ(UndoText(), "&Undo Clear");
     // Nor does a maze walked out, whose walk is over and whose time is kept.
     CompleteMaze();
     Type(Qt::Key_N, Qt::ControlModifier);
     DrawToEnd();
-    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+    EXPECT_EQ(UndoText(), "&Undo Clear");
 }
 
 TEST_F(UndoTest, TheLastTwentyMazesLeftComeBack) {
@@ -2051,8 +2063,9 @@ TEST_F(UndoTest, AMazeTheWindowCannotShowStaysInTheHistoryAndSaysWhy) {
     {
         const MessageBoxAnswers answers;
         Undo();
-        while (answers.texts.empty()) QCoreApplication::processEvents();
-        ASSERT_EQ(answers.texts.size(), 1u);
+        const QDeadlineTimer deadline(5000);
+        while (answers.texts.empty() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        ASSERT_EQ(answers.texts.size(), 1u) << "a message box says why";
         EXPECT_NE(answers.texts[0].find("has more rooms than the picture can show"), std::string::npos)
             << answers.texts[0];
     }
@@ -2123,6 +2136,7 @@ TEST_F(PauseWhenAwayTest, MinimisingPausesAWalkUntilAKeyAfterTheRestore) {
     EXPECT_EQ(Status(), PausedText);
     EXPECT_EQ(Pixels(AdvanceGreen), 0);
     EXPECT_FALSE(GameTimer(*window)->isActive()) << "both clocks stay stopped";
+    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled()) << "the maze was not left";
     WalkOnAlongSolution(1);
     DrawToEnd();
     EXPECT_EQ(Status(), SquareInstructions);
@@ -2150,6 +2164,8 @@ TEST_F(PauseWhenAwayTest, NothingPausesWithTheOptionOffOrForTheGamesOwnDialogs) 
         MenuItem(*window, "mnuHelpChellenge")->trigger();
         EXPECT_EQ(answers.texts.size(), 1u);
     }
+    // The focus the closed dialog had goes nowhere, as a desktop leaves it until it gives it back to the window.
+    emit qApp->focusWindowChanged(nullptr);
     QCoreApplication::processEvents();
     EXPECT_FALSE(View().Play.Paused()) << "a dialog of the game's own is not away";
     window->close();

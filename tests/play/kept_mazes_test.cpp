@@ -136,6 +136,23 @@ TEST_P(KeptMazesTest, ASeenSolutionComesBackSeenAndTheWalkRecordsNoTime) {
     EXPECT_EQ(host.status, Text(TextId::CompletionUnrecordedSolution, 3));
 }
 
+TEST_P(KeptMazesTest, ANewMazeAskedForBeforeTheOneComingBackIsBuiltTakesItsPlaceWithANewPlay) {
+    WalkThreeAndBackOne();
+    const std::optional<KeptMaze> kept = MazeOnScreen(view, host);
+    ASSERT_TRUE(kept);
+    LeaveForANewMaze();
+    ASSERT_TRUE(BringBackMaze(view, host.Host(), *kept).Code);
+    // A seed that builds the maze kept again, so that only the play tells the new maze from the one coming back.
+    host.timeOfDay = 45296.52f;
+    NewMaze(view);
+    LayOutGame(view, host.Host(), WindowFit::Usable);
+    Repaint();
+    ASSERT_EQ(view.Built.Code(), kept->Code);
+    EXPECT_EQ(User(), StartRoom(hex));
+    EXPECT_DOUBLE_EQ(view.Play.HonestClock.Seconds(host.steadySeconds), 0);
+    EXPECT_TRUE(TrackIsConsistent(view, hex));
+}
+
 TEST_P(KeptMazesTest, TheMazeOnScreenIsTheOneBuiltOrTheOneACodeIsAboutToBuild) {
     const GridCell start = MazeRulesOf(StyleOf(hex)).StartRoom;
     const MazeCode other{StyleOf(!hex), 5, 4, DigitsFromValue(1234)};
