@@ -46,7 +46,7 @@ void CodesAndTimes::OpenMazeCodeDialog() {
     MazeCodeDialog dialog(CodeOnScreen(), problem, &window_);
     if (dialog.exec() != QDialog::Accepted) return;
     const CodeCheck check = CheckMazeCode(dialog.Code().toStdString(), window_.View().Params, window_.PictureTwips());
-    if (check.Code) OpenCode(*check.Code);
+    if (check.Code) OpenCode(*check.Code, LeftBy::OpenMazeCode);
 }
 
 void CodesAndTimes::ShowBestTimes() {
@@ -58,12 +58,13 @@ void CodesAndTimes::ShowBestTimes() {
 void CodesAndTimes::PlayAgain(const QString& code) {
     const CodeCheck check = CheckMazeCode(code.toStdString(), window_.View().Params, window_.PictureTwips());
     if (check.Code)
-        OpenCode(*check.Code);
+        OpenCode(*check.Code, LeftBy::PlayAgain);
     else
         QMessageBox::warning(&window_, tr("Play Again"), ProblemOf(check));
 }
 
-void CodesAndTimes::OpenCode(const MazeCode& code) {
+void CodesAndTimes::OpenCode(const MazeCode& code, LeftBy why) {
+    window_.LeavingMaze(why);
     OpenMazeCode(window_.View(), window_.Host(), code);
     window_.ShowChosenStyle();
     window_.ShowPicture();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "best_times.h"
+#include "kept_mazes.h"
 #include "maze_code.h"
 #include "records.h"
 
@@ -29,7 +30,8 @@ private:
     void ShowBestTimes();
     // Opens the code's maze if the window can draw it; else says why in a message box.
     void PlayAgain(const QString& code);
-    void OpenCode(const MazeCode& code);
+    // The maze on screen is left for the code's, as the user chose by why.
+    void OpenCode(const MazeCode& code, LeftBy why);
     // The code of the maze held, or empty before the first maze.
     QString CodeOnScreen() const;
     std::optional<MazeShape> ShapeOnScreen() const;

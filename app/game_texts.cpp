@@ -25,8 +25,9 @@ QString FaultOf(CodeFault fault) {
             .arg(square.MostColumns)
             .arg(square.MostRows);
     default:
-        return Translated("a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight "
-                          "digits of the counter, as in H51x23-36470322");
+        return Translated(
+            "a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight "
+            "digits of the counter, as in H51x23-36470322");
     }
 }
 
@@ -37,9 +38,9 @@ struct DirectionName {
 };
 
 constexpr DirectionName HexDirectionNames[] = {
-    {0, QT_TRANSLATE_NOOP("GameText", "up left")},   {2, QT_TRANSLATE_NOOP("GameText", "up")},
-    {4, QT_TRANSLATE_NOOP("GameText", "up right")},  {1, QT_TRANSLATE_NOOP("GameText", "down left")},
-    {3, QT_TRANSLATE_NOOP("GameText", "down")},      {5, QT_TRANSLATE_NOOP("GameText", "down right")},
+    {0, QT_TRANSLATE_NOOP("GameText", "up left")},  {2, QT_TRANSLATE_NOOP("GameText", "up")},
+    {4, QT_TRANSLATE_NOOP("GameText", "up right")}, {1, QT_TRANSLATE_NOOP("GameText", "down left")},
+    {3, QT_TRANSLATE_NOOP("GameText", "down")},     {5, QT_TRANSLATE_NOOP("GameText", "down right")},
 };
 constexpr DirectionName SquareDirectionNames[] = {
     {3, QT_TRANSLATE_NOOP("GameText", "up")},
@@ -71,6 +72,16 @@ QString TextOf(const GameText& text) {
         return Translated("Use the arrow keys to solve the maze.");
     case TextId::Completion:
         return Translated("Congratulations! You have completed the maze in %n seconds.", static_cast<int>(text.Number));
+    case TextId::CompletionUnrecordedSolution:
+        return Translated(
+            "Congratulations! You have completed the maze in %n seconds. The time is not recorded: you "
+            "have seen the solution.",
+            static_cast<int>(text.Number));
+    case TextId::CompletionUnrecordedHint:
+        return Translated(
+            "Congratulations! You have completed the maze in %n seconds. The time is not recorded: you "
+            "took a hint.",
+            static_cast<int>(text.Number));
     case TextId::Solved:
         return Translated("The maze has been solved.");
     case TextId::Paused:
@@ -87,12 +98,14 @@ QString ProblemOf(const CodeCheck& check) {
     case CodeProblem::NoCode:
         return Translated("\"%1\" is no maze code: %2.").arg(code, FaultOf(check.Fault));
     case CodeProblem::TooManyRooms:
-        return Translated("%1 has more rooms than the picture can show: it holds at most %2 columns and %3 rows now. "
-                          "A larger window holds more.")
+        return Translated(
+                   "%1 has more rooms than the picture can show: it holds at most %2 columns and %3 rows now. "
+                   "A larger window holds more.")
             .arg(code, QString::number(check.MostColumns), QString::number(check.MostRows));
     case CodeProblem::TooNarrow:
-        return Translated("%1 is too narrow for walls %2 wall lengths high: lower the walls in Options > Parameters, "
-                          "or open a wider maze.")
+        return Translated(
+                   "%1 is too narrow for walls %2 wall lengths high: lower the walls in Options > Parameters, "
+                   "or open a wider maze.")
             .arg(code, QString::number(check.WallHeight, 'g', 6));
     }
     return {};

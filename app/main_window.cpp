@@ -21,6 +21,8 @@
 #include "commands.h"
 #include "drawing_cycle.h"
 #include "help_window.h"
+#include "hint.h"
+#include "history_file.h"
 #include "honest_play.h"
 #include "game_texts.h"
 #include "codes_and_times.h"
@@ -39,6 +41,7 @@
 #include "track_colours.h"
 #include "track_colours_dialog.h"
 #include "twips.h"
+#include "undo_history.h"
 
 namespace vexmere {
 
@@ -109,6 +112,13 @@ MainWindow::MainWindow(SettingsStore& store, std::function<float()> clock, doubl
     exportItem_ = AddFileItem("mnuExport", tr("&Export…"));
     connect(printItem_, &QAction::triggered, this, &MainWindow::mnuPrint_Click);
     connect(exportItem_, &QAction::triggered, this, &MainWindow::mnuExport_Click);
+    // Going back and being helped on, a group of their own before Exit.
+    fileMenu_->insertSeparator(exitSeparator_);
+    history_ = new UndoHistory(*this);
+    historyPath = DefaultHistoryPath();
+    hintItem_ = AddFileItem("mnuHint", tr("&Hint"), QKeySequence(Qt::Key_H));
+    hintItem_->setEnabled(false);
+    connect(hintItem_, &QAction::triggered, this, &MainWindow::mnuHint_Click);
     CreateDesktopCommands();
     endProgram = [] { QCoreApplication::exit(0); };
     beepSound = [] { QApplication::beep(); };
@@ -168,6 +178,8 @@ void MainWindow::CreateActions() {
     connect(drawAtOnceItem_, &QAction::toggled, this, &MainWindow::mnuDrawAtOnce_Toggled);
     trackColoursItem_ = CreateAction("mnuTrackColours", tr("&Track Colours…"));
     connect(trackColoursItem_, &QAction::triggered, this, &MainWindow::mnuTrackColours_Click);
+    pauseWhenAwayItem_ = CreateAction("mnuPauseWhenAway", tr("Pause &When Away"));
+    pauseWhenAwayItem_->setCheckable(true);
     challengeItem_ = CreateAction("mnuHelpChellenge", tr("&More Challenging…"));
     connect(challengeItem_, &QAction::triggered, this, &MainWindow::mnuHelpChellenge_Click);
     aboutItem_ = CreateAction("mnuHelpItem", tr("&About…"));
@@ -187,6 +199,7 @@ void MainWindow::CreateMenus() {
     styleMenu->setObjectName("mnuStyle");
     styleMenu->addActions(styleGroup_->actions());
     optionsMenu->addActions({parametersItem_, drawAtOnceItem_, trackColoursItem_});
+    optionsMenu->addAction(pauseWhenAwayItem_);
 
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName("mnuHelp");
@@ -246,6 +259,7 @@ void MainWindow::ConnectControls() {
     connect(timer1_, &QTimer::timeout, this, &MainWindow::TickTimer1);
     connect(gameTimer_, &QTimer::timeout, this, [this] { TickGameTimer(view_.Timer); });
     picture1_->onImageLost = [this] { RequestRepaint(); };
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::FocusWindowChanged);
 }
 
 QAction* MainWindow::AddFileItem(const QString& name, const QString& caption, const QKeySequence& shortcut) {
@@ -274,7 +288,10 @@ void MainWindow::Form_Load() {
     ReadColourSettings(store_, view_.Params);
     FinishShadeTable(view_.Shades, view_.Params, picture1_->Canvas());
     drawAtOnceItem_->setChecked(ReadDrawAtOnce(store_));
+    pauseWhenAwayItem_->setChecked(ReadPauseWhenAway(store_));
     soundItem_->setChecked(ReadSound(store_));
+    // A new maze is built as at every start; Undo brings back the one left at the end of the last run.
+    history_->Load(historyPath);
     show();
 }
 
@@ -308,6 +325,7 @@ void MainWindow::SaveAllSettings() {
                  normal.width() * TwipsPerPixelX(), view_.Shell.SavedWindowState});
     WriteColourSettings(store_, view_.Params);
     WriteDrawAtOnce(store_, drawAtOnceItem_->isChecked());
+    WritePauseWhenAway(store_, pauseWhenAwayItem_->isChecked());
     WriteSound(store_, soundItem_->isChecked());
     store_.Sync();
     settingsSaved_ = true;
@@ -316,6 +334,7 @@ void MainWindow::SaveAllSettings() {
 void MainWindow::Form_Unload() {
     StopDrawing(view_.Cursor, *this);
     if (!settingsSaved_) SaveAllSettings();
+    history_->Save();
     ReleaseMazeArrays(view_);
 }
 
@@ -372,17 +391,27 @@ void MainWindow::changeEvent(QEvent* event) {
     fullScreenItem_->setChecked(isFullScreen());
     // Minimising, and restoring from minimised, send no resize; the layout step must still see them.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (isMinimized() || change->oldState().testFlag(Qt::WindowMinimized)) Form_Resize();
+    const bool wasMinimised = change->oldState().testFlag(Qt::WindowMinimized);
+    // Paused first, so that the layout that hides the maze finds it paused.
+    if (isMinimized() && !wasMinimised) PauseWhenAway();
+    if (isMinimized() || wasMinimised) Form_Resize();
 }
 
+void MainWindow::Form_Resize() { LayOutWindow(LeftBy::Resize); }
+
+void MainWindow::LeavingMaze(LeftBy why) { history_->Leaving(why); }
+
 // The window's side of the layout step: its state and controls. What the layout does to the game is LayOutGame's.
-void MainWindow::Form_Resize() {
+// A layout that builds a new maze leaves the one on screen, as the user chose by why.
+void MainWindow::LayOutWindow(LeftBy why) {
     const WindowFit fit = FitOfWindow();
     if (!view_.Cursor.Closing() && fit != WindowFit::Minimised) {
         view_.Shell.SavedWindowState = isMaximized() ? 2 : 0;
-        if (fit == WindowFit::Usable)
+        if (fit == WindowFit::Usable) {
+            if (!view_.Shell.WasMinimized) history_->Leaving(why);
             LayOutControls(static_cast<float>(inner_->width() * TwipsPerPixelX()),
                            static_cast<float>(inner_->height() * TwipsPerPixelY()));
+        }
     }
     LayOutGame(view_, Host(), fit);
 }
@@ -433,6 +462,8 @@ void MainWindow::ClearPicture() { picture1_->ClearPicture(); }
 void MainWindow::SolveAndClearEnabled(bool enabled) {
     actionItems_[1]->setEnabled(enabled);
     actionItems_[2]->setEnabled(enabled);
+    // A hint waits for the drawing as they do.
+    hintItem_->setEnabled(enabled);
 }
 
 void MainWindow::SetGameTimer(bool running) {
@@ -493,6 +524,8 @@ void MainWindow::PauseChanged(bool paused) {
 }
 
 void MainWindow::TickTimer1() {
+    // The hint's way would stand over a picture drawn anew.
+    picture1_->HideHint();
     RunDrawingStep(view_, Host());
     ShowDrawingStep();
 }
@@ -503,12 +536,13 @@ void MainWindow::mnuActionItem_Click(int index) {
     switch (index) {
     case 0:
         NewMaze(view_);
-        Form_Resize();
+        LayOutWindow(LeftBy::NewMaze);
         break;
     case 1:
         ShowSolution(view_, Host());
         break;
     case 2:
+        history_->Leaving(LeftBy::Clear);
         ClearTracks(view_, *this, *this, *this);
         break;
     case 4:
@@ -532,6 +566,7 @@ void MainWindow::ShowChosenStyle() {
 
 // Choosing the style in force changes nothing but keeps its check mark.
 void MainWindow::SwitchStyle(RoomStyle style) {
+    if (style != view_.Params.Style) history_->Leaving(LeftBy::Style);
     const bool changed = ChangeRoomStyle(view_, style);
     ShowChosenStyle();
     if (changed) Form_Resize();
@@ -567,7 +602,9 @@ void MainWindow::ShowNoMazeYet() {
 
 void MainWindow::mnuParameters_Click() {
     ParamsDialog dialog(view_.Params, this);
-    if (dialog.exec() == QDialog::Accepted) ApplyWallBars(view_, Host(), dialog.OpenedBars(), dialog.ChosenBars());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.ChosenBars().Length != dialog.OpenedBars().Length) history_->Leaving(LeftBy::WallLength);
+    ApplyWallBars(view_, Host(), dialog.OpenedBars(), dialog.ChosenBars());
 }
 
 // Without the waits each step is still a tick of its own, so that input and the window's other events run between
@@ -692,17 +729,58 @@ void MainWindow::Picture1_Pointer(QPointF pixel, bool dragged) {
     ShowPicture();
 }
 
+// A maze being walked pauses when the user leaves the game, unless the user chose otherwise.
+void MainWindow::PauseWhenAway() {
+    if (!pauseWhenAwayItem_->isChecked() || !InPlay(view_)) return;
+    TogglePause(view_, Host());
+    ShowPicture();
+}
+
+// The focus going from a window of the game that is still shown to none, or to another program's, is the user
+// turning away. A dialog of the game's own that closes leaves the focus for the desktop to give back: that is not.
+void MainWindow::FocusWindowChanged(QWindow* now) {
+    const auto ofTheGame = [now] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [now](const QWidget* w) { return w->windowHandle() == now; });
+    };
+    const bool turnedAway = lastFocusWindow_ && lastFocusWindow_->isVisible() && (!now || !ofTheGame());
+    lastFocusWindow_ = now;
+    if (turnedAway) PauseWhenAway();
+}
+
+// The first hint of a maze that could still record a time asks whether to give the time up.
+void MainWindow::mnuHint_Click() {
+    if (!CanHint(view_)) return;
+    if (HintCostsBestTime(view_.Play) &&
+        QMessageBox::question(this, tr("Hint"),
+                              tr("A hint gives up this maze's best time: walked out, it records no time, as after "
+                                 "Solve, even after Clear. Show the way on?")) != QMessageBox::Yes)
+        return;
+    // The question let events run: the maze may be hidden or gone meanwhile.
+    if (!CanHint(view_)) return;
+    picture1_->HideHint();
+    ShowHint(view_, picture1_->HintLayer());
+    ShowPicture();
+}
+
 // ---- Key preview ----------------------------------------------------------------------------
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget()) return false;
+    // A shortcut is asked for before its key is pressed.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key || QApplication::activeModalWidget()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     // Once per key: at its first receiver, the focus widget of this window (or the window itself).
     const QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (!widget || widget != first || widget->window() != this) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    std::int16_t code = VirtualKeyFromQt(key->key(), key->modifiers());
+    // A hint shows until the next key.
+    picture1_->HideHint();
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* pressed = static_cast<QKeyEvent*>(event);
+    std::int16_t code = VirtualKeyFromQt(pressed->key(), pressed->modifiers());
     if (code == 0) return false;
+    if (code == VkEscape && EscapeClears(view_)) history_->Leaving(LeftBy::Clear);
     Form_KeyDown(view_, Host(), code);
     ShowPicture();
     return code == 0;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <array>
 #include <functional>
 
+#include "kept_mazes.h"
 #include "layout.h"
 #include "maze_view.h"
 #include "pointer_walk.h"
@@ -24,6 +27,7 @@ class CodesAndTimes;
 class HelpWindow;
 class PictureWidget;
 class SettingsStore;
+class UndoHistory;
 
 // Controls and commands carry the names of the form's controls and menu items as object names: "btnNew",
 // "VScroll1", "Label1", "Picture1", "Timer1", the File items "mnuActionItem0" to "mnuActionItem4", the Style items
@@ -39,6 +43,8 @@ public:
     void Form_Load();
     // The layout step, run on every resize, minimise and restore.
     void Form_Resize();
+    // The maze on screen is about to be left, as the user chose: Undo will bring it back.
+    void LeavingMaze(LeftBy why);
     void SaveAllSettings();
     // Timer1's tick: one drawing step.
     void TickTimer1();
@@ -84,6 +90,8 @@ public:
     std::function<void()> beepSound;
     // The clock of the honest time of play.
     std::function<double()> steadyClock = SteadyClockSeconds;
+    // The file the mazes left are kept in across runs, read at start-up.
+    QString historyPath;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -111,6 +119,10 @@ private:
     void mnuDrawAtOnce_Toggled(bool checked);
     void mnuTrackColours_Click();
     void mnuPause_Click();
+    void mnuHint_Click();
+    void PauseWhenAway();
+    void FocusWindowChanged(QWindow* now);
+    void LayOutWindow(LeftBy why);
     void mnuPrint_Click();
     void mnuExport_Click();
     void ShowNoMazeYet();
@@ -147,6 +159,8 @@ private:
     QAction* drawAtOnceItem_ = nullptr;
     QAction* trackColoursItem_ = nullptr;
     QAction* pauseItem_ = nullptr;
+    QAction* hintItem_ = nullptr;
+    QAction* pauseWhenAwayItem_ = nullptr;
     QAction* printItem_ = nullptr;
     QAction* exportItem_ = nullptr;
     QAction* challengeItem_ = nullptr;
@@ -169,6 +183,8 @@ private:
     QTimer* gameTimer_ = nullptr;
     QTimer* timer1_ = nullptr;
     CodesAndTimes* codesAndTimes_ = nullptr;
+    UndoHistory* history_ = nullptr;
+    QPointer<QWindow> lastFocusWindow_;
 };
 
 }  // namespace vexmere

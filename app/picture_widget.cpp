@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -15,6 +16,13 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), canvas_(palette
 
 void PictureWidget::ClearPicture() {
     canvas_.Clear();
+    hint_.Clear();
+    update();
+}
+
+void PictureWidget::HideHint() {
+    if (hint_.Lines().empty()) return;
+    hint_.Clear();
     update();
 }
 
@@ -24,6 +32,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QImage image = canvas_.Image();
     image.setDevicePixelRatio(devicePixelRatioF());
     painter.drawImage(QPointF(0, 0), image);
+    // The hint's lines in the image's own pixels, drawn as the image's lines are.
+    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const OverlayCanvas::OverlayLine& line : hint_.Lines()) {
+        painter.setPen(QPen(line.Colour, canvas_.PenWidth(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawLine(QPoint(line.From.x, line.From.y), QPoint(line.To.x, line.To.y));
+    }
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
@@ -48,6 +63,7 @@ void PictureWidget::FitImageToWidget() {
     if (width == canvas_.PixelWidth() && height == canvas_.PixelHeight()) return;
     canvas_.Resize(width, height);
     canvas_.SetPixelRatio(ratio);
+    hint_.Clear();
     if (onImageLost) onImageLost();
 }
 

@@ -66,31 +66,6 @@ QByteArray FormatRecords(const std::vector<BestTime>& records) {
     return QJsonDocument(QJsonObject{{"bestTimes", list}}).toJson(QJsonDocument::Compact);
 }
 
-// base itself unless something is there, else base-2, base-3 ...
-QString FreeName(const QString& base) {
-    QString name = base;
-    for (int i = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++i) name = base + "-" + QString::number(i);
-    return name;
-}
-
-// What a save killed before it finished leaves beside the file: QSaveFile's temporary file, named after the
-// file and six letters (the name it takes on its way into place), empty or holding the start of a records file.
-// Nothing else there is touched.
-void RemoveLeftovers(const QString& file) {
-    const QFileInfo info(file);
-    const QRegularExpression ownName('^' + QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z]{6}$");
-    const QRegularExpression ownStart(R"(^\{\s*"bestTimes")");
-    const QDir folder = info.dir();
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!ownName.match(entry.fileName()).hasMatch()) continue;
-        QFile leftover(entry.filePath());
-        if (!leftover.open(QIODevice::ReadOnly)) continue;
-        const QByteArray start = leftover.read(64);
-        leftover.close();
-        if (start.isEmpty() || ownStart.match(QString::fromUtf8(start)).hasMatch()) leftover.remove();
-    }
-}
-
 }  // namespace
 
 QString DefaultRecordsPath() {
@@ -169,7 +144,7 @@ bool RecordsFile::WriteHeld() {
         Lock(lock, *file) ? Read(*file, true) : std::optional<std::vector<BestTime>>();
     if (records) {
         for (const BestTime& entry : held_) AddBestTime(*records, entry);
-        RemoveLeftovers(*file);
+        RemoveSaveLeftovers(*file, QRegularExpression(R"(^\{\s*"bestTimes")"));
     }
     if (!records || !Write(*file, *records)) {
         Note(QCoreApplication::translate(

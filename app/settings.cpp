@@ -55,6 +55,7 @@ enum class SettingId : std::size_t {
     SolutionGreen,
     SolutionRed,
     DrawAtOnce,
+    PauseWhenAway,
     Sound,
     Count
 };
@@ -85,6 +86,7 @@ constexpr std::array<SettingDefinition, static_cast<std::size_t>(SettingId::Coun
     {"colors", "SolutionGreen", SettingKind::Integer, "0", 0, 255},
     {"colors", "SolutionRed", SettingKind::Integer, "255", 0, 255},
     {"play", "DrawAtOnce", SettingKind::Flag, "0", 0, 1},
+    {"play", "PauseWhenAway", SettingKind::Flag, "1", 0, 1},
     {"play", "Sound", SettingKind::Flag, "1", 0, 1},
 }};
 
@@ -339,6 +341,7 @@ void ReadColourSettings(SettingsStore& store, MazeParameters& params) {
 
 bool ReadDrawAtOnce(SettingsStore& store) { return ReadNumber(store, SettingId::DrawAtOnce) != 0; }
 
+bool ReadPauseWhenAway(SettingsStore& store) { return ReadNumber(store, SettingId::PauseWhenAway) != 0; }
 bool ReadSound(SettingsStore& store) { return ReadNumber(store, SettingId::Sound) != 0; }
 
 void WriteParameterSettings(SettingsStore& store, const MazeParameters& params) {
@@ -366,6 +369,9 @@ void WriteColourSettings(SettingsStore& store, const MazeParameters& params) {
 
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce) { WriteNumber(store, SettingId::DrawAtOnce, drawAtOnce); }
 
+void WritePauseWhenAway(SettingsStore& store, bool pauseWhenAway) {
+    WriteNumber(store, SettingId::PauseWhenAway, pauseWhenAway);
+}
 void WriteSound(SettingsStore& store, bool sound) { WriteNumber(store, SettingId::Sound, sound); }
 
 }  // namespace vexmere

@@ -72,7 +72,10 @@ WindowPlacement ReadWindowPlacement(SettingsStore& store);
 void ReadColourSettings(SettingsStore& store, MazeParameters& params);
 // Whether each drawing runs its steps without the waits between them; read after the colours.
 bool ReadDrawAtOnce(SettingsStore& store);
-// Whether a refused move beeps; read after Draw at Once.
+// Whether losing the window, by minimising it or turning to another program, pauses a maze being walked; read
+// after Draw at Once, on when not kept.
+bool ReadPauseWhenAway(SettingsStore& store);
+// Whether a refused move beeps; read after Pause When Away.
 bool ReadSound(SettingsStore& store);
 
 // MinWallLengthInInches, RelativeWidthOfWall, RelativeHeightOfWall, Style (as "H" or "S"), Tilt.
@@ -84,6 +87,8 @@ void WriteColourSettings(SettingsStore& store, const MazeParameters& params);
 // Written after the colours.
 void WriteDrawAtOnce(SettingsStore& store, bool drawAtOnce);
 // Written after Draw at Once.
+void WritePauseWhenAway(SettingsStore& store, bool pauseWhenAway);
+// Written after Pause When Away.
 void WriteSound(SettingsStore& store, bool sound);
 
 }  // namespace vexmere

@@ -10,6 +10,10 @@ double SteadyClockSeconds();
 
 class PlayClock {
 public:
+    PlayClock() = default;
+    // A clock that holds the seconds of an earlier play of the same maze and has not run since.
+    explicit PlayClock(double secondsSoFar) : banked_(secondsSoFar) {}
+
     // Runs from now on; a running clock runs on as it was.
     void Start(double now);
     // Adds the run up to now and stops; a stopped clock stays as it is.

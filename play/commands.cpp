@@ -38,6 +38,15 @@ void AskForNewMaze(MazeView& view, ClockHost& clocks, GameListener& listener) {
     view.Play.ResetState();
     view.Next.Seed = ClockText(clocks.TimeOfDay());
     view.Next.CodeToBuild.reset();
+    view.Next.PlayToResume.reset();
+}
+
+void StartNewMazeOfStyle(MazeView& view, const GameHost& host, RoomStyle style) {
+    view.Params.Style = style;
+    AskForNewMaze(view, host.clocks, host.listener);
+    view.Cursor.StartOver();
+    host.picture.RequestRepaint();
+    host.timers.SetGameTimer(true);
 }
 
 void ScheduleDrawing(MazeView& view, TimerHost& timers, GameListener& listener) {

@@ -13,8 +13,11 @@ void ShowSolution(MazeView& view, const GameHost& host);
 void ClearTracks(MazeView& view, TimerHost& timers, PictureHost& picture, GameListener& listener);
 
 // The next layout builds a new maze sized to the window from a new seed; the solved and solution flags and a pause
-// go.
+// go, and so does a maze about to come back.
 void AskForNewMaze(MazeView& view, ClockHost& clocks, GameListener& listener);
+// A new maze of the style, made the one chosen: the drawing starts over at once to build it, and the game timer
+// runs, as for a maze opened by its code.
+void StartNewMazeOfStyle(MazeView& view, const GameHost& host, RoomStyle style);
 
 // The body of both paint handlers: restart the drawing, arming Timer1 unless a cycle is pending. A paused maze
 // stays hidden.

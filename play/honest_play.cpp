@@ -47,7 +47,7 @@ void MarkSolutionSeen(MazePlay& play) { play.SolutionSeen = true; }
 void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener) {
     const double now = clocks.SteadySeconds();
     view.Play.HonestClock.Stop(now);
-    if (view.Play.SolutionSeen || !view.Play.HonestClock.Started()) return;
+    if (view.Play.SolutionSeen || view.Play.HintTaken || !view.Play.HonestClock.Started()) return;
     listener.MazeCompleted(view.Built.Code(), view.Play.HonestClock.Seconds(now));
 }
 

@@ -22,8 +22,8 @@ void EndPause(MazePlay& play, GameListener& listener);
 // the best times, as Solve does.
 void MarkSolutionSeen(MazePlay& play);
 
-// The user has left through the exit: the honest clock stops, and unless the solution was seen since the maze was
-// built, the maze's code and honest time go to the best times.
+// The user has left through the exit: the honest clock stops, and unless the solution was seen or a hint taken
+// since the maze was built, the maze's code and honest time go to the best times.
 void RecordCompletion(MazeView& view, ClockHost& clocks, GameListener& listener);
 
 }  // namespace vexmere

@@ -26,18 +26,29 @@ struct WalkingKey {
 };
 
 constexpr std::array<WalkingKey, 22> WalkingKeys{{
-    {VkHome, 0, OtherStyle},   {VkNumpad7, 0, OtherStyle},
-    {VkEnd, 1, OtherStyle},    {VkNumpad1, 1, OtherStyle},
-    {VkUp, 2, 3},              {VkNumpad8, 2, 3},
-    {VkDown, 3, 1},            {VkNumpad2, 3, 1},
-    {VkPageUp, 4, OtherStyle}, {VkNumpad9, 4, OtherStyle},
-    {VkPageDown, 5, OtherStyle}, {VkNumpad3, 5, OtherStyle},
-    {VkLeft, OtherStyle, 0},   {VkNumpad4, OtherStyle, 0},
-    {VkRight, OtherStyle, 2},  {VkNumpad6, OtherStyle, 2},
+    {VkHome, 0, OtherStyle},
+    {VkNumpad7, 0, OtherStyle},
+    {VkEnd, 1, OtherStyle},
+    {VkNumpad1, 1, OtherStyle},
+    {VkUp, 2, 3},
+    {VkNumpad8, 2, 3},
+    {VkDown, 3, 1},
+    {VkNumpad2, 3, 1},
+    {VkPageUp, 4, OtherStyle},
+    {VkNumpad9, 4, OtherStyle},
+    {VkPageDown, 5, OtherStyle},
+    {VkNumpad3, 5, OtherStyle},
+    {VkLeft, OtherStyle, 0},
+    {VkNumpad4, OtherStyle, 0},
+    {VkRight, OtherStyle, 2},
+    {VkNumpad6, OtherStyle, 2},
     // The letters: a hexagon's six neighbours under Q W E and A S D, a square's four under W A S D.
-    {VkQ, 0, OtherStyle},      {VkA, 1, 0},
-    {VkW, 2, 3},               {VkS, 3, 1},
-    {VkE, 4, OtherStyle},      {VkD, 5, 2},
+    {VkQ, 0, OtherStyle},
+    {VkA, 1, 0},
+    {VkW, 2, 3},
+    {VkS, 3, 1},
+    {VkE, 4, OtherStyle},
+    {VkD, 5, 2},
 }};
 
 int DirectionOf(const WalkingKey& key, RoomStyle style) {
@@ -69,16 +80,14 @@ bool MoveAllowed(const MazePlay& play, GridCell passage, GridCell destination) {
     return destination.y >= track.MaxY || InsideGrid(track, destination);
 }
 
-// Leaving through the exit: the maze is solved and the time of play reported. The user's room becomes the one
-// beyond the exit; the world position is set afresh by the next Clear or new maze.
+// Leaving through the exit: the maze is solved and the honest time of play reported, the time the best times keep.
+// The user's room becomes the one beyond the exit; the world position is set afresh by the next Clear or new maze.
 void CompleteMaze(MazeView& view, const GameHost& host, GridCell beyondExit) {
     view.Play.Complete();
     host.timers.SetGameTimer(false);
-    host.listener.StatusChanged({TextId::Completion, view.Timer.ElapsedSeconds});
-    // A redraw of the solved maze states this time again, whatever the counter has done since.
-    view.Timer.CompletionSeconds = view.Timer.ElapsedSeconds;
-    view.Timer.ElapsedSeconds = 0;
     RecordCompletion(view, host.clocks, host.listener);
+    host.listener.StatusChanged(CompletionText(view.Play, host.clocks.SteadySeconds()));
+    view.Timer.ElapsedSeconds = 0;
     host.listener.MainWindowShown();
     view.Play.UserX = beyondExit.x;
     view.Play.UserY = beyondExit.y;
@@ -177,12 +186,13 @@ UserSituation SituationOf(const MazeView& view) {
         if (MoveAllowed(play, passage, destination)) situation.OpenDirections |= 1u << d;
     }
     // Every room walked into keeps a mark of the track; the start room has one from the beginning.
-    const auto marked = std::count_if(play.Track.Cells.begin(), play.Track.Cells.end(), [](std::uint8_t code) {
-        return code == TrackOnPath || code == TrackBackedOut;
-    });
+    const auto marked = std::count_if(play.Track.Cells.begin(), play.Track.Cells.end(),
+                                      [](std::uint8_t code) { return code == TrackOnPath || code == TrackBackedOut; });
     situation.RoomsWalked = static_cast<std::int32_t>(marked) - 1;
     return situation;
 }
+
+bool EscapeClears(const MazeView& view) { return view.Play.Paused() || KeyAccepted(view); }
 
 void SignalBadMove(const ShellState& shell, GameListener& listener) {
     if (shell.SoundAvailable == 0) listener.MoveRefused();

@@ -57,6 +57,8 @@ struct UserSituation {
 };
 UserSituation SituationOf(const MazeView& view);
 
+// Whether Escape would clear the track now: in play, or while paused.
+bool EscapeClears(const MazeView& view);
 // The refusal signal: the platform beep unless sound was found at start-up.
 void SignalBadMove(const ShellState& shell, GameListener& listener);
 

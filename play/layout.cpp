@@ -44,7 +44,8 @@ void LayOutGame(MazeView& view, const GameHost& host, WindowFit fit) {
             break;
         }
     }
-    host.timers.SetGameTimer(true);
+    // A pause keeps the maze hidden through a minimise and a restore, and both clocks stopped.
+    if (!view.Play.Paused()) host.timers.SetGameTimer(true);
 }
 
 void ChangeTilt(MazeView& view, const GameHost& host, int value) {

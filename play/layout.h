@@ -11,7 +11,7 @@ enum class WindowFit { Minimised, TooSmall, Usable };
 
 // A minimised window ends the cycle and keeps the maze for its restore; one too small says so; a usable one starts
 // the drawing over, with a new maze from a new seed unless it was just restored from minimised. A closing window
-// is left alone. The game timer runs after every layout.
+// is left alone. The game timer runs after every layout, unless a pause keeps it stopped.
 void LayOutGame(MazeView& view, const GameHost& host, WindowFit fit);
 
 // The tilt bar set to a value (a click, a key, the end of a drag): the same maze redrawn at the new angle, once

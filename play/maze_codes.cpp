@@ -39,12 +39,8 @@ CodeCheck CheckMazeCode(std::string_view text, const MazeParameters& params, Twi
 }
 
 void OpenMazeCode(MazeView& view, const GameHost& host, const MazeCode& code) {
-    view.Params.Style = code.Style;
-    AskForNewMaze(view, host.clocks, host.listener);
+    StartNewMazeOfStyle(view, host, code.Style);
     view.Next.CodeToBuild = code;
-    view.Cursor.StartOver();
-    host.picture.RequestRepaint();
-    host.timers.SetGameTimer(true);
 }
 
 }  // namespace vexmere

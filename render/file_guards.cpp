@@ -1,9 +1,11 @@
 // The guards on the game's files, over QFileInfo, QLockFile and QSaveFile.
 #include "file_guards.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 
@@ -39,6 +41,25 @@ void RemoveLockNamingNoProcess(const QString& lockPath) {
     // Removing takes the lock file's flock first, which its live maker holds; one this user may not even open
     // was made by no QLockFile of this user's.
     if (!lock.removeStaleLockFile() && !QFileInfo(lockPath).isReadable()) QFile::remove(lockPath);
+}
+
+QString FreeName(const QString& base) {
+    QString name = base;
+    for (int i = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++i) name = base + "-" + QString::number(i);
+    return name;
+}
+
+void RemoveSaveLeftovers(const QString& file, const QRegularExpression& ownStart) {
+    const QFileInfo info(file);
+    const QRegularExpression ownName('^' + QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z]{6}$");
+    for (const QFileInfo& entry : info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!ownName.match(entry.fileName()).hasMatch()) continue;
+        QFile leftover(entry.filePath());
+        if (!leftover.open(QIODevice::ReadOnly)) continue;
+        const QByteArray start = leftover.read(64);
+        leftover.close();
+        if (start.isEmpty() || ownStart.match(QString::fromUtf8(start)).hasMatch()) leftover.remove();
+    }
 }
 
 std::optional<QString> CommitWhole(QSaveFile& file) {

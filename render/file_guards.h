@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QRegularExpression;
 class QSaveFile;
 
 namespace vexmere {
@@ -23,6 +24,14 @@ std::optional<QString> PathBlockingLock(const QString& lockPath);
 // stale after a tenth of a second, where QLockFile would wait for it to grow 30 s old. A live QLockFile holds its
 // lock file under flock from just after making it, and names itself in it, so one that is just being written stays.
 void RemoveLockNamingNoProcess(const QString& lockPath);
+
+// A name for a file set aside beside the others: base itself unless something is there, else base-2, base-3 ...
+QString FreeName(const QString& base);
+
+// Removes what a save killed before it finished left beside the file: QSaveFile's temporary file, named after the
+// file and six letters (the name it takes on its way into place), empty or holding the start of the file's own
+// text, which ownStart matches. Nothing else there is touched.
+void RemoveSaveLeftovers(const QString& file, const QRegularExpression& ownStart);
 
 // Ends a save begun with open(): the file is replaced only when every byte written has reached the disk.
 // QSaveFile::commit flushes its write buffer but heeds only the failures of write() itself, so a file small

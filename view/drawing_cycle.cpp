@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "play_progress.h"
 #include "room_scene.h"
 #include "track_drawing.h"
 
@@ -26,6 +27,13 @@ RoomCounts CountsToBuild(const MazeParameters& params, const NextMaze& next, Roo
         SceneRulesOf(style).RoomCountsFor(picture, params.MinWallLengthInInches, params.RelativeWidthOfWall);
     return {std::min<std::int64_t>(counts.Columns, rules.MostColumns),
             std::min<std::int64_t>(counts.Rows, rules.MostRows)};
+}
+
+// The play of a maze just built: the one kept to go on with, when it fits the maze, or a new one.
+MazePlay PlayOfNewMaze(const BuiltMaze& built, const MazeParameters& params, const NextMaze& next) {
+    std::optional<MazePlay> resumed =
+        next.PlayToResume ? ResumedPlayOf(built, params, *next.PlayToResume) : std::nullopt;
+    return resumed ? std::move(*resumed) : NewPlayOf(built, params);
 }
 
 // Replaces the maze with a new one of the counts to build, filled with the maze of the code to build or the one the
@@ -98,8 +106,8 @@ void FinishDrawingCycle(MazeView& view, const GameHost& host) {
         host.listener.StatusChanged({});
     } else if (view.Play.UserHasSolved()) {
         host.timers.SetGameTimer(false);
-        // The completion time, not the count that has run on since.
-        host.listener.StatusChanged({TextId::Completion, view.Timer.CompletionSeconds});
+        // The time of the walk, which stopped at the exit.
+        host.listener.StatusChanged(CompletionText(view.Play, host.clocks.SteadySeconds()));
         view.Timer.ElapsedSeconds = 0;
         host.listener.MainWindowShown();
     } else {
@@ -139,10 +147,12 @@ void DrawLayoutStep(MazeView& view, const GameHost& host) {
         const RoomStyle style = StyleOfStep(view);
         BuildNewMaze(view.Built, style, CountsToBuild(view.Params, view.Next, style, host.picture.PictureTwips()),
                      view.Next, host.clocks);
-        // The play of the maze left goes with it: a new maze has neither a time nor a seen solution.
-        view.Play = NewPlayOf(view.Built, view.Params);
+        // The play of the maze left goes with it: a new maze has neither a time nor a seen solution, unless the
+        // maze comes back to go on with a play kept.
+        view.Play = PlayOfNewMaze(view.Built, view.Params, view.Next);
         view.Next.Resize = false;
         view.Next.CodeToBuild.reset();
+        view.Next.PlayToResume.reset();
     }
     if (view.Cursor.RedrawAll) SetUpProjection(view, host.picture.Picture(), host.listener);
     if (view.Cursor.DrawPhase == PhaseLayout) view.Cursor.DrawPhase = PhaseShapes;

@@ -7,12 +7,14 @@ namespace vexmere {
 
 enum class TextId : std::uint8_t {
     Empty,
-    TooSmall,            // the window is too small for a maze
-    HexInstructions,     // how to walk hexagonal rooms
-    SquareInstructions,  // how to walk square rooms
-    Completion,          // the maze walked out, in Number seconds
-    Solved,              // the solution is shown
-    Paused,              // the maze is hidden until play goes on
+    TooSmall,                      // the window is too small for a maze
+    HexInstructions,               // how to walk hexagonal rooms
+    SquareInstructions,            // how to walk square rooms
+    Completion,                    // the maze walked out, in Number seconds
+    CompletionUnrecordedSolution,  // the same, with no time recorded since the solution was seen
+    CompletionUnrecordedHint,      // the same, with no time recorded since a hint was taken
+    Solved,                        // the solution is shown
+    Paused,                        // the maze is hidden until play goes on
 };
 
 struct GameText {

@@ -1,6 +1,10 @@
 // The rules of the play's state, and how a play of a maze starts.
 #include "maze_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "room_scene.h"
 
 namespace vexmere {
@@ -47,6 +51,15 @@ void RestartPlay(MazePlay& play, const BuiltMaze& maze, const MazeParameters& pa
     play.UserWorldY = centre.y;
     play.HonestClock = PlayClock();
     play.ResetState();
+}
+
+GameText CompletionText(const MazePlay& play, double now) {
+    constexpr double MostSeconds = std::numeric_limits<std::int32_t>::max();
+    const auto seconds = static_cast<std::int64_t>(std::round(std::min(play.HonestClock.Seconds(now), MostSeconds)));
+    const TextId id = play.SolutionSeen ? TextId::CompletionUnrecordedSolution
+                      : play.HintTaken  ? TextId::CompletionUnrecordedHint
+                                        : TextId::Completion;
+    return {id, seconds};
 }
 
 }  // namespace vexmere

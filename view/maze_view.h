@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing_cursor.h"
+#include "game_text.h"
 #include "maze_code.h"
 #include "maze_grid.h"
 #include "maze_search.h"
@@ -63,6 +64,18 @@ struct MazeParameters {
     double TiltDegrees() const { return 90.0 - TiltValue; }
 };
 
+// ---- A play kept apart from the maze's grids, to go on with on the same maze built again from its code.
+struct PlayProgress {
+    // The rooms on the track, from the start room to the user's, and the rooms walked and backed out of.
+    std::vector<GridCell> OnTrack;
+    std::vector<GridCell> BackedOut;
+    // The honest time of play so far.
+    double Seconds = 0;
+    bool SolutionSeen = false;
+    bool HintTaken = false;
+    friend bool operator==(const PlayProgress&, const PlayProgress&) = default;
+};
+
 // ---- The maze asked for: whether the next layout step builds a new maze, and from what. Written by the commands
 // that ask for one; taken, and cleared, by the build.
 struct NextMaze {
@@ -71,6 +84,8 @@ struct NextMaze {
     // A code whose maze the build makes, at its own counts and without a search, instead of one sized to the
     // picture.
     std::optional<MazeCode> CodeToBuild;
+    // The play to go on with on the maze of the code, in place of a new one.
+    std::optional<PlayProgress> PlayToResume;
 };
 
 // ---- The maze built: made whole by BuildNewMaze (and emptied at shutdown), read-only to everything else.
@@ -111,6 +126,8 @@ public:
     PlayClock HonestClock;
     // Seen once since the maze was built, the solution keeps it out of the best times, Clear or not.
     bool SolutionSeen = false;
+    // Taken once since the maze was built, a hint keeps it out of the best times as a seen solution does.
+    bool HintTaken = false;
 
     PlayState State() const { return state_; }
     bool UserHasSolved() const { return state_ == PlayState::Solved || state_ == PlayState::SolvedAndShown; }
@@ -134,8 +151,6 @@ private:
 struct GameTimerCount {
     // Stops at 32767 rather than wrapping.
     std::int16_t ElapsedSeconds = 0;
-    // The time stated by the last completion, shown again when a solved maze is redrawn.
-    std::int16_t CompletionSeconds = 0;
 };
 
 // ---- The shade table: the colour of each shade number, built at start-up and when the track colours change.
@@ -190,7 +205,12 @@ struct MazeView {
 // A new play of the maze: the track reset from the maze grid (open where the maze is open, closed elsewhere, the
 // start room on the track), the user in the start room, walking, no time and no solution seen.
 MazePlay NewPlayOf(const BuiltMaze& maze, const MazeParameters& params);
-// The same maze played again from the start (Clear): as a new play, but a solution once seen stays seen.
+// The same maze played again from the start (Clear): as a new play, but a solution once seen, or a hint once
+// taken, stays so.
 void RestartPlay(MazePlay& play, const BuiltMaze& maze, const MazeParameters& params);
+
+// What the status line says of a maze walked out: its honest time in whole seconds, and why it was not recorded
+// if it was not. The clock has stopped at the exit.
+GameText CompletionText(const MazePlay& play, double now);
 
 }  // namespace vexmere

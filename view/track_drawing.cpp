@@ -84,6 +84,20 @@ void DrawWalkSegment(const MazeView& view, TrackPen& pen, Canvas& canvas, int sh
     DrawSegment(view, pen, canvas, shade, from, to);
 }
 
+void DrawWay(const MazeView& view, TrackPen& pen, Canvas& canvas, const std::vector<GridCell>& rooms, bool leavesMaze) {
+    const PaletteBracket bracket(view.Shades, canvas);
+    const SceneRules& scene = SceneRulesOf(view.Built.Style);
+    GridCell current{view.Play.UserX, view.Play.UserY};
+    WorldPoint centre{view.Play.UserWorldX, view.Play.UserWorldY};
+    for (const GridCell next : rooms) {
+        const WorldPoint nextCentre = scene.NextCentre(centre, current, next);
+        DrawSegment(view, pen, canvas, ShadeSolution, centre, nextCentre);
+        current = next;
+        centre = nextCentre;
+    }
+    if (leavesMaze) DrawSegment(view, pen, canvas, ShadeSolution, centre, {centre.x, view.Proj.WorldDepth});
+}
+
 void DrawSolution(const MazeView& view, TrackPen& pen, Canvas& canvas) {
     const PaletteBracket bracket(view.Shades, canvas);
     const SceneRules& scene = SceneRulesOf(view.Built.Style);

@@ -159,7 +159,7 @@ TEST_F(CodesAndTimesTest, TheNewItemsStandBetweenTheFixedOnesAndExit) {
     QStringList captions;
     for (const QAction* item : items) captions << (item->isSeparator() ? "-" : Plain(item->text()));
     EXPECT_EQ(captions, (QStringList{"New", "Solve", "Clear", "-", "Copy Maze Code", "Open Maze Code…", "Best Times…",
-                                     "Pause", "-", "Print…", "Export…", "-", "Exit"}));
+                                     "Pause", "-", "Print…", "Export…", "-", "Undo", "Redo", "Hint", "-", "Exit"}));
     // The fixed items keep their places in the File items.
     EXPECT_EQ(items[0], ActionItem(*window, 0));
     EXPECT_EQ(items[3], ActionItem(*window, 3));

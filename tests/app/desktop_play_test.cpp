@@ -116,7 +116,8 @@ protected:
             seed.Sync();
         }
         store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
-        window = std::make_unique<MainWindow>(*store, [this] { return clockSeconds += 0.5f; }, 0.0);
+        window = std::make_unique<MainWindow>(
+            *store, [this] { return clockSeconds += 0.5f; }, 0.0);
         window->beepSound = [this] { ++beeps; };
         window->endProgram = [this] { ++programEnds; };
         Timer1(*window)->setInterval(TimerNeverDue);
@@ -289,7 +290,8 @@ TEST_F(DesktopPlayTest, AFullScreenWindowStoresItsNormalPlace) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->isFullScreen());
     window->SaveAllSettings();
-    EXPECT_NEAR(std::stod(store->ReadSetting("frmTollvane", "Width", "0")), normal.width() * TwipsPerPixelX(*window), 1);
+    EXPECT_NEAR(std::stod(store->ReadSetting("frmTollvane", "Width", "0")), normal.width() * TwipsPerPixelX(*window),
+                1);
     EXPECT_EQ(store->ReadSetting("frmTollvane", "WindowState", ""), "0");
 }
 
@@ -318,12 +320,9 @@ TEST_F(DesktopPlayTest, PlusAndMinusStepTheTiltByFiveAsTheBarsPageSteps) {
         QKeyCombination key;
         int value;
         const char* readout;
-    } steps[] = {{Qt::Key_Plus, 40, "50°"},
-                 {Qt::KeypadModifier | Qt::Key_Plus, 35, "55°"},
-                 {Qt::Key_Plus, 30, "60°"},
-                 {Qt::Key_Plus, 30, "60°"},
-                 {Qt::Key_Minus, 35, "55°"},
-                 {Qt::KeypadModifier | Qt::Key_Minus, 40, "50°"}};
+    } steps[] = {{Qt::Key_Plus, 40, "50°"},  {Qt::KeypadModifier | Qt::Key_Plus, 35, "55°"},
+                 {Qt::Key_Plus, 30, "60°"},  {Qt::Key_Plus, 30, "60°"},
+                 {Qt::Key_Minus, 35, "55°"}, {Qt::KeypadModifier | Qt::Key_Minus, 40, "50°"}};
     for (const auto& step : steps) {
         QTest::keyClick(window.get(), step.key.key(), step.key.keyboardModifiers());
         EXPECT_EQ(tilt->value(), step.value);
@@ -346,22 +345,24 @@ TEST_F(DesktopPlayTest, EveryShortcutIsTheOneItsItemNames) {
         const char* item;
         QKeySequence shortcut;
     } items[] = {
-        {"mnuActionItem4", QKeySequence("Ctrl+Q")},    {"mnuFullScreen", QKeySequence("F11")},
-        {"mnuHelpContents", QKeySequence("F1")},       {"actTiltSteeper", QKeySequence("+")},
+        {"mnuActionItem4", QKeySequence("Ctrl+Q")}, {"mnuFullScreen", QKeySequence("F11")},
+        {"mnuHelpContents", QKeySequence("F1")},    {"actTiltSteeper", QKeySequence("+")},
         {"actTiltFlatter", QKeySequence("-")},
     };
     for (const auto& item : items) EXPECT_EQ(MenuItem(*window, item.item)->shortcut(), item.shortcut) << item.item;
 }
 
-// New items come after the existing ones: Options ends with Full Screen and Sound, Help with Vexmere Help.
+// New items come after the existing ones: Options ends with Pause When Away, Full Screen and Sound, Help with Vexmere
+// Help.
 TEST_F(DesktopPlayTest, TheNewItemsFollowTheMenusItems) {
     Open(false);
     const QList<QAction*> menus = window->menuBar()->actions();
     const QList<QAction*> options = menus[1]->menu()->actions();
-    ASSERT_GE(options.size(), 6);
+    ASSERT_GE(options.size(), 7);
     EXPECT_EQ(options[3]->objectName(), "mnuTrackColours");
-    EXPECT_EQ(options[4]->text(), "&Full Screen");
-    EXPECT_EQ(options[5]->text(), "S&ound");
+    EXPECT_EQ(options[4]->objectName(), "mnuPauseWhenAway");
+    EXPECT_EQ(options[5]->text(), "&Full Screen");
+    EXPECT_EQ(options[6]->text(), "S&ound");
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 4);
     EXPECT_EQ(help[0]->objectName(), "mnuHelpChellenge");
@@ -413,10 +414,30 @@ TEST_F(DesktopPlayTest, TheHelpNamesEveryItemKeyAndSubject) {
         for (const QKeySequence& shortcut : item->shortcuts())
             EXPECT_TRUE(text.contains(shortcut.toString())) << shortcut.toString().toStdString();
     }
-    for (const char* words :
-         {"Home", "End", "PgUp", "PgDn", "Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow", "keypad", "Escape",
-          "+, - (on the keypad too)", "Undo", "Redo", "Ctrl+Z", "Ctrl+Shift+Z", "Hint", "Pause When Away", "mouse",
-          "drag", "tap", "Maze codes", "Best times", "Pause", "Printing"})
+    for (const char* words : {"Home",
+                              "End",
+                              "PgUp",
+                              "PgDn",
+                              "Up Arrow",
+                              "Down Arrow",
+                              "Left Arrow",
+                              "Right Arrow",
+                              "keypad",
+                              "Escape",
+                              "+, - (on the keypad too)",
+                              "Undo",
+                              "Redo",
+                              "Ctrl+Z",
+                              "Ctrl+Shift+Z",
+                              "Hint",
+                              "Pause When Away",
+                              "mouse",
+                              "drag",
+                              "tap",
+                              "Maze codes",
+                              "Best times",
+                              "Pause",
+                              "Printing"})
         EXPECT_TRUE(text.contains(words)) << words;
     for (const int letter : HexLetters)
         EXPECT_TRUE(text.contains(QString("<td>%1</td>").arg(QChar(letter))) ||
@@ -430,12 +451,9 @@ TEST(HelpPageFor, TakesTheFirstOfTheUsersLanguagesThatHasAPage) {
         QStringList languages;
         const char* page;
     } cases[] = {
-        {{"xx-YY"}, ":/help/help_xx.html"},
-        {{"xx"}, ":/help/help_xx.html"},
-        {{"fr-FR", "xx_YY"}, ":/help/help_xx.html"},
-        {{"en-US", "xx"}, ":/help/help.html"},
-        {{"fr-FR", "de"}, ":/help/help.html"},
-        {{}, ":/help/help.html"},
+        {{"xx-YY"}, ":/help/help_xx.html"},          {{"xx"}, ":/help/help_xx.html"},
+        {{"fr-FR", "xx_YY"}, ":/help/help_xx.html"}, {{"en-US", "xx"}, ":/help/help.html"},
+        {{"fr-FR", "de"}, ":/help/help.html"},       {{}, ":/help/help.html"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HelpPageFor(c.languages).toStdString(), c.page) << c.languages.join(',').toStdString();
@@ -544,7 +562,8 @@ TEST(ParametersBars, TheFocusedBarIsRingedAndEachValueIsToldWithoutMovingTheCont
     }
     for (qsizetype i = 0; i < controls.size(); ++i) {
         if (controls[i] == ring) continue;
-        EXPECT_EQ(controls[i]->geometry(), places[static_cast<std::size_t>(i)]) << controls[i]->objectName().toStdString();
+        EXPECT_EQ(controls[i]->geometry(), places[static_cast<std::size_t>(i)])
+            << controls[i]->objectName().toStdString();
     }
     testing::Child<QPushButton>(dialog, "cmdOk")->setFocus();
     QCoreApplication::processEvents();

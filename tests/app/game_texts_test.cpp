@@ -19,6 +19,12 @@ TEST(GameTexts, StatusTextsReadAsTheGameHasAlwaysShownThem) {
         {{TextId::Completion, 0}, "Congratulations! You have completed the maze in 0 seconds."},
         {{TextId::Completion, 1}, "Congratulations! You have completed the maze in 1 seconds."},
         {{TextId::Completion, 32767}, "Congratulations! You have completed the maze in 32767 seconds."},
+        {{TextId::Completion, 40000}, "Congratulations! You have completed the maze in 40000 seconds."},
+        {{TextId::CompletionUnrecordedSolution, 12},
+         "Congratulations! You have completed the maze in 12 seconds. The time is not recorded: you have seen the "
+         "solution."},
+        {{TextId::CompletionUnrecordedHint, 7},
+         "Congratulations! You have completed the maze in 7 seconds. The time is not recorded: you took a hint."},
         {{TextId::Solved}, "The maze has been solved."},
         {{TextId::Paused}, "Paused: the maze is hidden. Press P or a walking key to play on."},
     };

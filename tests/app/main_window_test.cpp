@@ -9,15 +9,19 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,12 +35,15 @@
 #include <utility>
 #include <vector>
 
+#include "best_times_dialog.h"
 #include "comma_locale.h"
 #include "maze_check.h"
+#include "maze_code_dialog.h"
 #include "modal_watch.h"
 #include "params_dialog.h"
 #include "picture_widget.h"
 #include "scroll_bar_arrows.h"
+#include "records.h"
 #include "settings.h"
 #include "special_files.h"
 #include "track_check.h"
@@ -58,6 +65,7 @@ const std::string SquareInstructions = "Use the arrow keys to solve the maze.";
 const std::string HexInstructions = "Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.";
 const std::string SolvedText = "The maze has been solved.";
 const std::string TooSmallText = "This Window is too Small!";
+const std::string PausedText = "Paused: the maze is hidden. Press P or a walking key to play on.";
 
 std::string Completion(int seconds) {
     return "Congratulations! You have completed the maze in " + std::to_string(seconds) + " seconds.";
@@ -214,6 +222,7 @@ const std::vector<SettingKey> ReadOrder = {{"parms", "RelativeHeightOfWall"},
                                            {"colors", "SolutionGreen"},
                                            {"colors", "SolutionRed"},
                                            {"play", "DrawAtOnce"},
+                                           {"play", "PauseWhenAway"},
                                            {"play", "Sound"}};
 
 const std::vector<SettingKey> WriteOrder = {{"parms", "MinWallLengthInInches"},
@@ -236,7 +245,8 @@ const std::vector<SettingKey> WriteOrder = {{"parms", "MinWallLengthInInches"},
                                             {"colors", "SolutionGreen"},
                                             {"colors", "SolutionRed"},
                                             {"play", "DrawAtOnce"},
-                                           {"play", "Sound"}};
+                                            {"play", "PauseWhenAway"},
+                                            {"play", "Sound"}};
 
 // Counts the paint events of the picture, and notes whether the last one showed a finished drawing.
 class PaintCounter : public QObject {
@@ -487,8 +497,10 @@ TEST_P(WalkTest, WalkingTheSolutionCompletesTheMaze) {
     EXPECT_EQ(beeps, 0);
     EXPECT_TRUE(GameTimer(*window)->isActive());
 
-    // Seven seconds of play, then the last step leaves through the exit.
-    View().Timer.ElapsedSeconds = 7;
+    // Seven seconds of play, then the last step leaves through the exit; the message states that time, whatever
+    // the game timer has counted.
+    steady += 7.2;
+    View().Timer.ElapsedSeconds = 3;
     EXPECT_FALSE(Press(KeyForDirection(hexRooms, path.back(), route)));
     EXPECT_TRUE(View().Play.UserHasSolved());
     EXPECT_FALSE(GameTimer(*window)->isActive());
@@ -913,16 +925,21 @@ TEST_F(MainWindowTest, ANewWallLengthTimesTheNewMazeEvenWhenTheClockWasStopped) 
 
 // ---- Draw at Once -------------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndEndsWithDrawAtOnceAndTrackColours) {
+TEST_F(MainWindowTest, TheOptionsMenuKeepsItsItemsAndAddsItsOwnAfterThem) {
     Open();
     const QList<QAction*> items = OptionsItems();
-    ASSERT_GE(items.size(), 4);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0]->text(), "&Style");
     EXPECT_EQ(items[1]->text(), "&Parameters…");
     EXPECT_EQ(items[2]->text(), "&Draw at Once");
     EXPECT_TRUE(items[2]->isCheckable());
     EXPECT_FALSE(items[2]->isChecked()) << "off in a first run";
     EXPECT_EQ(items[3]->text(), "&Track Colours…");
+    EXPECT_EQ(items[4]->text(), "Pause &When Away");
+    EXPECT_TRUE(items[4]->isCheckable());
+    EXPECT_TRUE(items[4]->isChecked()) << "on in a first run";
+    EXPECT_EQ(items[5]->text(), "&Full Screen");
+    EXPECT_EQ(items[6]->text(), "S&ound");
 }
 
 TEST_F(MainWindowTest, DrawAtOnceTakesOnlyTheWaitsOutOfTheDrawingTimer) {
@@ -1314,7 +1331,8 @@ TEST_F(MainWindowTest, AWindowNarrowerThanTheStatusLinesShrinksTheStatusLineToNo
 }
 
 TEST_F(MainWindowTest, MinimiseAndRestoreKeepTheMazeAndTrack) {
-    OpenAndDraw();
+    // Without the pause of a window left, as the game first was.
+    OpenAndDraw({{{"play", "PauseWhenAway"}, "0"}});
     WalkSolution(3);
     const MazeGrid maze = View().Built.Maze;
     const TrackGrid track = View().Play.Track;
@@ -1546,8 +1564,9 @@ TEST_F(MainWindowTest, ClosingWritesEverySettingOnceInOrder) {
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Height")), bounds.height() * ty, ty);
     EXPECT_NEAR(Number(store->WrittenText("frmTollvane", "Width")), bounds.width() * tx, tx);
     const std::pair<const char*, const char*> colours[] = {
-        {"AdvanceBlue", "0"},  {"AdvanceGreen", "255"}, {"AdvanceRed", "0"},    {"BackoutBlue", "0"},  {"BackoutGreen", "255"},
-        {"BackoutRed", "255"}, {"SolutionBlue", "0"},   {"SolutionGreen", "0"}, {"SolutionRed", "255"}};
+        {"AdvanceBlue", "0"},  {"AdvanceGreen", "255"}, {"AdvanceRed", "0"},
+        {"BackoutBlue", "0"},  {"BackoutGreen", "255"}, {"BackoutRed", "255"},
+        {"SolutionBlue", "0"}, {"SolutionGreen", "0"},  {"SolutionRed", "255"}};
     for (const auto& [key, text] : colours) EXPECT_EQ(store->WrittenText("colors", key), text) << key;
     EXPECT_EQ(store->WrittenText("play", "DrawAtOnce"), "0");
     EXPECT_EQ(View().Cursor.DrawPhase, PhaseClosing);
@@ -1680,6 +1699,473 @@ TEST_F(MainWindowTest, AMinimisedWindowStoresTheStateBeforeIt) {
     EXPECT_EQ(store->WrittenText("frmTollvane", "WindowState"), "0");
 }
 
+// ---- Undo and Redo: every maze left with rooms walked comes back -------------------------------------
+
+// A maze as the window holds it, to tell it again after it was left and brought back.
+struct HeldMaze {
+    MazeCode code;
+    std::vector<std::uint8_t> maze, track;
+    Room user;
+    friend bool operator==(const HeldMaze&, const HeldMaze&) = default;
+};
+
+// Answers every message box the game shows while it lives, with Yes where it asks, and keeps what they said.
+class MessageBoxAnswers : public QObject {
+public:
+    explicit MessageBoxAnswers(QMessageBox::StandardButton answer = QMessageBox::Yes) : answer_(answer) {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible()) continue;
+                texts.push_back(box->text().toStdString());
+                if (QAbstractButton* button = box->button(answer_))
+                    button->click();
+                else
+                    box->accept();
+            }
+        });
+        poll_.start();
+    }
+    std::vector<std::string> texts;
+
+private:
+    QMessageBox::StandardButton answer_;
+    QTimer poll_;
+};
+
+class UndoTest : public MainWindowTest {
+protected:
+    HeldMaze Held() { return {View().Built.Code(), View().Built.Maze.Cells, View().Play.Track.Cells, User()}; }
+    // The whole picture drawn again, as a tilt there and back draws it.
+    QImage RedrawnImage() {
+        const int tilt = VScroll1(*window)->value();
+        VScroll1(*window)->setValue(tilt + 1);
+        DrawToEnd();
+        VScroll1(*window)->setValue(tilt);
+        DrawToEnd();
+        return Image().copy();
+    }
+    // A key as the user types it, shortcuts included, to the window made active again after any dialog.
+    void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Focus();
+        QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+    }
+    void Undo() {
+        Type(Qt::Key_Z, Qt::ControlModifier);
+        DrawToEnd();
+    }
+    void Redo() {
+        Type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        DrawToEnd();
+    }
+    QString UndoText() const { return MenuItem(*window, "mnuUndo")->text(); }
+    QString RedoText() const { return MenuItem(*window, "mnuRedo")->text(); }
+    double HonestSeconds() { return View().Play.HonestClock.Seconds(steady); }
+    void WithCodeDialog(const QString& code) {
+        const testing::ModalWatch<MazeCodeDialog> watch([&](MazeCodeDialog& dialog) {
+            testing::Child<QLineEdit>(dialog, "CodeEdit")->setText(code);
+            testing::Child<QPushButton>(dialog, "OkButton")->click();
+        });
+        MenuItem(*window, "mnuOpenMazeCode")->trigger();
+        ASSERT_TRUE(watch.Acted());
+    }
+    // Plays again the first time of the first size that has one.
+    void PlayAgain() {
+        ASSERT_TRUE(RecordsFile().Add({"S3x2-00000042", 3000, 1767225600000}));
+        const testing::ModalWatch<BestTimesDialog> watch([](BestTimesDialog& dialog) {
+            auto* shapes = testing::Child<QComboBox>(dialog, "ShapeBox");
+            QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
+            for (int i = 0; i < shapes->count() && table.rowCount() == 0; ++i) shapes->setCurrentIndex(i);
+            table.selectRow(0);
+            testing::Child<QPushButton>(dialog, "PlayAgainButton")->click();
+        });
+        MenuItem(*window, "mnuBestTimes")->trigger();
+        ASSERT_TRUE(watch.Acted());
+    }
+};
+
+TEST_F(UndoTest, EveryWayOfLeavingAMazeIsUndoneWithItsTrackItsTimeAndItsPictureAndRedone) {
+    struct Way {
+        const char* name;
+        const char* entry;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"New", "New Maze", [this] { Type(Qt::Key_N, Qt::ControlModifier); }},
+        {"Clear", "Clear", [this] { Type(Qt::Key_Delete); }},
+        {"Escape", "Clear",
+         [this] {
+             Press({Qt::Key_Escape, Qt::NoModifier});
+         }},
+        {"a resize, and back", "Resize",
+         [this] {
+             const QSize inner = window->centralWidget()->size();
+             SetInnerHeight(inner.width() + 40, inner.height() + 30);
+             DrawToEnd();
+             SetInnerHeight(inner.width(), inner.height());
+         }},
+        {"maximising, and back", "Resize",
+         [this] {
+             window->setWindowState(Qt::WindowMaximized);
+             QCoreApplication::processEvents();
+             DrawToEnd();
+             window->setWindowState(Qt::WindowNoState);
+             QCoreApplication::processEvents();
+         }},
+        {"a style switch", "Style", [this] { Button(*window, "optHex")->click(); }},
+        {"Open Maze Code", "Open Maze Code", [this] { WithCodeDialog("S3x2-00000042"); }},
+        {"Play Again", "Play Again", [this] { PlayAgain(); }},
+        {"a new wall length", "Wall Length",
+         [this] {
+             SetParameters(
+                 [](ParamsDialog& dialog) { testing::Child<QScrollBar>(dialog, "hsbAbsWallLength")->setValue(30); });
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        OpenAndDraw();
+        EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+        WalkAndBackOut();
+        steady += 10;
+        const HeldMaze left = Held();
+        const QImage picture = RedrawnImage();
+
+        way.leave();
+        DrawToEnd();
+        const HeldMaze next = Held();
+        ASSERT_NE(next, left);
+        EXPECT_EQ(UndoText(), QString("&Undo ") + way.entry);
+        EXPECT_FALSE(MenuItem(*window, "mnuRedo")->isEnabled());
+
+        steady += 100;
+        Undo();
+        EXPECT_EQ(Held(), left);
+        EXPECT_TRUE(Image() == picture) << "the picture of the maze left";
+        EXPECT_DOUBLE_EQ(HonestSeconds(), 10) << "the time of play, without the time away";
+        EXPECT_TRUE(StyleItem(*window, 1)->isChecked()) << "the square rooms of the maze left";
+        EXPECT_TRUE(TrackIsConsistent(View(), false));
+        EXPECT_EQ(Status(), SquareInstructions);
+        EXPECT_EQ(RedoText(), QString("&Redo ") + way.entry);
+        EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+
+        // The walk goes on, and Redo leaves it again for the maze that came after it.
+        WalkOnAlongSolution(1);
+        const HeldMaze walkedOn = Held();
+        Redo();
+        EXPECT_EQ(Held(), next);
+        EXPECT_EQ(UndoText(), QString("&Undo ") + way.entry);
+        Undo();
+        EXPECT_EQ(Held(), walkedOn) << "as it was left by Redo";
+    }
+}
+
+// Undone before the maze that replaced it was even built, a leaving is redone by building a new one again, of the
+// style then chosen.
+TEST_F(UndoTest, AMazeLeftForOneNotYetBuiltIsRedoneWithANewMazeOfTheStyleChosen) {
+    OpenAndDraw();
+    WalkSolution(1);
+    const HeldMaze left = Held();
+    Button(*window, "optHex")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(View().Next.Resize) << "the hexagonal maze is still to be built";
+    Undo();
+    EXPECT_EQ(Held(), left);
+    Redo();
+    EXPECT_EQ(View().Built.Style, RoomStyle::Hex);
+    EXPECT_TRUE(StyleItem(*window, 0)->isChecked());
+    EXPECT_EQ(User(), StartRoom(true));
+    EXPECT_EQ(Status(), HexInstructions);
+    Undo();
+    EXPECT_EQ(Held(), left);
+}
+
+TEST_F(UndoTest, AMazeWithNoRoomWalkedLeavesNothingToUndo) {
+    OpenAndDraw();
+    Type(Qt::Key_N, Qt::ControlModifier);
+    DrawToEnd();
+    Button(*window, "btnClear")->click();
+    DrawToEnd();
+    Button(*window, "optHex")->click();
+    DrawToEnd();
+    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+    EXPECT_EQ(UndoText(), "&Undo");
+    const HeldMaze held = Held();
+    Undo();
+    EXPECT_EQ(Held(), held);
+    // Nor Escape while the solution is shown, which clears nothing.
+    WalkSolution(1);
+    Button(*window, "btnSolve")->click();
+    Press({Qt::Key_Escape, Qt::NoModifier});
+    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+    Button(*window, "btnClear")->click();
+    DrawToEnd();
+    Undo();
+    EXPECT_NE(User(), StartRoom(false)) << "the Clear after Solve is undone";
+    Button(*window, "btnClear")->click();
+    DrawToEnd();
+    ASSERT_EQ(UndoText(), "&Undo Clear");
+    // Nor does a maze walked out, whose walk is over and whose time is kept.
+    CompleteMaze();
+    Type(Qt::Key_N, Qt::ControlModifier);
+    DrawToEnd();
+    EXPECT_EQ(UndoText(), "&Undo Clear");
+}
+
+TEST_F(UndoTest, TheLastTwentyMazesLeftComeBack) {
+    OpenAndDraw();
+    std::vector<HeldMaze> left;
+    for (int i = 0; i < 22; ++i) {
+        WalkSolution(1);
+        left.push_back(Held());
+        Type(Qt::Key_N, Qt::ControlModifier);
+        DrawToEnd();
+    }
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(MenuItem(*window, "mnuUndo")->isEnabled()) << "undo " << i;
+        Undo();
+        EXPECT_EQ(Held(), left[left.size() - 1 - static_cast<std::size_t>(i)]) << "undo " << i;
+    }
+    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled());
+}
+
+TEST_F(UndoTest, TheMazesLeftWhenTheGameEndsComeBackInTheNextRun) {
+    for (const bool byExit : {true, false}) {
+        SCOPED_TRACE(byExit ? "File > Exit" : "the window closed");
+        QFile::remove(HistoryPath());
+        OpenAndDraw();
+        WalkSolution(1);
+        const HeldMaze first = Held();
+        Type(Qt::Key_N, Qt::ControlModifier);
+        DrawToEnd();
+        WalkAndBackOut();
+        steady += 8;
+        const HeldMaze last = Held();
+        const QImage picture = RedrawnImage();
+        if (byExit)
+            ActionItem(*window, 4)->trigger();
+        else
+            window->close();
+        window.reset();
+
+        steady += 50;
+        OpenAndDraw();
+        EXPECT_NE(Held(), last) << "a new maze, as at every start";
+        EXPECT_EQ(UndoText(), "&Undo Exit");
+        Undo();
+        EXPECT_EQ(Held(), last);
+        EXPECT_TRUE(Image() == picture);
+        EXPECT_DOUBLE_EQ(HonestSeconds(), 8);
+        EXPECT_EQ(UndoText(), "&Undo New Maze");
+        Undo();
+        EXPECT_EQ(Held(), first);
+    }
+}
+
+TEST_F(UndoTest, AMazeTheWindowCannotShowStaysInTheHistoryAndSaysWhy) {
+    OpenAndDraw();
+    WalkSolution(1);
+    const HeldMaze left = Held();
+    Type(Qt::Key_N, Qt::ControlModifier);
+    DrawToEnd();
+    SetInnerHeight(40, 300);
+    DrawToEnd();
+    const HeldMaze small = Held();
+    {
+        const MessageBoxAnswers answers;
+        Undo();
+        const QDeadlineTimer deadline(5000);
+        while (answers.texts.empty() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        ASSERT_EQ(answers.texts.size(), 1u) << "a message box says why";
+        EXPECT_NE(answers.texts[0].find("has more rooms than the picture can show"), std::string::npos)
+            << answers.texts[0];
+    }
+    EXPECT_EQ(Held(), small);
+    EXPECT_EQ(UndoText(), "&Undo New Maze");
+    SetInnerHeight(500, 400);
+    DrawToEnd();
+    Undo();
+    EXPECT_EQ(Held(), left) << "fitted to the window as an opened code is";
+}
+
+// ---- A pause when away ------------------------------------------------------------------------------
+
+class PauseWhenAwayTest : public MainWindowTest {
+protected:
+    // The user turns to another program's window, and back.
+    void TurnAway() {
+        other.resize(100, 100);
+        other.show();
+        other.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QCoreApplication::processEvents();
+    }
+    void ComeBack() {
+        other.hide();
+        Focus();
+    }
+    QAction* Item() const { return MenuItem(*window, "mnuPauseWhenAway"); }
+
+    QWindow other;
+};
+
+TEST_F(PauseWhenAwayTest, TurningAwayPausesAWalkAndTheTimeAwayIsLeftOut) {
+    OpenAndDraw();
+    WalkSolution(2);
+    const Room user = User();
+    steady += 5;
+    TurnAway();
+    EXPECT_TRUE(View().Play.Paused());
+    EXPECT_EQ(Status(), PausedText);
+    EXPECT_FALSE(GameTimer(*window)->isActive());
+    EXPECT_EQ(Pixels(AdvanceGreen), 0) << "the maze is hidden";
+
+    steady += 100;
+    ComeBack();
+    EXPECT_EQ(DrawToEnd(), 0);
+    EXPECT_EQ(Status(), PausedText) << "until a key";
+    EXPECT_TRUE(View().Play.Paused());
+    WalkOnAlongSolution(1);
+    EXPECT_EQ(User(), user) << "the key goes on instead of walking";
+    EXPECT_GT(DrawToEnd(), 0);
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+    steady += 2;
+    EXPECT_DOUBLE_EQ(View().Play.HonestClock.Seconds(steady), 7);
+}
+
+TEST_F(PauseWhenAwayTest, MinimisingPausesAWalkUntilAKeyAfterTheRestore) {
+    OpenAndDraw();
+    WalkSolution(2);
+    window->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(View().Play.Paused());
+    EXPECT_FALSE(GameTimer(*window)->isActive());
+    window->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    DrawToEnd();
+    EXPECT_EQ(Status(), PausedText);
+    EXPECT_EQ(Pixels(AdvanceGreen), 0);
+    EXPECT_FALSE(GameTimer(*window)->isActive()) << "both clocks stay stopped";
+    EXPECT_FALSE(MenuItem(*window, "mnuUndo")->isEnabled()) << "the maze was not left";
+    WalkOnAlongSolution(1);
+    DrawToEnd();
+    EXPECT_EQ(Status(), SquareInstructions);
+    EXPECT_GT(Pixels(AdvanceGreen), 0);
+    EXPECT_TRUE(GameTimer(*window)->isActive());
+}
+
+TEST_F(PauseWhenAwayTest, NothingPausesWithTheOptionOffOrForTheGamesOwnDialogs) {
+    OpenAndDraw({{{"play", "PauseWhenAway"}, "0"}});
+    EXPECT_FALSE(Item()->isChecked());
+    WalkSolution(2);
+    TurnAway();
+    window->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window->setWindowState(Qt::WindowNoState);
+    ComeBack();
+    DrawToEnd();
+    EXPECT_FALSE(View().Play.Paused());
+    EXPECT_EQ(Status(), SquareInstructions);
+
+    Item()->trigger();
+    EXPECT_TRUE(Item()->isChecked());
+    {
+        const MessageBoxAnswers answers;
+        MenuItem(*window, "mnuHelpChellenge")->trigger();
+        EXPECT_EQ(answers.texts.size(), 1u);
+    }
+    // The focus the closed dialog had goes nowhere, as a desktop leaves it until it gives it back to the window.
+    emit qApp->focusWindowChanged(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(View().Play.Paused()) << "a dialog of the game's own is not away";
+    window->close();
+    EXPECT_EQ(store->WrittenText("play", "PauseWhenAway"), "1");
+}
+
+// ---- Hint ---------------------------------------------------------------------------------------------
+
+class HintTest : public MainWindowTest {
+protected:
+    QImage Shown() const { return Picture1(*window)->grab().toImage(); }
+    // H, to the window made active again after the question.
+    void Hint() {
+        Focus();
+        QTest::keyClick(Picture1(*window), Qt::Key_H);
+        QCoreApplication::processEvents();
+    }
+    std::size_t RecordsOfMazeOnScreen() {
+        const std::string code = FormatMazeCode(View().Built.Code());
+        const std::vector<BestTime> records = RecordsFile().Load();
+        return static_cast<std::size_t>(
+            std::count_if(records.begin(), records.end(), [&](const BestTime& entry) { return entry.Code == code; }));
+    }
+};
+
+TEST_F(HintTest, AHintShowsTheWayUntilTheNextKeyAndTheMazeThenRecordsNoTime) {
+    OpenAndDraw();
+    WalkSolution(1);
+    std::vector<std::string> asked;
+    {
+        const MessageBoxAnswers answers(QMessageBox::Yes);
+        Hint();
+        asked = answers.texts;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("best time"), std::string::npos) << asked[0];
+    EXPECT_GT(CountPixels(Shown(), SolutionRed), 0) << "the way, in the solution colour";
+    EXPECT_EQ(Pixels(SolutionRed), 0) << "over the picture, which stays as it was";
+
+    WalkOnAlongSolution(1);
+    EXPECT_EQ(CountPixels(Shown(), SolutionRed), 0) << "gone with the next key";
+    {
+        const MessageBoxAnswers answers;
+        Hint();
+        EXPECT_TRUE(answers.texts.empty()) << "asked once";
+    }
+    EXPECT_GT(CountPixels(Shown(), SolutionRed), 0);
+
+    const std::size_t records = RecordsOfMazeOnScreen();
+    steady += 4;
+    WalkOnAlongSolution(10000);
+    ASSERT_TRUE(View().Play.UserHasSolved());
+    EXPECT_EQ(Status(),
+              "Congratulations! You have completed the maze in 4 seconds. The time is not recorded: you "
+              "took a hint.");
+    EXPECT_EQ(RecordsOfMazeOnScreen(), records);
+}
+
+TEST_F(HintTest, AHintRefusedIsNotShownAndTheTimeIsRecorded) {
+    OpenAndDraw();
+    WalkSolution(1);
+    {
+        const MessageBoxAnswers answers(QMessageBox::No);
+        Hint();
+        EXPECT_EQ(answers.texts.size(), 1u);
+    }
+    EXPECT_EQ(CountPixels(Shown(), SolutionRed), 0);
+    EXPECT_FALSE(View().Play.HintTaken);
+    const std::size_t records = RecordsOfMazeOnScreen();
+    WalkOnAlongSolution(10000);
+    ASSERT_TRUE(View().Play.UserHasSolved());
+    EXPECT_EQ(RecordsOfMazeOnScreen(), records + 1);
+    EXPECT_EQ(Status(), Completion(0));
+}
+
+TEST_F(HintTest, AHintWaitsForTheDrawing) {
+    OpenAndDraw();
+    EXPECT_TRUE(MenuItem(*window, "mnuHint")->isEnabled());
+    ActionItem(*window, 0)->trigger();
+    QCoreApplication::processEvents();
+    Tick(2);
+    EXPECT_FALSE(MenuItem(*window, "mnuHint")->isEnabled());
+    const MessageBoxAnswers answers;
+    Hint();
+    EXPECT_TRUE(answers.texts.empty());
+    EXPECT_FALSE(View().Play.HintTaken);
+}
+
 // ---- Under a locale that writes numbers with a decimal comma ------------------------------------------
 
 class CommaLocaleMainWindow : public MainWindowTest {
@@ -1715,7 +2201,7 @@ INSTANTIATE_TEST_SUITE_P(BothStyles, EachStyle, ::testing::Bool(), testing::HexO
 class RandomPlay : public MainWindowTest {
 protected:
     void SetUp() override {
-        OpenAndDraw();
+        OpenAndDraw({{{"play", "PauseWhenAway"}, "0"}});
         width = window->centralWidget()->width();
         height = window->centralWidget()->height();
     }
@@ -1836,6 +2322,50 @@ TEST_F(RandomPlay, InputWhileTheDrawingRunsAtOnceKeepsTheTrackConsistent) {
         ASSERT_NO_FATAL_FAILURE(CheckState());
     }
     EXPECT_GT(drawing, 500) << "much of the input should arrive during a drawing";
+    ExpectPlayable();
+}
+
+// The same input with Undo, Redo, hints and turning away from the window among it, the mazes brought back walked on
+// and left again, and every message box answered.
+TEST_F(RandomPlay, InputWithUndoHintsAndTurningAwayKeepsTheTrackConsistent) {
+    OpenAndDraw();
+    const MessageBoxAnswers answers;
+    QWindow other;
+    other.resize(50, 50);
+    const auto type = [this](int key, Qt::KeyboardModifiers modifiers) {
+        Focus();
+        QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+    };
+    int broughtBack = 0;
+    for (int step = 0; step < 2000; ++step) {
+        const int action = Pick(100);
+        const bool couldUndo = MenuItem(*window, "mnuUndo")->isEnabled();
+        if (action < 60) {
+            RandomInput();
+        } else if (action < 70) {
+            type(Qt::Key_Z, Qt::ControlModifier);
+            broughtBack += couldUndo;
+        } else if (action < 75) {
+            type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (action < 79) {
+            type(Qt::Key_H, Qt::NoModifier);
+        } else if (action < 82) {
+            other.show();
+            other.requestActivate();
+            QCoreApplication::processEvents();
+            other.hide();
+            Focus();
+        } else if (action < 97) {
+            Tick(1 + Pick(25));
+        } else {
+            QCoreApplication::processEvents();
+        }
+        SCOPED_TRACE(::testing::Message() << "step " << step << ", action " << action);
+        ASSERT_NO_FATAL_FAILURE(CheckState());
+    }
+    EXPECT_GT(broughtBack, 50) << "mazes should often come back";
+    if (View().Play.Paused()) MenuItem(*window, "mnuPause")->trigger();
     ExpectPlayable();
 }
 

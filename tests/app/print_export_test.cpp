@@ -112,9 +112,9 @@ TEST_P(PrintExportTest, PrintAndExportStandAboveExitAndTheOtherItemsKeepTheirPla
     const QList<QAction*> items = FileItems();
     std::vector<std::string> captions;
     for (QAction* item : items) captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "Cop&y Maze Code", "&Open Maze Code…",
-                                        "&Best Times…", "P&ause", "-", "&Print…", "&Export…", "-", "E&xit"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"&New", "&Solve", "&Clear", "-", "Cop&y Maze Code",
+                                                  "&Open Maze Code…", "&Best Times…", "P&ause", "-", "&Print…",
+                                                  "&Export…", "-", "&Undo", "&Redo", "&Hint", "-", "E&xit"}));
     EXPECT_EQ(ActionItem(*window, 4), items.back());
     EXPECT_EQ(ActionItem(*window, 4)->text(), "E&xit");
     EXPECT_EQ(items[9]->shortcut(), QKeySequence("Ctrl+P"));

@@ -53,6 +53,7 @@ ReadValues ReadEverything(SettingsStore& store) {
     const WindowPlacement placement = ReadWindowPlacement(store);
     ReadColourSettings(store, view);
     const bool drawAtOnce = ReadDrawAtOnce(store);
+    const bool pauseWhenAway = ReadPauseWhenAway(store);
     const bool sound = ReadSound(store);
     return {{{"RelativeHeightOfWall", view.RelativeHeightOfWall},
              {"RelativeWidthOfWall", view.RelativeWidthOfWall},
@@ -73,6 +74,7 @@ ReadValues ReadEverything(SettingsStore& store) {
              {"SolutionGreen", view.SolutionGreen},
              {"SolutionRed", view.SolutionRed},
              {"DrawAtOnce", drawAtOnce},
+             {"PauseWhenAway", pauseWhenAway},
              {"Sound", sound}},
             style};
 }
@@ -108,6 +110,7 @@ const std::map<std::string, double> DefaultNumbers = {
     {"SolutionGreen", 0},
     {"SolutionRed", 255},
     {"DrawAtOnce", 0},
+    {"PauseWhenAway", 1},
     {"Sound", 1},
 };
 
@@ -137,6 +140,7 @@ const std::vector<StoredValue> GoodValues = {
     {"colors", "SolutionGreen", "32", 32},
     {"colors", "SolutionRed", "33", 33},
     {"play", "DrawAtOnce", "1", 1},
+    {"play", "PauseWhenAway", "0", 0},
     {"play", "Sound", "0", 0},
 };
 
@@ -190,6 +194,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         WriteWindowPlacement(store, placement);
         WriteColourSettings(store, view);
         WriteDrawAtOnce(store, true);
+        WritePauseWhenAway(store, false);
         WriteSound(store, false);
         store.Sync();
     }
@@ -214,6 +219,7 @@ TEST_F(SettingsTest, ValuesAreWrittenInTheirTextFormsAndReadBackUnchanged) {
         {"colors", "SolutionGreen", "8", 8},
         {"colors", "SolutionBlue", "255", 255},
         {"play", "DrawAtOnce", "1", 1},
+        {"play", "PauseWhenAway", "0", 0},
         {"play", "Sound", "0", 0},
     };
     const ReadValues values = ReadEverything(store);

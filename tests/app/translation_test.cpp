@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,7 @@ protected:
         window = std::make_unique<MainWindow>(
             store, [] { return 45296.52f; }, 0.0);
         window->endProgram = [] {};
+        window->historyPath = folder.filePath("undo-history.json");
         window->Form_Load();
         testing::DrawWindowToEnd(*window);
         return *window;
@@ -114,7 +116,8 @@ TEST_F(TranslationTest, TheMainWindowItsMenusAndItsStatusLine) {
     for (const QAction* menu : window.menuBar()->actions()) ExpectMarked(*menu->menu(), "menu");
     for (const GameText text :
          {GameText{TextId::TooSmall}, GameText{TextId::HexInstructions}, GameText{TextId::SquareInstructions},
-          GameText{TextId::Completion, 12}, GameText{TextId::Solved}, GameText{TextId::Paused}})
+          GameText{TextId::Completion, 12}, GameText{TextId::CompletionUnrecordedSolution, 3},
+          GameText{TextId::CompletionUnrecordedHint, 4}, GameText{TextId::Solved}, GameText{TextId::Paused}})
         EXPECT_TRUE(TextOf(text).startsWith(Mark)) << TextOf(text).toStdString();
     // What the picture tells assistive technology, in every state and for both styles' directions.
     for (const RoomStyle style : {RoomStyle::Hex, RoomStyle::Square})
@@ -163,15 +166,25 @@ TEST_F(TranslationTest, EveryDialog) {
 }
 
 TEST_F(TranslationTest, TheMessageBoxesOfTheMainWindow) {
+    // A maze left in an earlier run, of more rooms than the window can show.
+    QFile history(folder.filePath("undo-history.json"));
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(R"({"undoHistory": [{"leftBy": "exit", "code": "S16383x2-00000001", "track": [1, 1, 3, 1], )"
+                  R"("backedOut": [], "seconds": 1, "solutionSeen": false, "hintTaken": false}]})");
+    history.close();
     MainWindow& window = OpenWindow();
-    int shown = 0;
-    const testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
-        ++shown;
-        ExpectMarked(box, "message box");
-        box.accept();
-    });
-    window.findChild<QAction*>("mnuHelpChellenge")->trigger();
-    EXPECT_EQ(shown, 1);
+    ExpectMarked(*window.menuBar()->actions().front()->menu(), "the File menu with a maze to bring back");
+    for (const char* item : {"mnuHelpChellenge", "mnuHint", "mnuUndo"}) {
+        SCOPED_TRACE(item);
+        int shown = 0;
+        const testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
+            ++shown;
+            ExpectMarked(box, "message box");
+            box.reject();
+        });
+        window.findChild<QAction*>(item)->trigger();
+        EXPECT_EQ(shown, 1);
+    }
     window.close();
 }
 

@@ -55,6 +55,7 @@ void WindowTest::Open(const StoredValues& stored) {
     window->beepSound = [this] { ++beeps; };
     window->endProgram = [this] { ++programEnds; };
     window->steadyClock = [this] { return steady; };
+    window->historyPath = HistoryPath();
     Timer1(*window)->setInterval(TimerNeverDue);
     GameTimer(*window)->setInterval(TimerNeverDue);
     window->Form_Load();

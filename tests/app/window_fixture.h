@@ -48,6 +48,7 @@ protected:
     void TearDown() override;
 
     QString StorePath() const { return dir.filePath("vexmere.ini"); }
+    QString HistoryPath() const { return dir.filePath("undo-history.json"); }
 
     // Creates the window on a store holding the given values, runs its start-up and gives its picture the focus;
     // the drawing timer is then only ever ticked by the test.

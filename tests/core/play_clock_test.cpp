@@ -43,5 +43,17 @@ TEST(PlayClock, AClockSetBackCountsTheRunAsNone) {
     EXPECT_EQ(clock.Seconds(200), 0);
 }
 
+TEST(PlayClock, AClockHoldingAnEarlierPlayAddsItsRunsToIt) {
+    PlayClock clock(12.5);
+    EXPECT_FALSE(clock.Started()) << "it has not run since it was made";
+    EXPECT_FALSE(clock.Running());
+    EXPECT_DOUBLE_EQ(clock.Seconds(100), 12.5);
+    clock.Start(100);
+    EXPECT_DOUBLE_EQ(clock.Seconds(103), 15.5);
+    clock.Stop(104);
+    EXPECT_TRUE(clock.Started());
+    EXPECT_DOUBLE_EQ(clock.Seconds(900), 16.5);
+}
+
 }  // namespace
 }  // namespace vexmere

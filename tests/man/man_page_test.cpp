@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "display_guard.h"
+#include "history_file.h"
 #include "main_window.h"
 #include "records.h"
 #include "settings.h"
@@ -41,7 +42,7 @@ QString RenderedPage() {
 
 // The part of the page under one section heading, up to the next.
 QString Section(const QString& page, const QString& heading) {
-    static const QStringList headings = {"NAME",  "SYNOPSIS", "DESCRIPTION", "OPTIONS",  "KEYS",
+    static const QStringList headings = {"NAME",  "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS",
                                          "MENUS", "FILES",    "EXIT STATUS", "SEE ALSO"};
     const qsizetype start = page.indexOf(' ' + heading + ' ');
     if (start < 0) return {};
@@ -125,7 +126,7 @@ TEST_F(ManPageTest, NamesEveryShortcutAmongTheKeys) {
 TEST_F(ManPageTest, NamesEveryFileTheGameKeeps) {
     const QString files = Section(page_, "FILES");
     ASSERT_FALSE(files.isEmpty());
-    for (const QString& path : {DefaultSettingsPath(), DefaultRecordsPath()}) {
+    for (const QString& path : {DefaultSettingsPath(), DefaultRecordsPath(), DefaultHistoryPath()}) {
         const QString written = AsThePageWritesIt(path);
         EXPECT_TRUE(Names(files, written)) << written.toStdString();
     }

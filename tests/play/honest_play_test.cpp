@@ -331,8 +331,8 @@ TEST_P(HonestPlayTest, AMazeBuiltByNewAfterIdlingIsTimedByItsOwnPlay) {
     ASSERT_EQ(host.bestTimes.size(), 1u);
     EXPECT_DOUBLE_EQ(host.bestTimes[0].seconds, 4) << "neither the idling nor the new maze's drawing counts";
     EXPECT_EQ(host.bestTimes[0].code, view.Built.Code());
-    // The completion message keeps counting across New, as it always has.
-    EXPECT_EQ(host.status, Text(TextId::Completion, 100));
+    // The completion message states the same time, not the game timer's count that ran on across New.
+    EXPECT_EQ(host.status, Text(TextId::Completion, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, HonestPlayTest, ::testing::Bool(), HexOrSquare);

@@ -75,7 +75,9 @@ TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
         EXPECT_EQ(host.canvas.ops.size(), 1u);
         EXPECT_TRUE(TrackIsConsistent(view, hex));
     }
-    for (int second = 0; second < 17; ++second) TickGameTimer(view.Timer);
+    // The message states the honest time of the walk, not the game timer's count.
+    for (int second = 0; second < 40; ++second) TickGameTimer(view.Timer);
+    host.steadySeconds += 16.6;
     const std::vector<std::uint8_t> trackBefore = view.Play.Track.Cells;
     const WorldPoint exitRoom = Centre(walk.rooms.back());
     host.canvas.ops.clear();
@@ -89,7 +91,6 @@ TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
     EXPECT_FALSE(host.gameTimerRunning);
     EXPECT_EQ(host.status, Text(TextId::Completion, 17));
     EXPECT_EQ(view.Timer.ElapsedSeconds, 0);
-    EXPECT_EQ(view.Timer.CompletionSeconds, 17);
     EXPECT_EQ(host.showMainWindowCalls, 1);
     EXPECT_EQ(view.Play.Track.Cells, trackBefore);
     EXPECT_TRUE(TrackIsConsistent(view, hex));
@@ -97,11 +98,12 @@ TEST_P(KeyboardTest, WalkingTheSolutionEndsWithTheCompletionMessage) {
 }
 
 TEST_P(KeyboardTest, ASolvedMazeIgnoresKeysAndStatesItsTimeAgainWhenRedrawn) {
-    for (int second = 0; second < 5; ++second) TickGameTimer(view.Timer);
+    host.steadySeconds += 5;
     WalkToTheExit();
     ExpectIgnored(KeysOf(hex, walk.directions.front()).key);
     ExpectIgnored(Escape);
     for (int second = 0; second < 3; ++second) TickGameTimer(view.Timer);
+    host.steadySeconds += 3;
     Repaint();
     EXPECT_EQ(host.status, Text(TextId::Completion, 5));
 }
@@ -187,7 +189,8 @@ constexpr LetterKey HexLetters[] = {{'Q', 0}, {'A', 1}, {'W', 2}, {'S', 3}, {'E'
 constexpr LetterKey SquareLetters[] = {{'A', 0}, {'S', 1}, {'D', 2}, {'W', 3}};
 
 std::int16_t LetterOf(bool hexRooms, int direction) {
-    for (const LetterKey& key : hexRooms ? std::span<const LetterKey>(HexLetters) : std::span<const LetterKey>(SquareLetters))
+    for (const LetterKey& key :
+         hexRooms ? std::span<const LetterKey>(HexLetters) : std::span<const LetterKey>(SquareLetters))
         if (key.direction == direction) return key.letter;
     ADD_FAILURE() << "no letter for direction " << direction;
     return 0;

@@ -71,7 +71,7 @@ TEST_P(DrawingCycleTest, SolvedMazeRedrawShowsTheCompletionTimeAgain) {
     Paint();
     RunDrawingToEnd(view, host.Host());
     view.Play.Complete();
-    view.Timer.CompletionSeconds = 42;
+    view.Play.HonestClock = PlayClock(42.2);
     view.Timer.ElapsedSeconds = 7;
     host.gameTimerRunning = true;
     Paint();
@@ -117,7 +117,8 @@ Cell OpenNeighbour(const MazeView& view, RoomStyle style, Cell start) {
 
 std::vector<Line> Sorted(std::vector<Line> lines) {
     std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-        return std::tie(a.from.x, a.from.y, a.to.x, a.to.y, a.shade) < std::tie(b.from.x, b.from.y, b.to.x, b.to.y, b.shade);
+        return std::tie(a.from.x, a.from.y, a.to.x, a.to.y, a.shade) <
+               std::tie(b.from.x, b.from.y, b.to.x, b.to.y, b.shade);
     });
     return lines;
 }
