@@ -196,8 +196,12 @@ TEST(CheckMazeCode, RefusesWhatTheWindowCannotDrawAndSaysWhy) {
             EXPECT_EQ(check.MostColumns, 190);
             EXPECT_EQ(check.MostRows, 116);
         }
-        if (check.Problem == CodeProblem::TooNarrow) EXPECT_EQ(check.WallHeight, c.wallHeight);
-        if (check.Code) EXPECT_EQ(FormatMazeCode(*check.Code), c.text);
+        if (check.Problem == CodeProblem::TooNarrow) {
+            EXPECT_EQ(check.WallHeight, c.wallHeight);
+        }
+        if (check.Code) {
+            EXPECT_EQ(FormatMazeCode(*check.Code), c.text);
+        }
     }
 }
 
