@@ -69,12 +69,11 @@ void PaintArrows(QPainter& painter, const MazePlan& plan, double scale) {
 
 // "S15x9-00001234    15 columns, 9 rows, 135 rooms"
 QString FooterOf(const MazePlan& plan) {
-    const auto counted = [](const char* text, int n) {
-        return QCoreApplication::translate("MazePlan", text, nullptr, n);
-    };
     return QCoreApplication::translate("MazePlan", "%1    %2, %3, %4")
-        .arg(QString::fromStdString(plan.Code), counted("%n columns", plan.Columns), counted("%n rows", plan.Rows),
-             counted("%n rooms", plan.Rooms));
+        .arg(QString::fromStdString(plan.Code),
+             QCoreApplication::translate("MazePlan", "%n columns", nullptr, plan.Columns),
+             QCoreApplication::translate("MazePlan", "%n rows", nullptr, plan.Rows),
+             QCoreApplication::translate("MazePlan", "%n rooms", nullptr, plan.Rooms));
 }
 
 void PaintFooter(QPainter& painter, const MazePlan& plan, const QRectF& page) {

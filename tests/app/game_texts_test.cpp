@@ -1,7 +1,10 @@
 // The words of the texts the game names, exactly as the player reads them without a translation.
 #include "game_texts.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include "comma_locale.h"
 
 namespace vexmere {
 namespace {
@@ -51,8 +54,17 @@ TEST(GameTexts, EachRefusedCodeSaysWhy) {
               "S191x2-00000001 has more rooms than the picture can show: it holds at most 190 columns and 116 rows "
               "now. A larger window holds more.");
     EXPECT_EQ(problem(CodeProblem::TooNarrow, "S2x2-00000000"),
-              "S2x2-00000000 is too narrow for walls 2.25 wall lengths high: lower the walls in Options > "
-              "Parameters, or open a wider maze.");
+              "S2x2-00000000 is too narrow for walls 2" + QString(QLocale().decimalPoint()).toStdString() +
+                  "25 wall lengths high: lower the walls in Options > Parameters, or open a wider maze.");
+}
+
+TEST(CommaLocaleGameTexts, TheWallHeightOfARefusedCodeHasTheLocalesDecimalComma) {
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale());
+    CodeCheck check;
+    check.Problem = CodeProblem::TooNarrow;
+    check.Text = "S2x2-00000000";
+    check.WallHeight = 2.25;
+    EXPECT_NE(ProblemOf(check).indexOf("walls 2,25 wall lengths high"), -1) << ProblemOf(check).toStdString();
 }
 
 TEST(GameTexts, ThePresetsHaveTheirNames) {
