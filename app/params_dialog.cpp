@@ -49,8 +49,9 @@ ParamsDialog::ParamsDialog(const MazeParameters& params, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmParms");
     setWindowTitle(tr("Parameters"));
-    setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips));
     CreateControls();
+    // The design size, or more where a translation's captions need it.
+    setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips).expandedTo(minimumSizeHint()));
     Form_Load(params);
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "build_info.h"
+#include "grown_controls.h"
 #include "program_icon.h"
 #include "twips.h"
 
@@ -49,6 +50,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
     label->setAlignment(alignment);
     Place(label, place);
     return label;
+}
+
+// The window grows by what the texts on its frame need beyond the design, and mirrors right to left.
+void FitTranslatedTexts(QWidget& window, QWidget& frame) {
+    window.setFixedSize(window.width(), window.height() + GrowToFitTexts(frame));
+    MirrorRightToLeft(frame);
 }
 
 // The form's control names, as the controls' object names.
@@ -162,6 +169,7 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
     SetTextColour(lblProductName_, Qt::white);
     SetTextColour(lblCopyright_, Qt::white);
     for (QLabel* label : {lblVersion_, lblLicenseTo_, lblCompany_, lblWarning_}) SetTextColour(label, LightGrey);
+    FitTranslatedTexts(*this, *frame1_);
 
     if (const QScreen* screen = this->screen()) {
         QRect bounds = rect();
@@ -235,6 +243,7 @@ AboutWindow::AboutWindow(QWidget* parent, DesktopLauncher launcher, QStringList 
     setWindowTitle(tr("About Vexmere"));
     setFixedSize(PixelSize(*this, AboutWidthTwips, AboutHeightTwips));
     CreateControls();
+    FitTranslatedTexts(*this, *frame2_);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::StartSysInfo);
 }
