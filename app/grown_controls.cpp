@@ -109,6 +109,15 @@ int GrowHeights(std::vector<QWidget*> controls) {
     return lowest;
 }
 
+// The horizontal side swapped, whichever direction the text runs.
+Qt::Alignment MirroredAlignment(Qt::Alignment alignment) {
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+    const Qt::Alignment mirrored = across == Qt::AlignRight  ? Qt::AlignLeft
+                                   : across == Qt::AlignLeft ? Qt::AlignRight
+                                                             : across;
+    return (alignment & ~Qt::AlignHorizontal_Mask) | mirrored | Qt::AlignAbsolute;
+}
+
 }  // namespace
 
 int GrowToFitTexts(QWidget& area) {
@@ -121,8 +130,12 @@ int GrowToFitTexts(QWidget& area) {
 
 void MirrorRightToLeft(QWidget& area) {
     if (!area.isRightToLeft()) return;
-    for (QWidget* control : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* control : area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         control->move(area.width() - control->x() - control->width(), control->y());
+        // A label aligns its text by the text's own direction; a name or a version number in Latin letters would
+        // keep to the left, away from the mirrored design's side.
+        if (auto* label = qobject_cast<QLabel*>(control)) label->setAlignment(MirroredAlignment(label->alignment()));
+    }
 }
 
 }  // namespace vexmere

@@ -13,7 +13,8 @@ namespace vexmere {
 // as much as its lowest control moved; returns that many pixels.
 int GrowToFitTexts(QWidget& area);
 
-// Right to left, puts each control of area at the mirror image of its place, as a layout would.
+// Right to left, puts each control of area at the mirror image of its place, as a layout would, and aligns each label's
+// text to the mirrored side.
 void MirrorRightToLeft(QWidget& area);
 
 }  // namespace vexmere
