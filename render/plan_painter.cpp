@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -84,6 +85,8 @@ void PaintFooter(QPainter& painter, const MazePlan& plan, const QRectF& page) {
     font.setPixelSize(std::max(1, static_cast<int>(text)));
     painter.setFont(font);
     painter.setPen(Qt::black);
+    // The footer reads in the direction of the player's language, whatever it starts with: a code in Latin letters.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     const QRectF line(page.left() + margin, page.bottom() - margin - 1.5 * text, page.width() - 2 * margin, 1.5 * text);
     painter.drawText(line, Qt::AlignCenter, FooterOf(plan));
 }

@@ -430,15 +430,13 @@ MazeSeen SeeTheMaze(SettingsStore& store, const std::function<void(const MainWin
     return seen;
 }
 
-// The plan on a page, its texts as written, with the application laid out in the given direction.
-QImage PlanPage(const MazePlan& plan, Qt::LayoutDirection direction) {
-    QGuiApplication::setLayoutDirection(direction);
+// The maze's part of its plan on a page: all but the footer's band at the bottom.
+QImage PlanPage(const MazePlan& plan) {
     QImage page(700, 500, QImage::Format_RGB32);
     QPainter painter(&page);
     PaintPlan(painter, plan, QRectF(page.rect()));
     painter.end();
-    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
-    return page;
+    return page.copy(0, 0, page.width(), page.height() - 60);
 }
 
 TEST(RightToLeft, TheControlsMirrorWhileTheMazeItsKeysAndItsPlanStayAsTheyAre) {
@@ -448,8 +446,8 @@ TEST(RightToLeft, TheControlsMirrorWhileTheMazeItsKeysAndItsPlanStayAsTheyAre) {
         EXPECT_EQ(testing::Child<QFrame>(window, "Frame1")->x(), 0);
         EXPECT_GT(VScroll1(window)->x(), Picture1(window)->x());
     });
-    EXPECT_EQ(PlanPage(english.plan, Qt::RightToLeft), PlanPage(english.plan, Qt::LeftToRight))
-        << "the plan prints as it is";
+    const QImage englishPlan = PlanPage(english.plan);
+    ASSERT_NE(std::set(english.walk.begin(), english.walk.end()).size(), 1u) << "the keys walk somewhere";
 
     const Translations hebrew({"he"}, {VEXMERE_BUILD_TRANSLATIONS});
     ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
@@ -465,6 +463,7 @@ TEST(RightToLeft, TheControlsMirrorWhileTheMazeItsKeysAndItsPlanStayAsTheyAre) {
     EXPECT_EQ(mirrored.canvas, english.canvas) << "the maze is drawn as it is";
     EXPECT_EQ(mirrored.picture, english.picture) << "and shown as it is";
     EXPECT_EQ(mirrored.walk, english.walk) << "its keys walk the same way";
+    EXPECT_EQ(PlanPage(mirrored.plan), englishPlan) << "and its plan prints as it is";
 }
 
 }  // namespace
