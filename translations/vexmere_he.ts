@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no maze code: %2.</source>
-        <translation>„%1” אינו קוד מבוך: %2.</translation>
+        <translation>‏„%1” אינו קוד מבוך: %2.</translation>
     </message>
     <message>
         <source>%1 has more rooms than the picture can show: it holds at most %2 and %3 now. A larger window holds more.</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1 is too narrow for walls %2 wall lengths high: lower the walls in Options &gt; Parameters, or open a wider maze.</source>
-        <translation>%1 צר מדי לקירות בגובה %2 אורכי קיר: הנמיכו את הקירות ב„אפשרויות &gt; פרמטרים”, או פתחו מבוך רחב יותר.</translation>
+        <translation>‏%1 צר מדי לקירות בגובה %2 אורכי קיר: הנמיכו את הקירות ב„אפשרויות &gt; פרמטרים”, או פתחו מבוך רחב יותר.</translation>
     </message>
     <message>
         <source>Standard (green, yellow, red)</source>
@@ -201,7 +201,7 @@
     <name>vexmere::AboutWindow</name>
     <message>
         <source>Vexmere designs challenging and exciting three-dimentional mazes on the fly. Find them too difficult? The program can even solve each maze upon request.</source>
-        <translation>Vexmere מתכנן במקום מבוכים תלת־ממדיים מאתגרים ומרגשים. קשים מדי? התוכנה אפילו יכולה לפתור כל מבוך לפי בקשה.</translation>
+        <translation>‏Vexmere מתכנן במקום מבוכים תלת־ממדיים מאתגרים ומרגשים. קשים מדי? התוכנה אפילו יכולה לפתור כל מבוך לפי בקשה.</translation>
     </message>
     <message>
         <source>About Vexmere</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Vexmere could not write “%1”: %2.</source>
-        <translation>Vexmere לא הצליח לכתוב את „%1”: %2.</translation>
+        <translation>‏Vexmere לא הצליח לכתוב את „%1”: %2.</translation>
     </message>
 </context>
 <context>
