@@ -1,13 +1,17 @@
 # make run: set up, build and start the game.  make test: set up, build and run every test.
 # make package: a Debian package.  make install, make uninstall: the game under /usr/local.
+# make translations: bring translations/vexmere_*.ts up to date with the texts in the sources (lupdate).
 # fonts-liberation gives the labels the metrics of the fonts they name; xdg-utils opens the About window's
 # licence and mail links; appstream, desktop-file-utils and man-db check the desktop files and manual pages;
 # dpkg-dev and file let CPack find the package's dependencies; locales holds the source from which the tests
 # build a locale that writes numbers with a decimal comma. qt6-svg-dev writes plans, pictures and the icon as
 # SVG; poppler-utils renders PDF plans in the tests. qt6-wayland lets the game open its window on a Wayland
-# desktop natively. lintian and devscripts (its hardening-check) check the package.
+# desktop natively. lintian and devscripts (its hardening-check) check the package. qt6-tools-dev and
+# qt6-l10n-tools (lupdate, lrelease) make the translations, qt6-translations-l10n holds Qt's own, and
+# fonts-droid-fallback gives the Japanese and Chinese texts the glyphs the tests measure them with.
 PACKAGES := cmake g++ make qt6-base-dev qt6-svg-dev qt6-wayland libgtest-dev libbenchmark-dev fonts-liberation \
-  xdg-utils appstream desktop-file-utils man-db dpkg-dev file locales poppler-utils lintian devscripts
+  xdg-utils appstream desktop-file-utils man-db dpkg-dev file locales poppler-utils lintian devscripts \
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-droid-fallback
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 # CI builds with warnings as errors.
@@ -15,7 +19,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMERE_WERROR=$(WERROR)
 
 .PHONY: deps configure build run test test-plain test-sanitize test-thread test-package bench package install \
-  uninstall
+  uninstall translations
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -76,6 +80,10 @@ package: deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_FLAGS) LDFLAGS)"
 	cmake --build build-package -j$(JOBS) --target package
 	cmake/check_package.sh build-package/vexmere_*.deb
+
+# New texts come in unfinished, for Qt Linguist (linguist6) or an editor; texts gone from the sources go.
+translations: configure
+	cmake --build build --target update_translations
 
 install: build
 	$(SUDO) cmake --install build

@@ -29,7 +29,8 @@ QString ShapeText(const MazeShape& shape, bool onScreen) {
     return onScreen ? BestTimesDialog::tr("%1 (the maze on screen)").arg(size) : size;
 }
 
-QString SecondsText(std::int64_t milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
+// In the player's form of numbers, as the date is.
+QString SecondsText(std::int64_t milliseconds) { return QLocale().toString(milliseconds / 1000.0, 'f', 1); }
 
 QString FinishedText(std::int64_t finishedAt, bool newest) {
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(finishedAt).toLocalTime();

@@ -2,14 +2,19 @@
 #include "game_texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
+#include <limits>
 #include <span>
 
 namespace vexmere {
 
 namespace {
 
-QString Translated(const char* text, int n = -1) { return QCoreApplication::translate("GameText", text, nullptr, n); }
+// The texts' context in the translations.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(GameText)
+};
 
 // Why a text names no maze: its form, or the counts its style allows (lower case, no full stop).
 QString FaultOf(CodeFault fault) {
@@ -17,15 +22,15 @@ QString FaultOf(CodeFault fault) {
     const MazeRules& square = MazeRulesOf(RoomStyle::Square);
     switch (fault) {
     case CodeFault::HexCounts:
-        return Translated("a hexagonal maze has an odd number of columns from 3 to %1 and from 2 to %2 rows")
+        return Words::tr("a hexagonal maze has an odd number of columns from 3 to %1 and from 2 to %2 rows")
             .arg(hex.MostColumns)
             .arg(hex.MostRows);
     case CodeFault::SquareCounts:
-        return Translated("a square maze has from 2 to %1 columns and from 2 to %2 rows")
+        return Words::tr("a square maze has from 2 to %1 columns and from 2 to %2 rows")
             .arg(square.MostColumns)
             .arg(square.MostRows);
     default:
-        return Translated(
+        return Words::tr(
             "a maze code is the style letter H or S, the columns, x, the rows, a dash and the eight "
             "digits of the counter, as in H51x23-36470322");
     }
@@ -54,8 +59,8 @@ QString OpenWays(unsigned openDirections, RoomStyle style) {
     const auto names = style == RoomStyle::Square ? std::span<const DirectionName>(SquareDirectionNames)
                                                   : std::span<const DirectionName>(HexDirectionNames);
     for (const DirectionName& name : names)
-        if (openDirections & (1u << name.direction)) ways << Translated(name.name);
-    return ways.isEmpty() ? Translated("none") : ways.join(Translated(", "));
+        if (openDirections & (1u << name.direction)) ways << Words::tr(name.name);
+    return ways.isEmpty() ? Words::tr("none") : ways.join(Words::tr(", "));
 }
 
 }  // namespace
@@ -65,29 +70,38 @@ QString TextOf(const GameText& text) {
     case TextId::Empty:
         return {};
     case TextId::TooSmall:
-        return Translated("This Window is too Small!");
+        return Words::tr("This Window is too Small!");
     case TextId::HexInstructions:
-        return Translated("Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.");
+        return Words::tr("Use Home, Up Arrow, PgUp, End, Down Arrow, and PgDn to Solve the Maze.");
     case TextId::SquareInstructions:
-        return Translated("Use the arrow keys to solve the maze.");
+        return Words::tr("Use the arrow keys to solve the maze.");
     case TextId::Completion:
-        return Translated("Congratulations! You have completed the maze in %n seconds.", static_cast<int>(text.Number));
+        return Words::tr("Congratulations! You have completed the maze in %n seconds.", nullptr,
+                         static_cast<int>(text.Number));
     case TextId::CompletionUnrecordedSolution:
-        return Translated(
-            "Congratulations! You have completed the maze in %n seconds. The time is not recorded: you "
-            "have seen the solution.",
-            static_cast<int>(text.Number));
+        return Words::tr("Completed in %n seconds, not recorded: you saw the solution.", nullptr,
+                         static_cast<int>(text.Number));
     case TextId::CompletionUnrecordedHint:
-        return Translated(
-            "Congratulations! You have completed the maze in %n seconds. The time is not recorded: you "
-            "took a hint.",
-            static_cast<int>(text.Number));
+        return Words::tr("Completed in %n seconds, not recorded: you took a hint.", nullptr,
+                         static_cast<int>(text.Number));
     case TextId::Solved:
-        return Translated("The maze has been solved.");
+        return Words::tr("The maze has been solved.");
     case TextId::Paused:
-        return Translated("Paused: the maze is hidden. Press P or a walking key to play on.");
+        return Words::tr("Paused: the maze is hidden. Press P or a walking key to play on.");
     }
     return {};
+}
+
+std::vector<GameText> EveryStatusText() {
+    const std::int16_t longest = std::numeric_limits<std::int16_t>::max();
+    return {{TextId::TooSmall},
+            {TextId::HexInstructions},
+            {TextId::SquareInstructions},
+            {TextId::Completion, longest},
+            {TextId::CompletionUnrecordedSolution, longest},
+            {TextId::CompletionUnrecordedHint, longest},
+            {TextId::Solved},
+            {TextId::Paused}};
 }
 
 QString ProblemOf(const CodeCheck& check) {
@@ -96,17 +110,19 @@ QString ProblemOf(const CodeCheck& check) {
     case CodeProblem::None:
         return {};
     case CodeProblem::NoCode:
-        return Translated("\"%1\" is no maze code: %2.").arg(code, FaultOf(check.Fault));
+        return Words::tr("\"%1\" is no maze code: %2.").arg(code, FaultOf(check.Fault));
     case CodeProblem::TooManyRooms:
-        return Translated(
-                   "%1 has more rooms than the picture can show: it holds at most %2 columns and %3 rows now. "
-                   "A larger window holds more.")
-            .arg(code, QString::number(check.MostColumns), QString::number(check.MostRows));
+        // The counts apart, so that each takes its own plural form.
+        return Words::tr(
+                   "%1 has more rooms than the picture can show: it holds at most %2 and %3 now. A larger "
+                   "window holds more.")
+            .arg(code, Words::tr("%n columns", nullptr, check.MostColumns),
+                 Words::tr("%n rows", nullptr, check.MostRows));
     case CodeProblem::TooNarrow:
-        return Translated(
+        return Words::tr(
                    "%1 is too narrow for walls %2 wall lengths high: lower the walls in Options > Parameters, "
                    "or open a wider maze.")
-            .arg(code, QString::number(check.WallHeight, 'g', 6));
+            .arg(code, QLocale().toString(check.WallHeight, 'g', 6));
     }
     return {};
 }
@@ -114,29 +130,29 @@ QString ProblemOf(const CodeCheck& check) {
 QString NameOf(PresetName preset) {
     switch (preset) {
     case PresetName::Standard:
-        return Translated("Standard (green, yellow, red)");
+        return Words::tr("Standard (green, yellow, red)");
     case PresetName::ColourBlindSafe:
-        return Translated("Colour-blind safe (blue, yellow, vermillion)");
+        return Words::tr("Colour-blind safe (blue, yellow, vermillion)");
     case PresetName::HighContrast:
-        return Translated("High contrast (blue, yellow, red)");
+        return Words::tr("High contrast (blue, yellow, red)");
     }
     return {};
 }
 
 QString DescribeSituation(const UserSituation& situation, RoomStyle style) {
-    if (!situation.Drawn) return Translated("The maze is being drawn.");
+    if (!situation.Drawn) return Words::tr("The maze is being drawn.");
     switch (situation.State) {
     case PlayState::Paused:
-        return Translated("Paused: the maze is hidden.");
+        return Words::tr("Paused: the maze is hidden.");
     case PlayState::Solved:
     case PlayState::SolvedAndShown:
-        return Translated("You have walked out through the exit.");
+        return Words::tr("You have walked out through the exit.");
     case PlayState::SolutionShown:
-        return Translated("The solution is shown; clear the track to walk again.");
+        return Words::tr("The solution is shown; clear the track to walk again.");
     case PlayState::Walking:
         break;
     }
-    return Translated("Column %1, row %2. Open: %3. Rooms walked: %4.")
+    return Words::tr("Column %1, row %2. Open: %3. Rooms walked: %4.")
         .arg(QString::number(situation.Place.x), QString::number(situation.Place.y),
              OpenWays(situation.OpenDirections, style), QString::number(situation.RoomsWalked));
 }

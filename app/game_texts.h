@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "game_text.h"
 #include "keyboard.h"
@@ -12,6 +13,8 @@
 namespace vexmere {
 
 QString TextOf(const GameText& text);
+// Each of the status texts, the completion with the longest time the game timer counts.
+std::vector<GameText> EveryStatusText();
 // Why the window cannot draw the maze of a code, in sentences; empty when it can.
 QString ProblemOf(const CodeCheck& check);
 QString NameOf(PresetName preset);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
@@ -52,6 +53,8 @@ constexpr float LabelHeight = 300;
 constexpr float Label2Width = 375;
 constexpr float VScroll1Width = 210;
 constexpr float VScroll1Top = 540;
+// The status line leaves this many tilt readouts' widths beside it.
+constexpr float Label1Margin = 1.08f;
 
 constexpr int Timer1Interval = 55;
 constexpr int GameTimerInterval = 1000;
@@ -358,13 +361,12 @@ double MainWindow::TwipsPerPixelY() const { return vexmere::TwipsPerPixelY(*this
 // than the available area of the screen the window is on, which the whole window, frame included where
 // Qt reports it, is moved onto. A window stored on a screen that is gone is centred on the primary one.
 QRect MainWindow::FitOnScreen(QRect bounds) const {
-    constexpr double DesignWidth = 6060;
     constexpr double DesignHeight = 4470;
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // The screen under the title bar.
     const QScreen* screen = QGuiApplication::screenAt(bounds.topLeft() + QPoint(std::min(bounds.width(), 40), 10));
     const QRect available = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry() - frame;
-    const QSize least(static_cast<int>(std::lround(DesignWidth / TwipsPerPixelX())),
+    const QSize least(static_cast<int>(std::lround(LeastWidthTwips() / TwipsPerPixelX())),
                       static_cast<int>(std::lround(DesignHeight / TwipsPerPixelY())));
     bounds.setSize(bounds.size().expandedTo(least).boundedTo(available.size()));
     if (!screen) {
@@ -376,6 +378,17 @@ QRect MainWindow::FitOnScreen(QRect bounds) const {
     bounds.moveTo(std::clamp(bounds.left(), available.left(), farthest.x()),
                   std::clamp(bounds.top(), available.top(), farthest.y()));
     return bounds;
+}
+
+// The design width, at which the longest English status text just fits the status line; wider where the
+// language's longest needs more, so that every status text shows whole.
+double MainWindow::LeastWidthTwips() const {
+    constexpr double DesignWidth = 6060;
+    int widest = 0;
+    for (const GameText& text : EveryStatusText())
+        widest = std::max(widest, label1_->fontMetrics().horizontalAdvance(TextOf(text)));
+    const int frame = 2 * label1_->frameWidth();
+    return std::max(DesignWidth, (widest + frame) * TwipsPerPixelX() + Label1Margin * Label2Width);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -424,13 +437,15 @@ WindowFit MainWindow::FitOfWindow() const {
 }
 
 void MainWindow::LayOutControls(float innerWidth, float innerHeight) {
+    // Right to left, the controls mirror as a layout would mirror them; the picture is not mirrored.
     const auto place = [this](QWidget* widget, float left, float top, float width, float height) {
-        widget->setGeometry(PixelRect(*this, {left, top, std::max(width, 0.0f), std::max(height, 0.0f)}));
+        const QRect design = PixelRect(*this, {left, top, std::max(width, 0.0f), std::max(height, 0.0f)});
+        widget->setGeometry(QStyle::visualRect(layoutDirection(), widget->parentWidget()->rect(), design));
     };
     const float scrollHeight = innerHeight - LabelHeight - VScroll1Top - 45;
     const float scrollLeft = innerWidth - VScroll1Width - 15;
     // Below 405 twips across the status line would get a negative width; it shrinks to nothing instead.
-    const float label1Width = std::max(innerWidth - 1.08f * Label2Width, 0.0f);
+    const float label1Width = std::max(innerWidth - Label1Margin * Label2Width, 0.0f);
     place(frame1_, 0, -90, 2010, 495);
     for (std::size_t i = 0; i < toolButtons_.size(); ++i)
         place(toolButtons_[i], ToolButtonLooks[i].left, 135, 315, 315);

@@ -108,6 +108,7 @@ private:
     void ApplyStoredPlacement();
     void SwitchStyle(RoomStyle style);
     QRect FitOnScreen(QRect bounds) const;
+    double LeastWidthTwips() const;
 
     void mnuActionItem_Click(int index);
     void mnuStyleItem_Click(int index);

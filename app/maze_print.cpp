@@ -23,7 +23,9 @@ namespace {
 // lead instead, before the zoom and page controls.
 void LeadToolBarWithPrinting(QToolBar& toolBar, QComboBox* pagesChoice) {
     QAction* first = toolBar.actions().value(0);
-    const QString printCaption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // Qt's own caption in Qt's own translation: named through a constant, so that it is not taken for ours.
+    static constexpr char QtContext[] = "QPrintPreviewDialog";
+    const QString printCaption = QCoreApplication::translate(QtContext, "Print");
     for (QAction* action : toolBar.actions())
         if (action->text() == printCaption) toolBar.insertAction(first, action);
     toolBar.insertWidget(first, pagesChoice);

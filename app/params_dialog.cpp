@@ -54,8 +54,9 @@ ParamsDialog::ParamsDialog(const MazeParameters& params, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmParms");
     setWindowTitle(tr("Parameters"));
-    setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips));
     CreateControls();
+    // The design size, or more where a translation's captions need it.
+    setFixedSize(PixelSize(*this, DialogWidthTwips, DialogHeightTwips).expandedTo(minimumSizeHint()));
     Form_Load(params);
 }
 
@@ -121,7 +122,7 @@ void ParamsDialog::Form_Load(const MazeParameters& params) {
 // the bar's description, and shows as a tool tip beside the bar while the bar is moved by the keyboard or the mouse.
 void ParamsDialog::ShowBarValue(QScrollBar* bar) {
     const QString number = QLocale().toString(bar->value() / 100.0, 'f', 2);
-    const QString value = bar == hsbAbsWallLength_     ? tr("%1 inch").arg(number)
+    const QString value = bar == hsbAbsWallLength_      ? tr("%1 inch").arg(number)
                           : bar == hsbRelWallThickness_ ? tr("%1 of a wall length").arg(number)
                                                         : tr("%1 wall lengths").arg(number);
     bar->setToolTip(value);

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -94,7 +95,7 @@ std::vector<BestTime> RecordsFile::Load() {
 bool RecordsFile::Add(const BestTime& entry) {
     if (!Keepable(entry)) {
         Note(QCoreApplication::translate("RecordsFile", "A time of %1 seconds cannot be kept as a best time.")
-                 .arg(entry.Milliseconds / 1000.0));
+                 .arg(QLocale().toString(entry.Milliseconds / 1000.0, 'g', QLocale::FloatingPointShortest)));
         return false;
     }
     AddBestTime(held_, entry);

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "build_info.h"
+#include "grown_controls.h"
 #include "palette_colours.h"
 #include "program_icon.h"
 #include "twips.h"
@@ -51,6 +52,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const
     label->setAlignment(alignment);
     Place(label, place);
     return label;
+}
+
+// The window grows by what the texts on its frame need beyond the design, and mirrors right to left.
+void FitTranslatedTexts(QWidget& window, QWidget& frame) {
+    window.setFixedSize(window.width(), window.height() + GrowToFitTexts(frame));
+    MirrorRightToLeft(frame);
 }
 
 // The form's control names, as the controls' object names.
@@ -181,6 +188,7 @@ void SplashWindow::CreateControls() {
     SetTextColour(lblProductName, Qt::white);
     SetTextColour(lblCopyright, Qt::white);
     for (QLabel* label : {lblVersion, lblLicenseTo, lblCompany, lblWarning}) SetTextColour(label, LightGrey);
+    FitTranslatedTexts(*this, *frame1);
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {
@@ -244,6 +252,7 @@ AboutWindow::AboutWindow(QWidget* parent, DesktopLauncher launcher, QStringList 
     setWindowTitle(tr("About Vexmere"));
     setFixedSize(PixelSize(*this, AboutWidthTwips, AboutHeightTwips));
     CreateControls();
+    FitTranslatedTexts(*this, *frame2_);
 }
 
 void AboutWindow::CreateControls() {

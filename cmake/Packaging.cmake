@@ -25,6 +25,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Native Wayland windows, the labels' fonts, and the About window's licence and mail links.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation, xdg-utils")
+# Native Wayland windows, the labels' fonts, the About window's licence and mail links, and Qt's own texts (the
+# standard buttons and dialogs) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation, xdg-utils, qt6-translations-l10n")
 include(CPack)

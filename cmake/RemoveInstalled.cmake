@@ -1,6 +1,7 @@
 # [DESTDIR=<staging folder>] cmake -DMANIFEST=<install manifest> -P RemoveInstalled.cmake
 # Removes every file the manifest lists, under the same DESTDIR as the install (the manifest leaves it
-# out), then the game's own folders (those named vexmere) that this leaves empty. Shared folders stay.
+# out), then the game's own folders (those named vexmere, and the translations folder in one) that this leaves
+# empty, the translations first. Shared folders stay.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "${MANIFEST} does not exist: nothing was installed from this build tree")
 endif()
@@ -17,11 +18,14 @@ foreach(listed IN LISTS installed)
   endif()
   get_filename_component(folder "${path}" DIRECTORY)
   get_filename_component(name "${folder}" NAME)
-  if(name STREQUAL "vexmere")
+  get_filename_component(parent "${folder}" DIRECTORY)
+  get_filename_component(parent "${parent}" NAME)
+  if(name STREQUAL "vexmere" OR (name STREQUAL "translations" AND parent STREQUAL "vexmere"))
     list(APPEND own_folders "${folder}")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES own_folders)
+list(SORT own_folders ORDER DESCENDING)
 foreach(folder IN LISTS own_folders)
   file(GLOB left "${folder}/*")
   if(IS_DIRECTORY "${folder}" AND NOT left)

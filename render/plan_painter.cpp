@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -69,12 +70,11 @@ void PaintArrows(QPainter& painter, const MazePlan& plan, double scale) {
 
 // "S15x9-00001234    15 columns, 9 rows, 135 rooms"
 QString FooterOf(const MazePlan& plan) {
-    const auto counted = [](const char* text, int n) {
-        return QCoreApplication::translate("MazePlan", text, nullptr, n);
-    };
     return QCoreApplication::translate("MazePlan", "%1    %2, %3, %4")
-        .arg(QString::fromStdString(plan.Code), counted("%n columns", plan.Columns), counted("%n rows", plan.Rows),
-             counted("%n rooms", plan.Rooms));
+        .arg(QString::fromStdString(plan.Code),
+             QCoreApplication::translate("MazePlan", "%n columns", nullptr, plan.Columns),
+             QCoreApplication::translate("MazePlan", "%n rows", nullptr, plan.Rows),
+             QCoreApplication::translate("MazePlan", "%n rooms", nullptr, plan.Rooms));
 }
 
 void PaintFooter(QPainter& painter, const MazePlan& plan, const QRectF& page) {
@@ -85,6 +85,8 @@ void PaintFooter(QPainter& painter, const MazePlan& plan, const QRectF& page) {
     font.setPixelSize(std::max(1, static_cast<int>(text)));
     painter.setFont(font);
     painter.setPen(Qt::black);
+    // The footer reads in the direction of the player's language, whatever it starts with: a code in Latin letters.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     const QRectF line(page.left() + margin, page.bottom() - margin - 1.5 * text, page.width() - 2 * margin, 1.5 * text);
     painter.drawText(line, Qt::AlignCenter, FooterOf(plan));
 }

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "best_times_dialog.h"
+#include "comma_locale.h"
 #include "full_disk.h"
 #include "honest_play.h"
 #include "main_window.h"
@@ -73,6 +74,9 @@ bool Blank(const QImage& image) {
 }
 
 QString Plain(QString caption) { return caption.remove('&'); }
+
+// A time as the best times show it, in the run's form of numbers.
+QString Seconds(const char* withPoint) { return QString(withPoint).replace('.', QLocale().decimalPoint()); }
 
 class CodesAndTimesTest : public testing::WindowTest {
 protected:
@@ -322,8 +326,8 @@ TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheC
         EXPECT_NE(testing::Child<QComboBox>(dialog, "ShapeBox")->itemText(0).indexOf("(the maze on screen)"), -1);
         QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
         ASSERT_EQ(table.rowCount(), 2);
-        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "12.5");
-        EXPECT_EQ(table.item(1, SecondsColumn)->text(), "20.4");
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), Seconds("12.5"));
+        EXPECT_EQ(table.item(1, SecondsColumn)->text(), Seconds("20.4"));
         EXPECT_EQ(table.item(0, CodeColumn)->text(), first);
         EXPECT_EQ(table.item(0, RankColumn)->text(), "1");
         // The newest entry stands out and is the one chosen.
@@ -334,7 +338,7 @@ TEST_F(CodesAndTimesTest, BestTimesShowTheMazeOnScreenFirstAndPlayAgainOpensTheC
         testing::Child<QComboBox>(dialog, "ShapeBox")->setCurrentIndex(1);
         ASSERT_EQ(table.rowCount(), 1);
         EXPECT_EQ(table.item(0, CodeColumn)->text(), "S3x2-00000042");
-        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "3.0");
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), Seconds("3.0"));
         testing::Child<QComboBox>(dialog, "ShapeBox")->setCurrentIndex(0);
         table.selectRow(0);
         testing::Child<QPushButton>(dialog, "PlayAgainButton")->click();
@@ -355,7 +359,7 @@ TEST_F(CodesAndTimesTest, TheNewestIsTheLastWalkEvenWhenAnEarlierTimeIsDatedLate
     WithBestTimes([&](BestTimesDialog& dialog) {
         QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
         ASSERT_EQ(table.rowCount(), 2);
-        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "5.0");
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), Seconds("5.0"));
         EXPECT_TRUE(table.item(0, FinishedColumn)->text().endsWith("(newest)"));
         EXPECT_FALSE(table.item(1, FinishedColumn)->text().endsWith("(newest)"));
         EXPECT_EQ(table.selectedItems().front()->row(), 0);
@@ -536,7 +540,7 @@ TEST_F(CodesAndTimesTest, ADamagedRecordsFileIsSetAsideAndTheGameGoesOn) {
     WalkOut(7);
     WithBestTimes([&](BestTimesDialog& dialog) {
         ASSERT_EQ(testing::Child<QTableWidget>(dialog, "Table")->rowCount(), 1);
-        EXPECT_EQ(testing::Child<QTableWidget>(dialog, "Table")->item(0, SecondsColumn)->text(), "7.0");
+        EXPECT_EQ(testing::Child<QTableWidget>(dialog, "Table")->item(0, SecondsColumn)->text(), Seconds("7.0"));
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
             return label->text().contains("was damaged. It was kept as");
@@ -590,6 +594,34 @@ TEST_F(CodesAndTimesTest, ATimeThatCannotBeWrittenGetsAMessageAndIsKeptForLater)
         window.reset();
         EXPECT_EQ(BestTimesOf(RecordsFile(file).Load(), shape).size(), 1u);
     }
+}
+
+class CommaLocaleCodesAndTimes : public CodesAndTimesTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale());
+        CodesAndTimesTest::SetUp();
+    }
+};
+
+// The player reads the seconds and the date in the locale's form; the file keeps them as numbers.
+TEST_F(CommaLocaleCodesAndTimes, BestTimesShowTheLocalesNumbersAndDates) {
+    Open();
+    WalkOut(12.5);
+    WithBestTimes([&](BestTimesDialog& dialog) {
+        QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
+        ASSERT_EQ(table.rowCount(), 1);
+        EXPECT_EQ(table.item(0, SecondsColumn)->text(), "12,5");
+        EXPECT_TRUE(
+            table.item(0, FinishedColumn)->text().contains(QRegularExpression(R"(^\d\d\.\d\d\.\d\d \d\d:\d\d)")))
+            << table.item(0, FinishedColumn)->text().toStdString();
+        dialog.reject();
+    });
+    QFile records(DefaultRecordsPath());
+    ASSERT_TRUE(records.open(QIODevice::ReadOnly));
+    const QByteArray text = records.readAll();
+    EXPECT_TRUE(text.contains("12500")) << text.toStdString();
+    EXPECT_FALSE(text.contains("12,5")) << text.toStdString();
 }
 
 }  // namespace

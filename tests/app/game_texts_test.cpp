@@ -1,7 +1,10 @@
 // The words of the texts the game names, exactly as the player reads them without a translation.
 #include "game_texts.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include "comma_locale.h"
 
 namespace vexmere {
 namespace {
@@ -20,11 +23,8 @@ TEST(GameTexts, StatusTextsReadAsTheGameHasAlwaysShownThem) {
         {{TextId::Completion, 1}, "Congratulations! You have completed the maze in 1 seconds."},
         {{TextId::Completion, 32767}, "Congratulations! You have completed the maze in 32767 seconds."},
         {{TextId::Completion, 40000}, "Congratulations! You have completed the maze in 40000 seconds."},
-        {{TextId::CompletionUnrecordedSolution, 12},
-         "Congratulations! You have completed the maze in 12 seconds. The time is not recorded: you have seen the "
-         "solution."},
-        {{TextId::CompletionUnrecordedHint, 7},
-         "Congratulations! You have completed the maze in 7 seconds. The time is not recorded: you took a hint."},
+        {{TextId::CompletionUnrecordedSolution, 12}, "Completed in 12 seconds, not recorded: you saw the solution."},
+        {{TextId::CompletionUnrecordedHint, 7}, "Completed in 7 seconds, not recorded: you took a hint."},
         {{TextId::Solved}, "The maze has been solved."},
         {{TextId::Paused}, "Paused: the maze is hidden. Press P or a walking key to play on."},
     };
@@ -57,8 +57,17 @@ TEST(GameTexts, EachRefusedCodeSaysWhy) {
               "S191x2-00000001 has more rooms than the picture can show: it holds at most 190 columns and 116 rows "
               "now. A larger window holds more.");
     EXPECT_EQ(problem(CodeProblem::TooNarrow, "S2x2-00000000"),
-              "S2x2-00000000 is too narrow for walls 2.25 wall lengths high: lower the walls in Options > "
-              "Parameters, or open a wider maze.");
+              "S2x2-00000000 is too narrow for walls 2" + QString(QLocale().decimalPoint()).toStdString() +
+                  "25 wall lengths high: lower the walls in Options > Parameters, or open a wider maze.");
+}
+
+TEST(CommaLocaleGameTexts, TheWallHeightOfARefusedCodeHasTheLocalesDecimalComma) {
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectCommaLocale());
+    CodeCheck check;
+    check.Problem = CodeProblem::TooNarrow;
+    check.Text = "S2x2-00000000";
+    check.WallHeight = 2.25;
+    EXPECT_NE(ProblemOf(check).indexOf("walls 2,25 wall lengths high"), -1) << ProblemOf(check).toStdString();
 }
 
 TEST(GameTexts, ThePresetsHaveTheirNames) {

@@ -2130,9 +2130,7 @@ TEST_F(HintTest, AHintShowsTheWayUntilTheNextKeyAndTheMazeThenRecordsNoTime) {
     steady += 4;
     WalkOnAlongSolution(10000);
     ASSERT_TRUE(View().Play.UserHasSolved());
-    EXPECT_EQ(Status(),
-              "Congratulations! You have completed the maze in 4 seconds. The time is not recorded: you "
-              "took a hint.");
+    EXPECT_EQ(Status(), "Completed in 4 seconds, not recorded: you took a hint.");
     EXPECT_EQ(RecordsOfMazeOnScreen(), records);
 }
 

@@ -1,23 +1,37 @@
 // Every text the windows, menus and dialogs show goes through Qt's translations: under a translation that marks
-// whatever it translates, no text of ours is left without the mark.
+// whatever it translates, no text of ours is left without the mark. In every language the game ships, every text
+// is translated and fits its control, counts take the language's plural forms, and right to left the controls
+// mirror while the maze does not.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "best_times_dialog.h"
 #include "game_texts.h"
@@ -25,12 +39,20 @@
 #include "main_window.h"
 #include "maze_code_dialog.h"
 #include "maze_export.h"
+#include "maze_plan.h"
 #include "modal_watch.h"
 #include "params_dialog.h"
+#include "plan_painter.h"
+#include "records.h"
 #include "settings.h"
 #include "splash_about.h"
 #include "track_colours_dialog.h"
+#include "translations.h"
 #include "window_drive.h"
+#include "window_parts.h"
+
+// The languages in the names of the tests' failures.
+void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace vexmere {
 namespace {
@@ -56,145 +78,432 @@ bool NeedsNoTranslation(const QString& text) {
     return false;
 }
 
+// ---- The texts a window shows, and every window there is ---------------------------------------
+
+// A text as it stands: where, on which control, in which role.
+struct ShownText {
+    std::string where;
+    QString text;
+};
+
+// The widget and its children, but for the menu of the menu bar's extension button, which holds copies of the
+// menus the bar had no room for when it last laid itself out.
+QList<const QWidget*> WidgetsOf(const QWidget& widget) {
+    const auto* extension = widget.findChild<QToolButton*>("qt_menubar_ext_button");
+    QList<const QWidget*> widgets{&widget};
+    for (const QWidget* child : widget.findChildren<QWidget*>())
+        if (!extension || child != extension->menu()) widgets.append(child);
+    return widgets;
+}
+
+std::vector<ShownText> TextsOf(const QWidget& widget, const QString& where) {
+    std::vector<ShownText> texts;
+    const auto add = [&](const QString& text, const QObject& owner, const char* what) {
+        texts.push_back({where.toStdString() + ": " + owner.objectName().toStdString() + " " + what, text});
+    };
+    if (widget.isWindow()) add(widget.windowTitle(), widget, "title");
+    for (const QWidget* w : WidgetsOf(widget)) {
+        add(w->toolTip(), *w, "tooltip");
+        if (const auto* label = qobject_cast<const QLabel*>(w)) add(label->text(), *label, "text");
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) add(button->text(), *button, "text");
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w)) add(edit->placeholderText(), *edit, "placeholder");
+        if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            add(box->placeholderText(), *box, "placeholder");
+            for (int i = 0; i < box->count(); ++i) add(box->itemText(i), *box, "item");
+        }
+        if (const auto* table = qobject_cast<const QTableWidget*>(w))
+            for (int i = 0; i < table->columnCount(); ++i)
+                add(table->horizontalHeaderItem(i)->text(), *table, "header");
+        if (const auto* menu = qobject_cast<const QMenu*>(w)) add(menu->title(), *menu, "title");
+        for (const QAction* action : w->actions()) {
+            if (action->isSeparator()) continue;
+            add(action->text(), *action, "caption");
+            add(action->toolTip(), *action, "tooltip");
+        }
+    }
+    return texts;
+}
+
+// What the picture tells assistive technology, in every state, for both styles' directions all open and none.
+std::vector<QString> EverySituationTold() {
+    std::vector<QString> told{DescribeSituation({PlayState::Walking, false, {}, 0, 0}, RoomStyle::Hex)};
+    for (const RoomStyle style : {RoomStyle::Hex, RoomStyle::Square})
+        for (const PlayState state : {PlayState::Walking, PlayState::Paused, PlayState::Solved,
+                                      PlayState::SolutionShown, PlayState::SolvedAndShown})
+            for (const unsigned open : {0u, 0x3Fu})
+                told.push_back(DescribeSituation({state, true, {1, 1}, open, 3}, style));
+    return told;
+}
+
+// The texts the game names: the status line's, what the picture tells, and the reasons a code is refused.
+std::vector<ShownText> GameTexts() {
+    std::vector<ShownText> texts;
+    for (const GameText& text : EveryStatusText()) texts.push_back({"status line", TextOf(text)});
+    for (const QString& told : EverySituationTold()) texts.push_back({"situation told", told});
+    for (const CodeProblem problem : {CodeProblem::NoCode, CodeProblem::TooManyRooms, CodeProblem::TooNarrow})
+        for (const CodeFault fault : {CodeFault::Form, CodeFault::HexCounts, CodeFault::SquareCounts}) {
+            CodeCheck check;
+            check.Problem = problem;
+            check.Fault = fault;
+            check.MostColumns = 23;
+            check.MostRows = 12;
+            texts.push_back({"refused code", ProblemOf(check)});
+        }
+    return texts;
+}
+
+using Look = std::function<void(QWidget&, const QString& where)>;
+
+void ShowAndLook(QWidget& window, const QString& where, const Look& look) {
+    window.show();
+    QCoreApplication::processEvents();
+    look(window, where);
+}
+
+// An undo history holding a maze left in an earlier run, of more rooms than the window can show.
+void WriteHistoryOfAMazeTooLarge(const QString& path) {
+    QFile history(path);
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(R"({"undoHistory": [{"leftBy": "exit", "code": "S16383x2-00000001", "track": [1, 1, 3, 1], )"
+                  R"("backedOut": [], "seconds": 1, "solutionSeen": false, "hintTaken": false}]})");
+}
+
+// Opens every window, menu and dialog of the game in turn, each shown, and lets look at it. A window or dialog that
+// the game gains belongs here.
+void OpenEveryWindow(SettingsStore& store, const Look& look) {
+    {
+        QTemporaryDir folder;
+        MainWindow window(
+            store, [] { return 45296.52f; }, 0.0);
+        window.endProgram = [] {};
+        window.historyPath = folder.filePath("undo-history.json");
+        WriteHistoryOfAMazeTooLarge(window.historyPath);
+        window.Form_Load();
+        testing::DrawWindowToEnd(window);
+        look(window, "main window");
+        // The challenge, the hint's question and the refused maze brought back.
+        for (const char* item : {"mnuHelpChellenge", "mnuHint", "mnuUndo"}) {
+            const testing::ModalWatch<QMessageBox> message([&](QMessageBox& box) {
+                look(box, QString("message box of ") + item);
+                box.reject();
+            });
+            MenuItem(window, item)->trigger();
+            EXPECT_TRUE(message.Acted()) << item;
+        }
+        MenuItem(window, "mnuHelpContents")->trigger();
+        auto* help = window.findChild<HelpWindow*>("HelpWindow");
+        ASSERT_NE(help, nullptr);
+        ShowAndLook(*help, "help window", look);
+        const testing::ModalWatch<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+            look(*testing::Child<QComboBox>(dialog, "pagesChoice"), "print preview");
+            dialog.reject();
+        });
+        MenuItem(window, "mnuPrint")->trigger();
+        EXPECT_TRUE(preview.Acted());
+        window.close();
+    }
+    const MazeView view;
+    ParamsDialog parameters(view.Params);
+    ShowAndLook(parameters, "parameters", look);
+    TrackColoursDialog colours(view);
+    ShowAndLook(colours, "track colours", look);
+    MazeCodeDialog code("S15x9-00001234", [](const QString&) { return QString(); });
+    ShowAndLook(code, "maze code", look);
+    MazeCodeDialog refused("S500x9-00001234", [](const QString& text) {
+        CodeCheck check;
+        check.Problem = CodeProblem::TooManyRooms;
+        check.Text = text.toStdString();
+        check.MostColumns = 23;
+        check.MostRows = 12;
+        return ProblemOf(check);
+    });
+    refused.show();
+    refused.accept();
+    ShowAndLook(refused, "maze code refused", look);
+    BestTimesDialog times({{"S15x9-00001234", 12300, 1767225600000}}, MazeShape{RoomStyle::Square, 15, 9}, {});
+    ShowAndLook(times, "best times", look);
+    QTemporaryDir notAFile;
+    RecordsFile records(notAFile.path());
+    records.Load();
+    BestTimesDialog noTimes({}, MazeShape{RoomStyle::Hex, 9, 4}, records.TakeProblems());
+    ShowAndLook(noTimes, "best times without times", look);
+    ExportDialog exportChoice(true);
+    ShowAndLook(exportChoice, "export", look);
+    AboutWindow about;
+    ShowAndLook(about, "about", look);
+    auto* splash = new SplashWindow([] {});
+    ShowAndLook(*splash, "splash", look);
+    splash->close();
+}
+
+// ---- Marked texts --------------------------------------------------------------------------------
+
 class TranslationTest : public ::testing::Test {
 protected:
     TranslationTest() { QCoreApplication::installTranslator(&translator); }
     ~TranslationTest() override { QCoreApplication::removeTranslator(&translator); }
 
-    // Every unmarked text of the widget and its children, with where it stands.
-    static void ExpectMarked(const QWidget& widget, const QString& where) {
-        const auto expect = [&](const QString& text, const QObject& owner, const char* what) {
-            if (NeedsNoTranslation(text)) return;
-            EXPECT_TRUE(text.startsWith(Mark)) << where.toStdString() << ": " << owner.objectName().toStdString() << " "
-                                               << what << " \"" << text.toStdString() << '"';
-        };
-        if (widget.isWindow()) expect(widget.windowTitle(), widget, "title");
-        QList<const QWidget*> widgets{&widget};
-        for (const QWidget* child : widget.findChildren<QWidget*>()) widgets.append(child);
-        for (const QWidget* w : widgets) {
-            expect(w->toolTip(), *w, "tooltip");
-            if (const auto* label = qobject_cast<const QLabel*>(w)) expect(label->text(), *label, "text");
-            if (const auto* button = qobject_cast<const QAbstractButton*>(w)) expect(button->text(), *button, "text");
-            if (const auto* edit = qobject_cast<const QLineEdit*>(w))
-                expect(edit->placeholderText(), *edit, "placeholder");
-            if (const auto* box = qobject_cast<const QComboBox*>(w)) {
-                expect(box->placeholderText(), *box, "placeholder");
-                for (int i = 0; i < box->count(); ++i) expect(box->itemText(i), *box, "item");
+    static void ExpectMarked(const std::vector<ShownText>& texts) {
+        for (const ShownText& shown : texts)
+            if (!NeedsNoTranslation(shown.text)) {
+                EXPECT_TRUE(shown.text.startsWith(Mark)) << shown.where << " \"" << shown.text.toStdString() << '"';
             }
-            if (const auto* table = qobject_cast<const QTableWidget*>(w))
-                for (int i = 0; i < table->columnCount(); ++i)
-                    expect(table->horizontalHeaderItem(i)->text(), *table, "header");
-            if (const auto* menu = qobject_cast<const QMenu*>(w)) expect(menu->title(), *menu, "title");
-            for (const QAction* action : w->actions()) {
-                if (action->isSeparator()) continue;
-                expect(action->text(), *action, "caption");
-                expect(action->toolTip(), *action, "tooltip");
-            }
-        }
-    }
-
-    // A new main window, drawn to the end under the marking translation.
-    MainWindow& OpenWindow() {
-        window = std::make_unique<MainWindow>(
-            store, [] { return 45296.52f; }, 0.0);
-        window->endProgram = [] {};
-        window->historyPath = folder.filePath("undo-history.json");
-        window->Form_Load();
-        testing::DrawWindowToEnd(*window);
-        return *window;
     }
 
     MarkingTranslator translator;
     QTemporaryDir folder;
     SettingsStore store{folder.filePath("settings.ini")};
-    std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(TranslationTest, TheMainWindowItsMenusAndItsStatusLine) {
-    MainWindow& window = OpenWindow();
-    ExpectMarked(window, "main window");
-    for (const QAction* menu : window.menuBar()->actions()) ExpectMarked(*menu->menu(), "menu");
-    for (const GameText text :
-         {GameText{TextId::TooSmall}, GameText{TextId::HexInstructions}, GameText{TextId::SquareInstructions},
-          GameText{TextId::Completion, 12}, GameText{TextId::CompletionUnrecordedSolution, 3},
-          GameText{TextId::CompletionUnrecordedHint, 4}, GameText{TextId::Solved}, GameText{TextId::Paused}})
-        EXPECT_TRUE(TextOf(text).startsWith(Mark)) << TextOf(text).toStdString();
-    // What the picture tells assistive technology, in every state and for both styles' directions.
-    for (const RoomStyle style : {RoomStyle::Hex, RoomStyle::Square})
-        for (const PlayState state : {PlayState::Walking, PlayState::Paused, PlayState::Solved,
-                                      PlayState::SolutionShown, PlayState::SolvedAndShown})
-            for (const unsigned open : {0u, 0x3Fu}) {
-                const QString told = DescribeSituation({state, true, {1, 1}, open, 3}, style);
-                EXPECT_TRUE(told.startsWith(Mark)) << told.toStdString();
-                if (state == PlayState::Walking && open != 0) {
-                    const int ways = style == RoomStyle::Hex ? 6 : 4;
-                    EXPECT_EQ(told.count(Mark), 1 + ways + (ways - 1))
-                        << "the sentence, each way and each comma: " << told.toStdString();
-                }
+TEST_F(TranslationTest, EveryWindowMenuAndDialog) {
+    int windows = 0;
+    OpenEveryWindow(store, [&](QWidget& window, const QString& where) {
+        ++windows;
+        ExpectMarked(TextsOf(window, where));
+    });
+    EXPECT_GE(windows, 12);
+}
+
+TEST_F(TranslationTest, TheStatusLineWhatThePictureTellsAndTheReasonsForARefusedCode) {
+    ExpectMarked(GameTexts());
+    // The ways open are named one by one, and joined, each through the translation.
+    for (const RoomStyle style : {RoomStyle::Hex, RoomStyle::Square}) {
+        const QString told = DescribeSituation({PlayState::Walking, true, {1, 1}, 0x3Fu, 3}, style);
+        const int ways = style == RoomStyle::Hex ? 6 : 4;
+        EXPECT_EQ(told.count(Mark), 1 + ways + (ways - 1)) << told.toStdString();
+    }
+}
+
+// ---- Every shipped language ----------------------------------------------------------------------
+
+// English, the texts as written, and each language the game ships, as its translations' files name it.
+std::vector<QString> LanguagesToCheck() {
+    std::vector<QString> languages{"en"};
+    for (const QString& language : QString(VEXMERE_LANGUAGES).split(' ')) languages.push_back(language);
+    return languages;
+}
+
+// Words a language writes as English does, which its translation rightly keeps: the program's name, and the
+// loanwords and cognates of the language.
+bool SameInLanguage(const QString& language, const QString& text) {
+    static const std::map<QString, std::set<QString>> same{
+        {"cs", {"OK", "Export"}},
+        {"de", {"OK", "Code", "Version 2.1", "&Pause", "Pause"}},
+        {"fr", {"OK", "Code", "Version 2.1", "version 2.1", "&Options", "Options", "&Style", "Style"}},
+        {"it", {"OK", "&File", "File"}},
+        {"ja", {"OK"}},
+        {"nl", {"OK", "Code", "Parameters", "&Parameters…", "Parameters…"}},
+        {"pl", {"OK"}},
+        {"pt_BR", {"OK"}},
+        {"ru", {"OK"}},
+        {"sv", {"OK", "Version 2.1", "version 2.1"}},
+    };
+    if (text == "Vexmere") return true;
+    const auto words = same.find(language);
+    return words != same.end() && words->second.count(text) > 0;
+}
+
+// A text as drawn: a mnemonic's mark is not.
+QString Drawn(QString text) { return text.replace("&&", "\x01").remove('&').replace('\x01', '&'); }
+
+// Each shown label, button, list and header of the window shows its text whole.
+void ExpectFits(const QWidget& window, const QString& where) {
+    for (const QWidget* w : WidgetsOf(window)) {
+        if (!w->isVisible()) continue;
+        const auto at = [&](const QString& text) {
+            return where.toStdString() + ": " + w->metaObject()->className() + " " + w->objectName().toStdString() +
+                   " \"" + text.toStdString() + '"';
+        };
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty()) {
+            const QRect room = label->contentsRect();
+            const QFontMetrics& metrics = label->fontMetrics();
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << at(label->text());
+            } else {
+                const QString drawn = label->buddy() ? Drawn(label->text()) : label->text();
+                EXPECT_LE(metrics.horizontalAdvance(drawn), room.width()) << at(drawn);
+                EXPECT_LE(metrics.height(), room.height()) << at(drawn);
             }
-    EXPECT_TRUE(DescribeSituation({PlayState::Walking, false, {}, 0, 0}, RoomStyle::Hex).startsWith(Mark));
-    for (const CodeProblem problem : {CodeProblem::NoCode, CodeProblem::TooManyRooms, CodeProblem::TooNarrow}) {
-        CodeCheck check;
-        check.Problem = problem;
-        check.Fault = CodeFault::HexCounts;
-        EXPECT_TRUE(ProblemOf(check).startsWith(Mark)) << ProblemOf(check).toStdString();
+        }
+        const auto* tool = qobject_cast<const QToolButton*>(w);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+            button && !button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << at(button->text());
+        }
+        if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            EXPECT_LE(box->sizeHint().width(), box->width()) << at(box->currentText());
+        }
+        if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+            const QHeaderView& header = *table->horizontalHeader();
+            for (int i = 0; i < table->columnCount(); ++i) {
+                EXPECT_GE(header.sectionSize(i), header.sectionSizeHint(i))
+                    << at(table->horizontalHeaderItem(i)->text());
+            }
+        }
+        if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
+            for (QAction* menu : bar->actions()) {
+                EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << at(menu->text());
+            }
+        }
     }
-    window.close();
+    if (const auto* main = qobject_cast<const MainWindow*>(&window)) {
+        const QLabel& status = *Label1(*main);
+        for (const GameText& text : EveryStatusText()) {
+            EXPECT_LE(status.fontMetrics().horizontalAdvance(TextOf(text)), status.contentsRect().width())
+                << where.toStdString() << ": status line \"" << TextOf(text).toStdString() << '"';
+        }
+    }
 }
 
-TEST_F(TranslationTest, EveryDialog) {
-    const MazeView view;
-    ParamsDialog parameters(view.Params);
-    ExpectMarked(parameters, "parameters");
-    TrackColoursDialog colours(view);
-    ExpectMarked(colours, "track colours");
-    MazeCodeDialog code("S15x9-00001234", [](const QString&) { return QString(); });
-    ExpectMarked(code, "maze code");
-    BestTimesDialog times({{"S15x9-00001234", 12300, 1767225600000}}, std::nullopt, QString());
-    ExpectMarked(times, "best times");
-    BestTimesDialog noTimes({}, MazeShape{RoomStyle::Hex, 9, 4}, Mark + "a problem of the records file");
-    ExpectMarked(noTimes, "best times without times");
-    ExportDialog exportChoice(true);
-    ExpectMarked(exportChoice, "export");
-    AboutWindow about;
-    ExpectMarked(about, "about");
-    HelpWindow help;
-    ExpectMarked(help, "help");
-    auto* splash = new SplashWindow([] {});
-    ExpectMarked(*splash, "splash");
-    splash->close();
-}
+class ShippedLanguage : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override {
+        english = EnglishTexts();
+        translations = std::make_unique<Translations>(QStringList{GetParam()}, QStringList{VEXMERE_BUILD_TRANSLATIONS});
+        ASSERT_EQ(translations->Language(), GetParam() == "en" ? QString() : GetParam());
+    }
 
-TEST_F(TranslationTest, TheMessageBoxesOfTheMainWindow) {
-    // A maze left in an earlier run, of more rooms than the window can show.
-    QFile history(folder.filePath("undo-history.json"));
-    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
-    history.write(R"({"undoHistory": [{"leftBy": "exit", "code": "S16383x2-00000001", "track": [1, 1, 3, 1], )"
-                  R"("backedOut": [], "seconds": 1, "solutionSeen": false, "hintTaken": false}]})");
-    history.close();
-    MainWindow& window = OpenWindow();
-    ExpectMarked(*window.menuBar()->actions().front()->menu(), "the File menu with a maze to bring back");
-    for (const char* item : {"mnuHelpChellenge", "mnuHint", "mnuUndo"}) {
-        SCOPED_TRACE(item);
-        int shown = 0;
-        const testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
-            ++shown;
-            ExpectMarked(box, "message box");
-            box.reject();
+    // What every window shows in English, the texts as written.
+    std::vector<ShownText> EnglishTexts() {
+        std::vector<ShownText> texts = GameTexts();
+        OpenEveryWindow(store, [&](QWidget& window, const QString& where) {
+            const std::vector<ShownText> shown = TextsOf(window, where);
+            texts.insert(texts.end(), shown.begin(), shown.end());
         });
-        window.findChild<QAction*>(item)->trigger();
-        EXPECT_EQ(shown, 1);
+        return texts;
     }
-    window.close();
+
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath("settings.ini")};
+    std::vector<ShownText> english;
+    std::unique_ptr<Translations> translations;
+};
+
+TEST_P(ShippedLanguage, EveryTextIsTranslated) {
+    std::vector<ShownText> texts = GameTexts();
+    OpenEveryWindow(store, [&](QWidget& window, const QString& where) {
+        const std::vector<ShownText> shown = TextsOf(window, where);
+        texts.insert(texts.end(), shown.begin(), shown.end());
+    });
+    ASSERT_EQ(texts.size(), english.size());
+    if (GetParam() == "en") return;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].text == english[i].text && !NeedsNoTranslation(texts[i].text) &&
+            !SameInLanguage(GetParam(), texts[i].text))
+            ADD_FAILURE() << texts[i].where << " is English: \"" << texts[i].text.toStdString() << '"';
 }
 
-TEST_F(TranslationTest, TheHelpWindowOfTheMainWindow) {
-    MainWindow& window = OpenWindow();
-    window.findChild<QAction*>("mnuHelpContents")->trigger();
-    const auto* help = window.findChild<HelpWindow*>("HelpWindow");
-    ASSERT_NE(help, nullptr);
-    ExpectMarked(*help, "help window");
+TEST_P(ShippedLanguage, EveryTextFitsItsControl) { OpenEveryWindow(store, ExpectFits); }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::ValuesIn(LanguagesToCheck()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+TEST(TranslatedCounts, EachLanguageTakesItsOwnPluralForms) {
+    struct Case {
+        const char* language;
+        int count;
+        const char* completion;  // a part of the completion message
+        const char* columns;     // the plan's count of columns
+    };
+    const Case cases[] = {
+        {"de", 1, "in 1 Sekunde ", "1 Spalte"},
+        {"de", 2, "in 2 Sekunden ", "2 Spalten"},
+        {"fr", 0, "en 0 seconde.", "0 colonne"},
+        {"fr", 2, "en 2 secondes.", "2 colonnes"},
+        {"pl", 1, "w 1 sekundę.", "1 kolumna"},
+        {"pl", 3, "w 3 sekundy.", "3 kolumny"},
+        {"pl", 12, "w 12 sekund.", "12 kolumn"},
+        {"pl", 22, "w 22 sekundy.", "22 kolumny"},
+        {"pl", 25, "w 25 sekund.", "25 kolumn"},
+        {"cs", 1, "za 1 sekundu.", "1 sloupec"},
+        {"cs", 4, "za 4 sekundy.", "4 sloupce"},
+        {"cs", 5, "za 5 sekund.", "5 sloupců"},
+        {"ru", 1, "за 1 секунду.", "1 столбец"},
+        {"ru", 21, "за 21 секунду.", "21 столбец"},
+        {"ru", 3, "за 3 секунды.", "3 столбца"},
+        {"ru", 11, "за 11 секунд.", "11 столбцов"},
+        {"he", 1, "תוך שנייה אחת.", "עמודה אחת"},
+        {"he", 2, "תוך 2 שניות.", "2 עמודות"},
+        {"ja", 1, "1 秒で", "1 列"},
+        {"zh_CN", 7, "用 7 秒", "7 列"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        const Translations translations({c.language}, {VEXMERE_BUILD_TRANSLATIONS});
+        const QString completion = TextOf({TextId::Completion, c.count});
+        EXPECT_NE(completion.indexOf(QString::fromUtf8(c.completion)), -1) << completion.toStdString();
+        EXPECT_EQ(QCoreApplication::translate("MazePlan", "%n columns", nullptr, c.count),
+                  QString::fromUtf8(c.columns));
+    }
+}
+
+// ---- Right to left -------------------------------------------------------------------------------
+
+// What a window shows of the maze and does with its keys, and the plan of its maze.
+struct MazeSeen {
+    QImage canvas, picture;
+    std::vector<std::pair<std::int32_t, std::int32_t>> walk;  // the room after each key
+    MazePlan plan;
+};
+
+MazeSeen SeeTheMaze(SettingsStore& store, const std::function<void(const MainWindow&)>& inspect) {
+    MainWindow window(
+        store, [] { return 45296.52f; }, 0.0);
+    window.endProgram = [] {};
+    window.beepSound = [] {};
+    window.Form_Load();
+    testing::DrawWindowToEnd(window);
+    inspect(window);
+    const BuiltMaze& maze = window.View().Built;
+    MazeSeen seen{Picture1(window)->Canvas().Image(),
+                  Picture1(window)->grab().toImage(),
+                  {},
+                  PlanMaze(maze.Maze, maze.Style, maze.LastSearch.Counter, true)};
+    Picture1(window)->setFocus();
+    for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up,
+                          Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(Picture1(window), &press);
+        seen.walk.emplace_back(window.View().Play.UserX, window.View().Play.UserY);
+    }
     window.close();
+    return seen;
+}
+
+// The maze's part of its plan on a page: all but the footer's band at the bottom.
+QImage PlanPage(const MazePlan& plan) {
+    QImage page(700, 500, QImage::Format_RGB32);
+    QPainter painter(&page);
+    PaintPlan(painter, plan, QRectF(page.rect()));
+    painter.end();
+    return page.copy(0, 0, page.width(), page.height() - 60);
+}
+
+TEST(RightToLeft, TheControlsMirrorWhileTheMazeItsKeysAndItsPlanStayAsTheyAre) {
+    QTemporaryDir folder;
+    SettingsStore store(folder.filePath("settings.ini"));
+    const MazeSeen english = SeeTheMaze(store, [](const MainWindow& window) {
+        EXPECT_EQ(testing::Child<QFrame>(window, "Frame1")->x(), 0);
+        EXPECT_GT(VScroll1(window)->x(), Picture1(window)->x());
+    });
+    const QImage englishPlan = PlanPage(english.plan);
+    ASSERT_NE(std::set(english.walk.begin(), english.walk.end()).size(), 1u) << "the keys walk somewhere";
+
+    const Translations hebrew({"he"}, {VEXMERE_BUILD_TRANSLATIONS});
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    const MazeSeen mirrored = SeeTheMaze(store, [](const MainWindow& window) {
+        const QWidget& inner = *window.centralWidget();
+        const QWidget& toolbar = *testing::Child<QFrame>(window, "Frame1");
+        EXPECT_EQ(toolbar.x() + toolbar.width(), inner.width()) << "the toolbar stands on the right";
+        EXPECT_GT(Button(window, "btnNew")->x(), Button(window, "btnSolve")->x());
+        EXPECT_LT(VScroll1(window)->x(), Picture1(window)->x()) << "the tilt on the left";
+        EXPECT_LT(Label2(window)->x(), Label1(window)->x()) << "the readout on the left";
+        EXPECT_EQ(Label1(window)->x() + Label1(window)->width(), inner.width());
+    });
+    EXPECT_EQ(mirrored.canvas, english.canvas) << "the maze is drawn as it is";
+    EXPECT_EQ(mirrored.picture, english.picture) << "and shown as it is";
+    EXPECT_EQ(mirrored.walk, english.walk) << "its keys walk the same way";
+    EXPECT_EQ(PlanPage(mirrored.plan), englishPlan) << "and its plan prints as it is";
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ QString RenderedPage() {
 
 // The part of the page under one section heading, up to the next.
 QString Section(const QString& page, const QString& heading) {
-    static const QStringList headings = {"NAME",  "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS",
-                                         "MENUS", "FILES",    "EXIT STATUS", "SEE ALSO"};
+    static const QStringList headings = {"NAME",  "SYNOPSIS", "DESCRIPTION", "OPTIONS",     "KEYS",
+                                         "MENUS", "FILES",    "ENVIRONMENT", "EXIT STATUS", "SEE ALSO"};
     const qsizetype start = page.indexOf(' ' + heading + ' ');
     if (start < 0) return {};
     qsizetype end = page.size();
