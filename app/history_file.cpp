@@ -4,8 +4,6 @@
 #include "history_file.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,7 +11,6 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <array>
 #include <cmath>
@@ -24,14 +21,14 @@ namespace vexmere {
 
 namespace {
 
-// How long a read or a save waits for another game's lock on the file; a save takes milliseconds.
-constexpr int LockWaitMilliseconds = 1000;
-
 // The file's names for the ways a maze is left, in the order of LeftBy.
 constexpr std::array<const char*, 8> LeftByKeys{"new-maze",       "clear",      "resize",      "style",
                                                 "open-maze-code", "play-again", "wall-length", "exit"};
 
-QString Translated(const char* text) { return QCoreApplication::translate("HistoryFile", text); }
+// The texts' context in the translations.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(HistoryFile)
+};
 
 std::optional<LeftBy> ParseLeftBy(const QJsonValue& value) {
     for (std::size_t i = 0; i < LeftByKeys.size(); ++i)
@@ -120,6 +117,40 @@ QByteArray FormatFitting(std::vector<LeftMaze> mazes) {
     return text;
 }
 
+// What the file holds; none when it cannot be read (opened then says whether it could be opened) or is damaged.
+std::optional<std::vector<LeftMaze>> ReadHistory(const QString& file, bool& opened) {
+    const std::optional<QByteArray> text = KeptFile::ReadText(file, LargestHistoryFile, opened);
+    return text ? ParseHistory(*text) : std::nullopt;
+}
+
+QString WordsOf(KeptFileProblem problem) {
+    switch (problem) {
+    case KeptFileProblem::NoDataFolder:
+        return Words::tr("The mazes you left are not kept: there is no folder for the game's data.");
+    case KeptFileProblem::NotRegularFile:
+        return Words::tr("The mazes you left are not kept: %1 is not a regular file.");
+    case KeptFileProblem::LockedByAnotherGame:
+        return Words::tr("Another game is writing the mazes left to %1.");
+    case KeptFileProblem::LockUnmakeable:
+        return Words::tr("The mazes you left cannot be locked for writing: %1 cannot be made.");
+    case KeptFileProblem::DamagedNotSetAside:
+        return Words::tr(
+            "The file of the mazes you left, %1, was damaged and could not be set aside; the mazes you leave are "
+            "not kept.");
+    case KeptFileProblem::UnreadableNotSetAside:
+        return Words::tr(
+            "The file of the mazes you left, %1, could not be read and could not be set aside; the mazes you "
+            "leave are not kept.");
+    case KeptFileProblem::DamagedSetAside:
+        return Words::tr("The file of the mazes you left was damaged. It was kept as %1.");
+    case KeptFileProblem::UnreadableSetAside:
+        return Words::tr("The file of the mazes you left could not be read. It was kept as %1.");
+    case KeptFileProblem::NotWritten:
+        return Words::tr("The mazes you left could not be written to %1.");
+    }
+    return {};
+}
+
 }  // namespace
 
 QString DefaultHistoryPath() {
@@ -127,18 +158,18 @@ QString DefaultHistoryPath() {
     return folder.isEmpty() ? QString() : folder + "/undo-history.json";
 }
 
-HistoryFile::HistoryFile(QString path) : path_(std::move(path)) {}
+HistoryFile::HistoryFile(QString path) : file_(std::move(path), WordsOf) {}
 
 std::vector<LeftMaze> HistoryFile::Load() {
-    const std::optional<QString> file = UsableFile();
+    const std::optional<QString> file = file_.UsableFile();
     if (!file || !QFileInfo::exists(*file)) return {};
     // A damaged file is set aside only under the lock, so that no other game's save can come between.
     QLockFile lock(*file + ".lock");
-    const bool locked = Lock(lock, *file);
+    const bool locked = file_.Lock(lock, *file);
     bool opened = false;
-    std::optional<std::vector<LeftMaze>> mazes = Read(*file, opened);
+    std::optional<std::vector<LeftMaze>> mazes = ReadHistory(*file, opened);
     if (!mazes) {
-        if (locked) SetAside(*file, opened);
+        if (locked) file_.SetAside(*file, opened);
         return {};
     }
     if (mazes->size() > static_cast<std::size_t>(MazesKept)) mazes->erase(mazes->begin(), mazes->end() - MazesKept);
@@ -146,81 +177,17 @@ std::vector<LeftMaze> HistoryFile::Load() {
 }
 
 bool HistoryFile::Save(const std::vector<LeftMaze>& mazes) {
-    const std::optional<QString> file = UsableFile();
+    const std::optional<QString> file = file_.UsableFile();
     if (!file) return false;
     QLockFile lock(*file + ".lock");
-    if (!Lock(lock, *file)) return false;
+    if (!file_.Lock(lock, *file)) return false;
     // A damaged file is replaced only once it is safe under another name.
     bool opened = false;
-    if (QFileInfo::exists(*file) && !Read(*file, opened) && !SetAside(*file, opened)) return false;
+    if (QFileInfo::exists(*file) && !ReadHistory(*file, opened) && !file_.SetAside(*file, opened)) return false;
     RemoveSaveLeftovers(*file, QRegularExpression(R"(^\{\s*"undoHistory")"));
-    const QByteArray text = FormatFitting(mazes);
-    QSaveFile output(*file);
-    const bool written = output.open(QIODevice::WriteOnly) && output.write(text) == text.size();
-    if (!written) output.cancelWriting();
-    if (written && !CommitWhole(output)) return true;
-    Note(Translated("The mazes you left could not be written to %1.").arg(*file));
-    return false;
+    return file_.WriteText(*file, FormatFitting(mazes));
 }
 
-// What the file holds; none when it cannot be read (opened then says whether it could be opened) or is damaged.
-std::optional<std::vector<LeftMaze>> HistoryFile::Read(const QString& file, bool& opened) {
-    QFile input(file);
-    opened = input.open(QIODevice::ReadOnly);
-    const QByteArray text = opened ? input.read(LargestHistoryFile + 1) : QByteArray();
-    return opened && text.size() <= LargestHistoryFile ? ParseHistory(text) : std::nullopt;
-}
-
-// The regular file the history lives in: the path, or the file a link there leads to; a path where nothing is yet
-// is used as it is. Anything else there is left alone, and none is given.
-std::optional<QString> HistoryFile::UsableFile() {
-    const QFileInfo info(path_);
-    if (info.exists() && info.isFile()) return info.canonicalFilePath();
-    if (!info.exists() && !info.isSymLink() && !path_.isEmpty()) return path_;
-    Note(path_.isEmpty() ? Translated("The mazes you left are not kept: there is no folder for the game's data.")
-                         : Translated("The mazes you left are not kept: %1 is not a regular file.").arg(path_));
-    return std::nullopt;
-}
-
-bool HistoryFile::Lock(QLockFile& lock, const QString& file) {
-    const QString lockPath = lock.fileName();
-    if (const std::optional<QString> blocking = PathBlockingLock(lockPath)) {
-        Note(Translated("The mazes you left are not kept: %1 is not a regular file.").arg(*blocking));
-        return false;
-    }
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    RemoveLockNamingNoProcess(lockPath);
-    if (lock.tryLock(LockWaitMilliseconds)) return true;
-    Note(lock.error() == QLockFile::LockFailedError
-             ? Translated("Another game is writing the mazes left to %1.").arg(file)
-             : Translated("The mazes you left cannot be locked for writing: %1 cannot be made.").arg(lockPath));
-    return false;
-}
-
-bool HistoryFile::SetAside(const QString& file, bool damaged) {
-    const QString aside = FreeName(file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    if (!QFile::rename(file, aside)) {
-        Note((damaged ? Translated("The file of the mazes you left, %1, was damaged and could not be set aside; "
-                                   "the mazes you leave are not kept.")
-                      : Translated("The file of the mazes you left, %1, could not be read and could not be set "
-                                   "aside; the mazes you leave are not kept."))
-                 .arg(file));
-        return false;
-    }
-    Note((damaged ? Translated("The file of the mazes you left was damaged. It was kept as %1.")
-                  : Translated("The file of the mazes you left could not be read. It was kept as %1."))
-             .arg(aside));
-    return true;
-}
-
-QString HistoryFile::TakeProblems() {
-    const QString problems = problems_.join(' ');
-    problems_.clear();
-    return problems;
-}
-
-void HistoryFile::Note(const QString& problem) {
-    if (!problems_.contains(problem)) problems_.append(problem);
-}
+QString HistoryFile::TakeProblems() { return file_.TakeProblems(); }
 
 }  // namespace vexmere

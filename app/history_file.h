@@ -2,14 +2,12 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
 
+#include "kept_file.h"
 #include "kept_mazes.h"
-
-class QLockFile;
 
 namespace vexmere {
 
@@ -37,14 +35,7 @@ public:
     QString TakeProblems();
 
 private:
-    std::optional<QString> UsableFile();
-    bool Lock(QLockFile& lock, const QString& file);
-    std::optional<std::vector<LeftMaze>> Read(const QString& file, bool& opened);
-    bool SetAside(const QString& file, bool damaged);
-    void Note(const QString& problem);
-
-    QString path_;
-    QStringList problems_;
+    KeptFile file_;
 };
 
 }  // namespace vexmere

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,7 +11,6 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -21,9 +19,6 @@
 namespace vexmere {
 
 namespace {
-
-// How long an Add waits for another game's lock on the file; a write takes milliseconds.
-constexpr int LockWaitMilliseconds = 1000;
 
 std::optional<BestTime> ParseEntry(const QJsonValue& value) {
     const QJsonObject entry = value.toObject();
@@ -67,6 +62,37 @@ QByteArray FormatRecords(const std::vector<BestTime>& records) {
     return QJsonDocument(QJsonObject{{"bestTimes", list}}).toJson(QJsonDocument::Compact);
 }
 
+QString WordsOf(KeptFileProblem problem) {
+    switch (problem) {
+    case KeptFileProblem::NoDataFolder:
+        return QCoreApplication::translate("RecordsFile",
+                                           "Best times are not kept: there is no folder for the game's data.");
+    case KeptFileProblem::NotRegularFile:
+        return QCoreApplication::translate("RecordsFile", "Best times are not kept: %1 is not a regular file.");
+    case KeptFileProblem::LockedByAnotherGame:
+        return QCoreApplication::translate("RecordsFile", "Another game is writing the best times to %1.");
+    case KeptFileProblem::LockUnmakeable:
+        return QCoreApplication::translate("RecordsFile",
+                                           "The best times cannot be locked for writing: %1 cannot be made.");
+    case KeptFileProblem::DamagedNotSetAside:
+        return QCoreApplication::translate(
+            "RecordsFile", "The best times file %1 was damaged and could not be set aside; no best times are kept.");
+    case KeptFileProblem::UnreadableNotSetAside:
+        return QCoreApplication::translate("RecordsFile",
+                                           "The best times file %1 could not be read and could not be set aside; no "
+                                           "best times are kept.");
+    case KeptFileProblem::DamagedSetAside:
+        return QCoreApplication::translate("RecordsFile",
+                                           "The best times file was damaged. It was kept as %1 and a new one started.");
+    case KeptFileProblem::UnreadableSetAside:
+        return QCoreApplication::translate(
+            "RecordsFile", "The best times file could not be read. It was kept as %1 and a new one started.");
+    case KeptFileProblem::NotWritten:
+        return QCoreApplication::translate("RecordsFile", "The best times could not be written to %1.");
+    }
+    return {};
+}
+
 }  // namespace
 
 QString DefaultRecordsPath() {
@@ -74,7 +100,7 @@ QString DefaultRecordsPath() {
     return folder.isEmpty() ? QString() : folder + "/best-times.json";
 }
 
-RecordsFile::RecordsFile(QString path) : path_(std::move(path)) {}
+RecordsFile::RecordsFile(QString path) : file_(std::move(path), WordsOf) {}
 
 RecordsFile::~RecordsFile() {
     if (!held_.empty() && !WriteHeld()) std::fprintf(stderr, "vexmere: %s\n", qPrintable(TakeProblems()));
@@ -82,11 +108,11 @@ RecordsFile::~RecordsFile() {
 
 std::vector<BestTime> RecordsFile::Load() {
     std::vector<BestTime> records;
-    const std::optional<QString> file = UsableFile();
+    const std::optional<QString> file = file_.UsableFile();
     if (file && QFileInfo::exists(*file)) {
         // A damaged file is set aside only under the lock, so that no other game's Add can come between.
         QLockFile lock(*file + ".lock");
-        records = Read(*file, Lock(lock, *file)).value_or(std::vector<BestTime>());
+        records = Read(*file, file_.Lock(lock, *file)).value_or(std::vector<BestTime>());
     }
     for (const BestTime& entry : held_) AddBestTime(records, entry);
     return records;
@@ -94,61 +120,28 @@ std::vector<BestTime> RecordsFile::Load() {
 
 bool RecordsFile::Add(const BestTime& entry) {
     if (!Keepable(entry)) {
-        Note(QCoreApplication::translate("RecordsFile", "A time of %1 seconds cannot be kept as a best time.")
-                 .arg(QLocale().toString(entry.Milliseconds / 1000.0, 'g', QLocale::FloatingPointShortest)));
+        file_.Note(QCoreApplication::translate("RecordsFile", "A time of %1 seconds cannot be kept as a best time.")
+                       .arg(QLocale().toString(entry.Milliseconds / 1000.0, 'g', QLocale::FloatingPointShortest)));
         return false;
     }
     AddBestTime(held_, entry);
     return WriteHeld();
 }
 
-// The regular file the records live in: the path, or the file a link there leads to; a path where nothing is yet
-// is used as it is. Anything else there (a folder, a FIFO, a device, a link to one of those or to nothing) is left
-// alone, and none is given.
-std::optional<QString> RecordsFile::UsableFile() {
-    const QFileInfo info(path_);
-    if (info.exists() && info.isFile()) return info.canonicalFilePath();
-    if (!info.exists() && !info.isSymLink() && !path_.isEmpty()) return path_;
-    Note(path_.isEmpty()
-             ? QCoreApplication::translate("RecordsFile",
-                                           "Best times are not kept: there is no folder for the game's data.")
-             : QCoreApplication::translate("RecordsFile", "Best times are not kept: %1 is not a regular file.")
-                   .arg(path_));
-    return std::nullopt;
-}
-
-bool RecordsFile::Lock(QLockFile& lock, const QString& file) {
-    const QString lockPath = lock.fileName();
-    if (const std::optional<QString> blocking = PathBlockingLock(lockPath)) {
-        Note(QCoreApplication::translate("RecordsFile", "Best times are not kept: %1 is not a regular file.")
-                 .arg(*blocking));
-        return false;
-    }
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    RemoveLockNamingNoProcess(lockPath);
-    if (lock.tryLock(LockWaitMilliseconds)) return true;
-    Note(lock.error() == QLockFile::LockFailedError
-             ? QCoreApplication::translate("RecordsFile", "Another game is writing the best times to %1.").arg(file)
-             : QCoreApplication::translate("RecordsFile",
-                                           "The best times cannot be locked for writing: %1 cannot be made.")
-                   .arg(lockPath));
-    return false;
-}
-
 // Adds the held entries to what the file holds and writes it, under the lock; they stay held if they cannot be
 // written.
 bool RecordsFile::WriteHeld() {
-    const std::optional<QString> file = UsableFile();
+    const std::optional<QString> file = file_.UsableFile();
     if (!file) return false;
     QLockFile lock(*file + ".lock");
     std::optional<std::vector<BestTime>> records =
-        Lock(lock, *file) ? Read(*file, true) : std::optional<std::vector<BestTime>>();
+        file_.Lock(lock, *file) ? Read(*file, true) : std::optional<std::vector<BestTime>>();
     if (records) {
         for (const BestTime& entry : held_) AddBestTime(*records, entry);
         RemoveSaveLeftovers(*file, QRegularExpression(R"(^\{\s*"bestTimes")"));
     }
     if (!records || !Write(*file, *records)) {
-        Note(QCoreApplication::translate(
+        file_.Note(QCoreApplication::translate(
             "RecordsFile", "This time is kept, and written with the next best time or when the game ends."));
         return false;
     }
@@ -160,63 +153,24 @@ bool RecordsFile::WriteHeld() {
 // (when it may be repaired), none if it could not be.
 std::optional<std::vector<BestTime>> RecordsFile::Read(const QString& file, bool mayRepair) {
     if (!QFileInfo::exists(file)) return std::vector<BestTime>();
-    QFile input(file);
-    const bool opened = input.open(QIODevice::ReadOnly);
-    const QByteArray text = opened ? input.read(LargestRecordsFile + 1) : QByteArray();
-    input.close();
-    std::optional<std::vector<BestTime>> records =
-        opened && text.size() <= LargestRecordsFile ? ParseRecords(text) : std::nullopt;
+    bool opened = false;
+    const std::optional<QByteArray> text = KeptFile::ReadText(file, LargestRecordsFile, opened);
+    std::optional<std::vector<BestTime>> records = text ? ParseRecords(*text) : std::nullopt;
     if (records) {
         KeepBestTimes(*records);
         return records;
     }
     if (!mayRepair) return std::nullopt;
     // A new file is started only once the old one is safe under another name.
-    if (!SetAside(file, opened)) return std::nullopt;
+    if (!file_.SetAside(file, opened)) return std::nullopt;
     Write(file, {});
     return std::vector<BestTime>();
 }
 
-bool RecordsFile::SetAside(const QString& file, bool damaged) {
-    const QString aside = FreeName(file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    if (!QFile::rename(file, aside)) {
-        Note((damaged ? QCoreApplication::translate("RecordsFile",
-                                                    "The best times file %1 was damaged and could not be "
-                                                    "set aside; no best times are kept.")
-                      : QCoreApplication::translate("RecordsFile",
-                                                    "The best times file %1 could not be read and could "
-                                                    "not be set aside; no best times are kept."))
-                 .arg(file));
-        return false;
-    }
-    Note((damaged
-              ? QCoreApplication::translate("RecordsFile",
-                                            "The best times file was damaged. It was kept as %1 and a new one started.")
-              : QCoreApplication::translate(
-                    "RecordsFile", "The best times file could not be read. It was kept as %1 and a new one started."))
-             .arg(aside));
-    return true;
-}
-
 bool RecordsFile::Write(const QString& file, const std::vector<BestTime>& records) {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    const QByteArray text = FormatRecords(records);
-    QSaveFile output(file);
-    const bool written = output.open(QIODevice::WriteOnly) && output.write(text) == text.size();
-    if (!written) output.cancelWriting();
-    if (written && !CommitWhole(output)) return true;
-    Note(QCoreApplication::translate("RecordsFile", "The best times could not be written to %1.").arg(file));
-    return false;
+    return file_.WriteText(file, FormatRecords(records));
 }
 
-QString RecordsFile::TakeProblems() {
-    const QString problems = problems_.join(' ');
-    problems_.clear();
-    return problems;
-}
-
-void RecordsFile::Note(const QString& problem) {
-    if (!problems_.contains(problem)) problems_.append(problem);
-}
+QString RecordsFile::TakeProblems() { return file_.TakeProblems(); }
 
 }  // namespace vexmere

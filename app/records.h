@@ -2,15 +2,13 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "best_times.h"
-
-class QLockFile;
+#include "kept_file.h"
 
 namespace vexmere {
 
@@ -50,16 +48,11 @@ public:
     QString TakeProblems();
 
 private:
-    std::optional<QString> UsableFile();
-    bool Lock(QLockFile& lock, const QString& file);
     bool WriteHeld();
     std::optional<std::vector<BestTime>> Read(const QString& file, bool mayRepair);
-    bool SetAside(const QString& file, bool damaged);
     bool Write(const QString& file, const std::vector<BestTime>& records);
-    void Note(const QString& problem);
 
-    QString path_;
-    QStringList problems_;
+    KeptFile file_;
     std::vector<BestTime> held_;  // added but not yet written, in the order added
 };
 
