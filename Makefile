@@ -43,19 +43,22 @@ run: configure
 # CI runs only make test, so it also makes the package and holds it to its checks.
 test: test-plain test-sanitize test-thread test-package
 
+# A test that hangs fails after this many seconds rather than holding up the whole run.
+CTEST := ctest --output-on-failure -j$(JOBS) --timeout 900
+
 test-plain: build
-	ctest --test-dir build --output-on-failure -j$(JOBS)
+	$(CTEST) --test-dir build
 
 test-sanitize: deps
 	cmake -S . -B build-sanitize $(CONFIGURE) -DVEXMERE_SANITIZE=ON
 	cmake --build build-sanitize -j$(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt $(CTEST) --test-dir build-sanitize
 
 # The maze core's tests, whose search runs on several threads, under ThreadSanitizer.
 test-thread: deps
 	cmake -S . -B build-thread $(CONFIGURE) -DVEXMERE_TSAN=ON
 	cmake --build build-thread -j$(JOBS)
-	ctest --test-dir build-thread --output-on-failure -j$(JOBS)
+	$(CTEST) --test-dir build-thread
 
 test-package: package
 

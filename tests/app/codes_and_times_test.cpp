@@ -606,7 +606,7 @@ protected:
 
 // The player reads the seconds and the date in the locale's form; the file keeps them as numbers.
 TEST_F(CommaLocaleCodesAndTimes, BestTimesShowTheLocalesNumbersAndDates) {
-    Open();
+    OpenAndDraw();
     WalkOut(12.5);
     WithBestTimes([&](BestTimesDialog& dialog) {
         QTableWidget& table = *testing::Child<QTableWidget>(dialog, "Table");
