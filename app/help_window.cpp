@@ -1,32 +1,20 @@
-// The help window: a text browser on the help page of the user's language.
+// The help window: a text browser on the help page of the language the menus speak.
 #include "help_window.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QLocale>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace vexmere {
 
-namespace {
-
-constexpr char EnglishPage[] = ":/help/help.html";
-
-QString PageOf(const QString& language) { return ":/help/help_" + language + ".html"; }
-
-}  // namespace
-
-QString HelpPageFor(const QStringList& uiLanguages) {
-    for (QString language : uiLanguages) {
-        language.replace('-', '_');
-        const QString alone = language.section('_', 0, 0);
-        if (alone == "en") return EnglishPage;
-        for (const QString& name : {language, alone})
-            if (QFile::exists(PageOf(name))) return PageOf(name);
-    }
-    return EnglishPage;
+// Each translation names its own page, so the help never speaks another language than the menus it names.
+QString HelpPage() {
+    //: Not a text the player reads: the file name of this translation's help page in app/help, help_ and the
+    //: language as this translation's own file name has it ("help_de.html", "help_pt_BR.html").
+    const QString page = ":/help/" + HelpWindow::tr("help.html");
+    return QFile::exists(page) ? page : ":/help/help.html";
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
@@ -35,7 +23,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     auto* text = new QTextBrowser(this);
     text->setObjectName("HelpText");
     text->setOpenExternalLinks(true);
-    text->setSource(QUrl("qrc" + HelpPageFor(QLocale::system().uiLanguages())));
+    text->setSource(QUrl("qrc" + HelpPage()));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);

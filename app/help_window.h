@@ -2,21 +2,20 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
+#include <QString>
 
 namespace vexmere {
 
-// The text is an HTML page among the program's resources, in the user's language where a translation of it is
-// there (":/help/help_de.html" beside ":/help/help.html"), so that a translation is one more file. Its control
-// carries the object name "HelpText".
+// The text is an HTML page among the program's resources, in the language of the installed translation where
+// that has a page (":/help/help_de.html" beside ":/help/help.html"), so that the help names the menus as the
+// window shows them. Its control carries the object name "HelpText".
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 };
 
-// The page for the first of the languages (as QLocale::uiLanguages() lists them, "de-AT" or "de") that has one, by
-// its full name or its language alone; English, or no language with a page, has ":/help/help.html".
-QString HelpPageFor(const QStringList& uiLanguages);
+// The page the installed translation names, when it is among the resources; else the English ":/help/help.html".
+QString HelpPage();
 
 }  // namespace vexmere

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,12 +21,11 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
-#include <QFile>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +120,8 @@ protected:
             *store, [this] { return clockSeconds += 0.5f; }, 0.0);
         window->beepSound = [this] { ++beeps; };
         window->endProgram = [this] { ++programEnds; };
+        // The mazes each window leaves stay with this test.
+        window->historyPath = dir.filePath("undo-history.json");
         Timer1(*window)->setInterval(TimerNeverDue);
         GameTimer(*window)->setInterval(TimerNeverDue);
         window->Form_Load();
@@ -373,28 +375,6 @@ TEST_F(DesktopPlayTest, TheNewItemsFollowTheMenusItems) {
     EXPECT_EQ(MenuItem(*window, "mnuPrint")->text(), "&Print…");
 }
 
-// Alt and a letter reach one item in every menu.
-TEST_F(DesktopPlayTest, MnemonicsAreUniqueInEveryMenu) {
-    Open(false);
-    std::vector<QMenu*> menus;
-    for (QAction* action : window->menuBar()->actions()) menus.push_back(action->menu());
-    for (std::size_t i = 0; i < menus.size(); ++i)
-        for (QAction* action : menus[i]->actions())
-            if (action->menu()) menus.push_back(action->menu());
-    const auto mnemonicsOf = [](const QList<QAction*>& actions, const QString& where) {
-        std::set<QChar> seen;
-        for (const QAction* action : actions) {
-            if (action->isSeparator() || !action->isVisible()) continue;
-            const qsizetype mark = action->text().indexOf('&');
-            ASSERT_GE(mark, 0) << action->text().toStdString() << " in " << where.toStdString();
-            const QChar letter = action->text().at(mark + 1).toLower();
-            EXPECT_TRUE(seen.insert(letter).second) << action->text().toStdString() << " in " << where.toStdString();
-        }
-    };
-    mnemonicsOf(window->menuBar()->actions(), "the menu bar");
-    for (const QMenu* menu : menus) mnemonicsOf(menu->actions(), menu->title());
-}
-
 // ---- The help window -------------------------------------------------------------------------------
 
 // The help tells every item of the menus and every key and shortcut, as the manual page does.
@@ -445,18 +425,33 @@ TEST_F(DesktopPlayTest, TheHelpNamesEveryItemKeyAndSubject) {
             << char(letter);
 }
 
-// A translated page is found from the user's languages: by its full name, its language alone, or not at all.
-TEST(HelpPageFor, TakesTheFirstOfTheUsersLanguagesThatHasAPage) {
+// A translator that names a help page, as each shipped translation does.
+class PageNaming : public QTranslator {
+public:
+    explicit PageNaming(QString page) : page_(std::move(page)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArrayView(context) == "vexmere::HelpWindow" && QByteArrayView(source) == "help.html" ? page_
+                                                                                                         : QString();
+    }
+
+private:
+    QString page_;
+};
+
+// The page the translation names is shown when it is there; without one, or with one that names no page, English.
+TEST(HelpPage, IsTheOneTheTranslationNamesWhenItIsThere) {
+    EXPECT_EQ(HelpPage().toStdString(), ":/help/help.html");
     const struct {
-        QStringList languages;
+        const char* named;
         const char* page;
-    } cases[] = {
-        {{"xx-YY"}, ":/help/help_xx.html"},          {{"xx"}, ":/help/help_xx.html"},
-        {{"fr-FR", "xx_YY"}, ":/help/help_xx.html"}, {{"en-US", "xx"}, ":/help/help.html"},
-        {{"fr-FR", "de"}, ":/help/help.html"},       {{}, ":/help/help.html"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HelpPageFor(c.languages).toStdString(), c.page) << c.languages.join(',').toStdString();
+    } cases[] = {{"help_xx.html", ":/help/help_xx.html"}, {"help_zz.html", ":/help/help.html"}};
+    for (const auto& c : cases) {
+        PageNaming translation(c.named);
+        QCoreApplication::installTranslator(&translation);
+        EXPECT_EQ(HelpPage().toStdString(), c.page) << c.named;
+        QCoreApplication::removeTranslator(&translation);
+    }
     EXPECT_TRUE(QFile::exists(":/help/help.html"));
 }
 

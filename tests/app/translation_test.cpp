@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -36,6 +37,7 @@
 #include "best_times_dialog.h"
 #include "game_texts.h"
 #include "help_window.h"
+#include "history_file.h"
 #include "main_window.h"
 #include "maze_code_dialog.h"
 #include "maze_export.h"
@@ -59,13 +61,24 @@ namespace {
 
 const QString Mark = QStringLiteral("\u27E6");
 
-// A translation into a language that only marks each text.
+// A text as the game asks for its translation.
+struct AskedText {
+    std::string context, source, disambiguation;
+    int n;
+    auto operator<=>(const AskedText&) const = default;
+};
+
+// A translation into a language that only marks each text, and keeps what it was asked for.
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char*, const char* sourceText, const char*, int) const override {
-        return sourceText && *sourceText ? Mark + QString::fromUtf8(sourceText) : QString();
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+        if (!sourceText || !*sourceText) return {};
+        asked.insert({context, sourceText, disambiguation ? disambiguation : "", n});
+        return Mark + QString::fromUtf8(sourceText);
     }
     bool isEmpty() const override { return false; }
+
+    mutable std::set<AskedText> asked;
 };
 
 // Texts that are no words: numbers and angles, maze codes and colour codes, and the contacts' names.
@@ -135,9 +148,37 @@ std::vector<QString> EverySituationTold() {
     return told;
 }
 
-// The texts the game names: the status line's, what the picture tells, and the reasons a code is refused.
+// What the best times and undo history files tell of themselves, damaged and with a folder in their place.
+std::vector<QString> EveryFileProblem() {
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath("damaged.json");
+    const QString notAFile = folder.filePath("folder");
+    QDir().mkdir(notAFile);
+    // Each file sets the damaged one aside, so it is written anew for the next.
+    const auto writeDamaged = [&] {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ not json");
+    };
+    std::vector<QString> problems;
+    for (const QString& path : {damaged, notAFile}) {
+        writeDamaged();
+        RecordsFile records(path);
+        records.Load();
+        problems.push_back(records.TakeProblems());
+        writeDamaged();
+        HistoryFile history(path);
+        history.Load();
+        problems.push_back(history.TakeProblems());
+    }
+    return problems;
+}
+
+// The texts the game names: the status line's, what the picture tells, the reasons a code is refused, and the
+// kept files' problems.
 std::vector<ShownText> GameTexts() {
     std::vector<ShownText> texts;
+    for (const QString& problem : EveryFileProblem()) texts.push_back({"file problem", problem});
     for (const GameText& text : EveryStatusText()) texts.push_back({"status line", TextOf(text)});
     for (const QString& told : EverySituationTold()) texts.push_back({"situation told", told});
     for (const CodeProblem problem : {CodeProblem::NoCode, CodeProblem::TooManyRooms, CodeProblem::TooNarrow})
@@ -264,6 +305,25 @@ TEST_F(TranslationTest, EveryWindowMenuAndDialog) {
     EXPECT_GE(windows, 12);
 }
 
+// A text asked for that lupdate cannot find in the sources would stay English in every language: each text of ours
+// that the windows and the game's texts ask for is one a shipped translation holds. Qt's own contexts are Qt's.
+TEST_F(TranslationTest, EveryTextAskedForIsOneTheTranslationsHold) {
+    OpenEveryWindow(store, [](QWidget&, const QString&) {});
+    GameTexts();
+    QTranslator german;
+    ASSERT_TRUE(german.load("vexmere_de", VEXMERE_BUILD_TRANSLATIONS));
+    static const QRegularExpression qtContext("^Q[A-Z]");
+    int ours = 0;
+    for (const AskedText& text : translator.asked) {
+        if (qtContext.match(QString::fromStdString(text.context)).hasMatch()) continue;
+        ++ours;
+        EXPECT_FALSE(
+            german.translate(text.context.c_str(), text.source.c_str(), text.disambiguation.c_str(), text.n).isEmpty())
+            << text.context << ": \"" << text.source << '"';
+    }
+    EXPECT_GT(ours, 100);
+}
+
 TEST_F(TranslationTest, TheStatusLineWhatThePictureTellsAndTheReasonsForARefusedCode) {
     ExpectMarked(GameTexts());
     // The ways open are named one by one, and joined, each through the translation.
@@ -284,23 +344,26 @@ std::vector<QString> LanguagesToCheck() {
 }
 
 // Words a language writes as English does, which its translation rightly keeps: the program's name, and the
-// loanwords and cognates of the language.
+// loanwords and cognates of the language ("%1" stands for a number the text opens with).
 bool SameInLanguage(const QString& language, const QString& text) {
     static const std::map<QString, std::set<QString>> same{
         {"cs", {"OK", "Export"}},
         {"de", {"OK", "Code", "Version 2.1", "&Pause", "Pause"}},
-        {"fr", {"OK", "Code", "Version 2.1", "version 2.1", "&Options", "Options", "&Style", "Style"}},
-        {"it", {"OK", "&File", "File"}},
+        {"es", {"OK", "&No"}},
+        {"fr", {"OK", "Code", "Version 2.1", "version 2.1", "&Options", "Options", "&Style", "Style", "Pause"}},
+        {"it", {"OK", "&File", "File", "&No"}},
         {"ja", {"OK"}},
-        {"nl", {"OK", "Code", "Parameters", "&Parameters…", "Parameters…"}},
+        {"nl", {"OK", "Code", "Parameters", "&Parameters…", "Parameters…", "%1 inch"}},
         {"pl", {"OK"}},
         {"pt_BR", {"OK"}},
         {"ru", {"OK"}},
         {"sv", {"OK", "Version 2.1", "version 2.1"}},
     };
     if (text == "Vexmere") return true;
+    static const QRegularExpression number(R"(^\d+([.,]\d+)?)");
+    const QString form = QString(text).replace(number, "%1");
     const auto words = same.find(language);
-    return words != same.end() && words->second.count(text) > 0;
+    return words != same.end() && words->second.count(form) > 0;
 }
 
 // A text as drawn: a mnemonic's mark is not.
@@ -355,6 +418,29 @@ void ExpectFits(const QWidget& window, const QString& where) {
     }
 }
 
+// Alt and a letter reach one item in every menu, in every language: Qt's underlined letter, or the "(&X)" that
+// Japanese and Chinese add after the word.
+void ExpectUniqueMnemonics(const MainWindow& window, const QString& language) {
+    std::vector<QMenu*> menus;
+    for (QAction* action : window.menuBar()->actions()) menus.push_back(action->menu());
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        for (QAction* action : menus[i]->actions())
+            if (action->menu()) menus.push_back(action->menu());
+    const auto expectUnique = [&](const QList<QAction*>& actions, const QString& where) {
+        std::set<QChar> seen;
+        for (const QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible()) continue;
+            const QString at = action->text() + " in " + where + " (" + language + ")";
+            const qsizetype mark = action->text().indexOf('&');
+            ASSERT_GE(mark, 0) << at.toStdString();
+            const QChar letter = action->text().at(mark + 1).toLower();
+            EXPECT_TRUE(seen.insert(letter).second) << at.toStdString();
+        }
+    };
+    expectUnique(window.menuBar()->actions(), "the menu bar");
+    for (const QMenu* menu : menus) expectUnique(menu->actions(), menu->title());
+}
+
 class ShippedLanguage : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
@@ -394,6 +480,23 @@ TEST_P(ShippedLanguage, EveryTextIsTranslated) {
 }
 
 TEST_P(ShippedLanguage, EveryTextFitsItsControl) { OpenEveryWindow(store, ExpectFits); }
+
+TEST_P(ShippedLanguage, MnemonicsAreUniqueInEveryMenu) {
+    OpenEveryWindow(store, [&](QWidget& window, const QString&) {
+        if (const auto* main = qobject_cast<const MainWindow*>(&window)) ExpectUniqueMnemonics(*main, GetParam());
+    });
+}
+
+// The help speaks the language of the menus it names.
+TEST_P(ShippedLanguage, TheHelpIsThePageOfItsLanguage) {
+    const QString language = GetParam() == "en" ? QString() : GetParam();
+    const QString page = language.isEmpty() ? ":/help/help.html" : ":/help/help_" + language + ".html";
+    ASSERT_EQ(HelpPage().toStdString(), page.toStdString());
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString tag = language.isEmpty() ? "en" : QString(language).replace('_', '-');
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString("<html lang=\"%1\"").arg(tag))) << tag.toStdString();
+}
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguage, ::testing::ValuesIn(LanguagesToCheck()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
@@ -447,10 +550,12 @@ struct MazeSeen {
 };
 
 MazeSeen SeeTheMaze(SettingsStore& store, const std::function<void(const MainWindow&)>& inspect) {
+    const QTemporaryDir folder;
     MainWindow window(
         store, [] { return 45296.52f; }, 0.0);
     window.endProgram = [] {};
     window.beepSound = [] {};
+    window.historyPath = folder.filePath("undo-history.json");
     window.Form_Load();
     testing::DrawWindowToEnd(window);
     inspect(window);
