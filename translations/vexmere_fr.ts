@@ -82,77 +82,116 @@
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>en haut à gauche</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>en haut</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>en haut à droite</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>en bas à gauche</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>en bas</translation>
     </message>
     <message>
         <source>down right</source>
-        <translation type="unfinished"></translation>
+        <translation>en bas à droite</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>à gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>à droite</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you saw the solution.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Terminé en %n seconde, non enregistré : vous avez vu la solution.</numerusform>
+            <numerusform>Terminé en %n secondes, non enregistré : vous avez vu la solution.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you took a hint.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Terminé en %n seconde, non enregistré : vous avez pris un indice.</numerusform>
+            <numerusform>Terminé en %n secondes, non enregistré : vous avez pris un indice.</numerusform>
         </translation>
     </message>
     <message>
         <source>The maze is being drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le labyrinthe est en cours de dessin.</translation>
     </message>
     <message>
         <source>Paused: the maze is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause : le labyrinthe est masqué.</translation>
     </message>
     <message>
         <source>You have walked out through the exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le labyrinthe par la sortie.</translation>
     </message>
     <message>
         <source>The solution is shown; clear the track to walk again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution est affichée ; effacez les traces pour marcher de nouveau.</translation>
     </message>
     <message>
         <source>Column %1, row %2. Open: %3. Rooms walked: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, rangée %2. Passages ouverts : %3. Salles parcourues : %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>The mazes you left are not kept: there is no folder for the game&apos;s data.</source>
+        <translation>Les labyrinthes que vous avez quittés ne sont pas conservés : il n’y a pas de dossier pour les données du jeu.</translation>
+    </message>
+    <message>
+        <source>The mazes you left are not kept: %1 is not a regular file.</source>
+        <translation>Les labyrinthes que vous avez quittés ne sont pas conservés : %1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Another game is writing the mazes left to %1.</source>
+        <translation>Une autre partie écrit les labyrinthes quittés dans %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left cannot be locked for writing: %1 cannot be made.</source>
+        <translation>Les labyrinthes que vous avez quittés ne peuvent pas être verrouillés en écriture : impossible de créer %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, was damaged and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>Le fichier des labyrinthes que vous avez quittés, %1, était endommagé et n’a pas pu être mis de côté ; les labyrinthes que vous quittez ne sont pas conservés.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, could not be read and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>Le fichier des labyrinthes que vous avez quittés, %1, n’a pu être ni lu ni mis de côté ; les labyrinthes que vous quittez ne sont pas conservés.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left was damaged. It was kept as %1.</source>
+        <translation>Le fichier des labyrinthes que vous avez quittés était endommagé. Il a été conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left could not be read. It was kept as %1.</source>
+        <translation>Le fichier des labyrinthes que vous avez quittés n’a pas pu être lu. Il a été conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left could not be written to %1.</source>
+        <translation>Les labyrinthes que vous avez quittés n’ont pas pu être écrits dans %1.</translation>
     </message>
 </context>
 <context>
@@ -268,35 +307,35 @@
     <name>UndoHistory</name>
     <message>
         <source>New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau labyrinthe</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>l’effacement</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>le redimensionnement</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>le changement de style</translation>
     </message>
     <message>
         <source>Open Maze Code</source>
-        <translation type="unfinished">Ouvrir un code de labyrinthe</translation>
+        <translation>l’ouverture d’un code de labyrinthe</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished">Rejouer</translation>
+        <translation>le labyrinthe rejoué</translation>
     </message>
     <message>
         <source>Wall Length</source>
-        <translation type="unfinished"></translation>
+        <translation>le changement de longueur des murs</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>la fermeture du jeu</translation>
     </message>
 </context>
 <context>
@@ -478,7 +517,12 @@
     <name>vexmere::HelpWindow</name>
     <message>
         <source>Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Vexmere</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>Not a text the player reads: the file name of this translation&apos;s help page in app/help, help_ and the language as this translation&apos;s own file name has it (&quot;help_de.html&quot;, &quot;help_pt_BR.html&quot;).</extracomment>
+        <translation>help_fr.html</translation>
     </message>
 </context>
 <context>
@@ -595,55 +639,55 @@ Ou bien, allez dans les paramètres du programme et modifiez la « Longueur abso
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Pause &amp;When Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause en cas d’&amp;absence</translation>
     </message>
     <message>
         <source>The view looks down on the maze at %1°, from 30° to 60°.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue plonge sur le labyrinthe sous un angle de %1°, entre 30° et 60°.</translation>
     </message>
     <message>
         <source>Tilt Steeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue plus plongeante</translation>
     </message>
     <message>
         <source>Tilt Flatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue plus rasante</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein é&amp;cran</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;on</translation>
     </message>
     <message>
         <source>&amp;Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide de Vexmere</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthe</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>A hint gives up this maze&apos;s best time: walked out, it records no time, as after Solve, even after Clear. Show the way on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un indice, ce labyrinthe perd son meilleur temps : à la sortie, aucun temps n’est enregistré, comme après « Résoudre », même après « Effacer ». Montrer la suite du chemin ?</translation>
     </message>
 </context>
 <context>
@@ -693,15 +737,15 @@ Ou bien, allez dans les paramètres du programme et modifiez la « Longueur abso
     </message>
     <message>
         <source>%1 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pouce</translation>
     </message>
     <message>
         <source>%1 of a wall length</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la longueur d’un mur</translation>
     </message>
     <message>
         <source>%1 wall lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 longueurs de mur</translation>
     </message>
 </context>
 <context>
@@ -794,27 +838,27 @@ Ou bien, allez dans les paramètres du programme et modifiez la « Longueur abso
     <name>vexmere::UndoHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;tablir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;tablir %1</translation>
     </message>
 </context>
 </TS>

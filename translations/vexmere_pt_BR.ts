@@ -82,77 +82,116 @@
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>acima à esquerda</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>acima</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>acima à direita</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo à esquerda</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo</translation>
     </message>
     <message>
         <source>down right</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo à direita</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>à esquerda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>à direita</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you saw the solution.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concluído em %n segundo, sem registro: você viu a solução.</numerusform>
+            <numerusform>Concluído em %n segundos, sem registro: você viu a solução.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you took a hint.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concluído em %n segundo, sem registro: você usou uma dica.</numerusform>
+            <numerusform>Concluído em %n segundos, sem registro: você usou uma dica.</numerusform>
         </translation>
     </message>
     <message>
         <source>The maze is being drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>O labirinto está sendo desenhado.</translation>
     </message>
     <message>
         <source>Paused: the maze is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado: o labirinto está oculto.</translation>
     </message>
     <message>
         <source>You have walked out through the exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você saiu do labirinto pela saída.</translation>
     </message>
     <message>
         <source>The solution is shown; clear the track to walk again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A solução está sendo mostrada; limpe os rastros para andar de novo.</translation>
     </message>
     <message>
         <source>Column %1, row %2. Open: %3. Rooms walked: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna %1, linha %2. Passagens abertas: %3. Salas percorridas: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>The mazes you left are not kept: there is no folder for the game&apos;s data.</source>
+        <translation>Os labirintos que você deixou não são guardados: não há uma pasta para os dados do jogo.</translation>
+    </message>
+    <message>
+        <source>The mazes you left are not kept: %1 is not a regular file.</source>
+        <translation>Os labirintos que você deixou não são guardados: %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Another game is writing the mazes left to %1.</source>
+        <translation>Outra partida está gravando os labirintos deixados em %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left cannot be locked for writing: %1 cannot be made.</source>
+        <translation>Não é possível bloquear os labirintos que você deixou para gravação: não é possível criar %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, was damaged and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>O arquivo dos labirintos que você deixou, %1, estava danificado e não pôde ser posto de lado; os labirintos que você deixar não são guardados.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, could not be read and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>O arquivo dos labirintos que você deixou, %1, não pôde ser lido nem posto de lado; os labirintos que você deixar não são guardados.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left was damaged. It was kept as %1.</source>
+        <translation>O arquivo dos labirintos que você deixou estava danificado. Ele foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left could not be read. It was kept as %1.</source>
+        <translation>Não foi possível ler o arquivo dos labirintos que você deixou. Ele foi mantido como %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left could not be written to %1.</source>
+        <translation>Não foi possível gravar os labirintos que você deixou em %1.</translation>
     </message>
 </context>
 <context>
@@ -268,35 +307,35 @@
     <name>UndoHistory</name>
     <message>
         <source>New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>novo labirinto</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>limpeza</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>redimensionamento</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança de estilo</translation>
     </message>
     <message>
         <source>Open Maze Code</source>
-        <translation type="unfinished">Abrir código de labirinto</translation>
+        <translation>abertura de código de labirinto</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished">Jogar de novo</translation>
+        <translation>repetição do labirinto</translation>
     </message>
     <message>
         <source>Wall Length</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança do comprimento das paredes</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>encerramento do jogo</translation>
     </message>
 </context>
 <context>
@@ -478,7 +517,12 @@
     <name>vexmere::HelpWindow</name>
     <message>
         <source>Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Vexmere</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>Not a text the player reads: the file name of this translation&apos;s help page in app/help, help_ and the language as this translation&apos;s own file name has it (&quot;help_de.html&quot;, &quot;help_pt_BR.html&quot;).</extracomment>
+        <translation>help_pt_BR.html</translation>
     </message>
 </context>
 <context>
@@ -595,55 +639,55 @@ Ou vá aos parâmetros do programa e mude o “Comprimento absoluto das paredes�
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dica</translation>
     </message>
     <message>
         <source>Pause &amp;When Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar quando &amp;ausente</translation>
     </message>
     <message>
         <source>The view looks down on the maze at %1°, from 30° to 60°.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vista olha o labirinto de cima em um ângulo de %1°, de 30° a 60°.</translation>
     </message>
     <message>
         <source>Tilt Steeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista mais de cima</translation>
     </message>
     <message>
         <source>Tilt Flatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista mais rasante</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tela cheia</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som</translation>
     </message>
     <message>
         <source>&amp;Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda do Vexmere</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labirinto</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>A hint gives up this maze&apos;s best time: walked out, it records no time, as after Solve, even after Clear. Show the way on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Com uma dica, este labirinto perde o melhor tempo: ao sair, nenhum tempo é registrado, como depois de “Resolver”, nem mesmo depois de “Limpar”. Mostrar o caminho a seguir?</translation>
     </message>
 </context>
 <context>
@@ -693,15 +737,15 @@ Ou vá aos parâmetros do programa e mude o “Comprimento absoluto das paredes�
     </message>
     <message>
         <source>%1 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 polegada</translation>
     </message>
     <message>
         <source>%1 of a wall length</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do comprimento de uma parede</translation>
     </message>
     <message>
         <source>%1 wall lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprimentos de parede</translation>
     </message>
 </context>
 <context>
@@ -794,27 +838,27 @@ Ou vá aos parâmetros do programa e mude o “Comprimento absoluto das paredes�
     <name>vexmere::UndoHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;fazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refa&amp;zer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;fazer %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refa&amp;zer %1</translation>
     </message>
 </context>
 </TS>

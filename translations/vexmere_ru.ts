@@ -85,79 +85,118 @@
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>вверх влево</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>вверх</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>вверх вправо</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>вниз влево</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>вниз</translation>
     </message>
     <message>
         <source>down right</source>
-        <translation type="unfinished"></translation>
+        <translation>вниз вправо</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>влево</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>вправо</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you saw the solution.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пройдено за %n секунду, без записи: вы видели решение.</numerusform>
+            <numerusform>Пройдено за %n секунды, без записи: вы видели решение.</numerusform>
+            <numerusform>Пройдено за %n секунд, без записи: вы видели решение.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you took a hint.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пройдено за %n секунду, без записи: вы взяли подсказку.</numerusform>
+            <numerusform>Пройдено за %n секунды, без записи: вы взяли подсказку.</numerusform>
+            <numerusform>Пройдено за %n секунд, без записи: вы взяли подсказку.</numerusform>
         </translation>
     </message>
     <message>
         <source>The maze is being drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабиринт рисуется.</translation>
     </message>
     <message>
         <source>Paused: the maze is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза: лабиринт скрыт.</translation>
     </message>
     <message>
         <source>You have walked out through the exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы покинули лабиринт через выход.</translation>
     </message>
     <message>
         <source>The solution is shown; clear the track to walk again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показано решение; очистите след, чтобы пройти заново.</translation>
     </message>
     <message>
         <source>Column %1, row %2. Open: %3. Rooms walked: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец %1, строка %2. Проходы: %3. Пройдено комнат: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>The mazes you left are not kept: there is no folder for the game&apos;s data.</source>
+        <translation>Оставленные лабиринты не сохраняются: нет папки для данных игры.</translation>
+    </message>
+    <message>
+        <source>The mazes you left are not kept: %1 is not a regular file.</source>
+        <translation>Оставленные лабиринты не сохраняются: %1 — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Another game is writing the mazes left to %1.</source>
+        <translation>Другая игра сейчас записывает оставленные лабиринты в %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left cannot be locked for writing: %1 cannot be made.</source>
+        <translation>Не удаётся заблокировать оставленные лабиринты для записи: невозможно создать %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, was damaged and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>Файл оставленных лабиринтов %1 повреждён, и его не удалось отложить; оставленные лабиринты не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, could not be read and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>Файл оставленных лабиринтов %1 не удалось ни прочитать, ни отложить; оставленные лабиринты не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left was damaged. It was kept as %1.</source>
+        <translation>Файл оставленных лабиринтов был повреждён. Он сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left could not be read. It was kept as %1.</source>
+        <translation>Файл оставленных лабиринтов не удалось прочитать. Он сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left could not be written to %1.</source>
+        <translation>Не удалось записать оставленные лабиринты в %1.</translation>
     </message>
 </context>
 <context>
@@ -276,35 +315,35 @@
     <name>UndoHistory</name>
     <message>
         <source>New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>новый лабиринт</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>очистку</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение размера</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>смену стиля</translation>
     </message>
     <message>
         <source>Open Maze Code</source>
-        <translation type="unfinished">Открыть код лабиринта</translation>
+        <translation>открытие кода лабиринта</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished">Сыграть снова</translation>
+        <translation>повторную игру</translation>
     </message>
     <message>
         <source>Wall Length</source>
-        <translation type="unfinished"></translation>
+        <translation>изменение длины стены</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>выход</translation>
     </message>
 </context>
 <context>
@@ -486,7 +525,12 @@
     <name>vexmere::HelpWindow</name>
     <message>
         <source>Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка по Vexmere</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>Not a text the player reads: the file name of this translation&apos;s help page in app/help, help_ and the language as this translation&apos;s own file name has it (&quot;help_de.html&quot;, &quot;help_pt_BR.html&quot;).</extracomment>
+        <translation>help_ru.html</translation>
     </message>
 </context>
 <context>
@@ -603,55 +647,55 @@ Or, go into the program parameters and change the &apos;Absolute Wall Length&apo
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ауза</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;дсказка</translation>
     </message>
     <message>
         <source>Pause &amp;When Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза при &amp;отлучке</translation>
     </message>
     <message>
         <source>The view looks down on the maze at %1°, from 30° to 60°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид на лабиринт сверху под углом %1°, в пределах от 30° до 60°.</translation>
     </message>
     <message>
         <source>Tilt Steeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклонить круче</translation>
     </message>
     <message>
         <source>Tilt Flatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклонить положе</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Во весь экран</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Звук</translation>
     </message>
     <message>
         <source>&amp;Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка по Vexmere</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабиринт</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>A hint gives up this maze&apos;s best time: walked out, it records no time, as after Solve, even after Clear. Show the way on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка лишает этот лабиринт лучшего времени: после прохождения время не записывается, как после «Решить», даже после «Очистить». Показать путь дальше?</translation>
     </message>
 </context>
 <context>
@@ -701,15 +745,15 @@ Or, go into the program parameters and change the &apos;Absolute Wall Length&apo
     </message>
     <message>
         <source>%1 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 дюйма</translation>
     </message>
     <message>
         <source>%1 of a wall length</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 длины стены</translation>
     </message>
     <message>
         <source>%1 wall lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 длины стены</translation>
     </message>
 </context>
 <context>
@@ -802,27 +846,27 @@ Or, go into the program parameters and change the &apos;Absolute Wall Length&apo
     <name>vexmere::UndoHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>От&amp;менить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>От&amp;менить %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить %1</translation>
     </message>
 </context>
 </TS>

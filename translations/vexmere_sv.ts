@@ -82,77 +82,116 @@
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>upp till vänster</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>upp</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>upp till höger</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>ned till vänster</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>ned</translation>
     </message>
     <message>
         <source>down right</source>
-        <translation type="unfinished"></translation>
+        <translation>ned till höger</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vänster</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>höger</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>inget</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you saw the solution.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Klar på %n sekund, inte sparad: du såg lösningen.</numerusform>
+            <numerusform>Klar på %n sekunder, inte sparad: du såg lösningen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you took a hint.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Klar på %n sekund, inte sparad: du tog en ledtråd.</numerusform>
+            <numerusform>Klar på %n sekunder, inte sparad: du tog en ledtråd.</numerusform>
         </translation>
     </message>
     <message>
         <source>The maze is being drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinten ritas.</translation>
     </message>
     <message>
         <source>Paused: the maze is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausat: labyrinten är dold.</translation>
     </message>
     <message>
         <source>You have walked out through the exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har gått ut genom utgången.</translation>
     </message>
     <message>
         <source>The solution is shown; clear the track to walk again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösningen visas; rensa spåret för att gå igen.</translation>
     </message>
     <message>
         <source>Column %1, row %2. Open: %3. Rooms walked: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumn %1, rad %2. Öppet: %3. Genomgångna rum: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>The mazes you left are not kept: there is no folder for the game&apos;s data.</source>
+        <translation>Labyrinterna du lämnade sparas inte: det finns ingen mapp för spelets data.</translation>
+    </message>
+    <message>
+        <source>The mazes you left are not kept: %1 is not a regular file.</source>
+        <translation>Labyrinterna du lämnade sparas inte: %1 är ingen vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Another game is writing the mazes left to %1.</source>
+        <translation>Ett annat spel skriver just nu de lämnade labyrinterna till %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left cannot be locked for writing: %1 cannot be made.</source>
+        <translation>Labyrinterna du lämnade kan inte låsas för skrivning: %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, was damaged and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>Filen med labyrinterna du lämnade, %1, var skadad och kunde inte läggas undan; labyrinterna du lämnar sparas inte.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, could not be read and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>Filen med labyrinterna du lämnade, %1, kunde varken läsas eller läggas undan; labyrinterna du lämnar sparas inte.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left was damaged. It was kept as %1.</source>
+        <translation>Filen med labyrinterna du lämnade var skadad. Den behölls som %1.</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left could not be read. It was kept as %1.</source>
+        <translation>Filen med labyrinterna du lämnade kunde inte läsas. Den behölls som %1.</translation>
+    </message>
+    <message>
+        <source>The mazes you left could not be written to %1.</source>
+        <translation>Labyrinterna du lämnade kunde inte skrivas till %1.</translation>
     </message>
 </context>
 <context>
@@ -268,35 +307,35 @@
     <name>UndoHistory</name>
     <message>
         <source>New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny labyrint</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Storleksändring</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Open Maze Code</source>
-        <translation type="unfinished">Öppna labyrintkod</translation>
+        <translation>Öppna labyrintkod</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished">Spela igen</translation>
+        <translation>Spela igen</translation>
     </message>
     <message>
         <source>Wall Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vägglängd</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>
@@ -478,7 +517,12 @@
     <name>vexmere::HelpWindow</name>
     <message>
         <source>Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmere-hjälp</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>Not a text the player reads: the file name of this translation&apos;s help page in app/help, help_ and the language as this translation&apos;s own file name has it (&quot;help_de.html&quot;, &quot;help_pt_BR.html&quot;).</extracomment>
+        <translation>help_sv.html</translation>
     </message>
 </context>
 <context>
@@ -595,55 +639,55 @@ Eller gå till programmets parametrar och ändra ”Absolut vägglängd”.</tra
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Le&amp;dtråd</translation>
     </message>
     <message>
         <source>Pause &amp;When Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa &amp;vid frånvaro</translation>
     </message>
     <message>
         <source>The view looks down on the maze at %1°, from 30° to 60°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyn ser ned på labyrinten i %1° vinkel, från 30° till 60°.</translation>
     </message>
     <message>
         <source>Tilt Steeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Luta brantare</translation>
     </message>
     <message>
         <source>Tilt Flatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luta flackare</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helskärm</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ljud</translation>
     </message>
     <message>
         <source>&amp;Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vexmere-hjälp</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutning</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrint</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledtråd</translation>
     </message>
     <message>
         <source>A hint gives up this maze&apos;s best time: walked out, it records no time, as after Solve, even after Clear. Show the way on?</source>
-        <translation type="unfinished"></translation>
+        <translation>En ledtråd kostar labyrintens bästa tid: som efter ”Lös” sparas ingen tid vid utgången, inte heller efter ”Rensa”. Visa vägen vidare?</translation>
     </message>
 </context>
 <context>
@@ -693,15 +737,15 @@ Eller gå till programmets parametrar och ändra ”Absolut vägglängd”.</tra
     </message>
     <message>
         <source>%1 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tum</translation>
     </message>
     <message>
         <source>%1 of a wall length</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av en vägglängd</translation>
     </message>
     <message>
         <source>%1 wall lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vägglängder</translation>
     </message>
 </context>
 <context>
@@ -794,27 +838,27 @@ Eller gå till programmets parametrar och ändra ”Absolut vägglängd”.</tra
     <name>vexmere::UndoHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om: %1</translation>
     </message>
 </context>
 </TS>

@@ -79,75 +79,114 @@
     </message>
     <message>
         <source>up left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>up right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>down left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>down right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you saw the solution.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>用时 %n 秒，未记录：您看过答案。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Completed in %n seconds, not recorded: you took a hint.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>用时 %n 秒，未记录：您使用了提示。</numerusform>
         </translation>
     </message>
     <message>
         <source>The maze is being drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在绘制迷宫。</translation>
     </message>
     <message>
         <source>Paused: the maze is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停：迷宫已隐藏。</translation>
     </message>
     <message>
         <source>You have walked out through the exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>您已从出口走出迷宫。</translation>
     </message>
     <message>
         <source>The solution is shown; clear the track to walk again.</source>
-        <translation type="unfinished"></translation>
+        <translation>答案已显示；清除足迹即可重新行走。</translation>
     </message>
     <message>
         <source>Column %1, row %2. Open: %3. Rooms walked: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行。可走方向：%3。已走房间：%4。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>The mazes you left are not kept: there is no folder for the game&apos;s data.</source>
+        <translation>您离开的迷宫不会保存：没有存放游戏数据的文件夹。</translation>
+    </message>
+    <message>
+        <source>The mazes you left are not kept: %1 is not a regular file.</source>
+        <translation>您离开的迷宫不会保存：%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Another game is writing the mazes left to %1.</source>
+        <translation>另一局游戏正在向 %1 写入离开的迷宫。</translation>
+    </message>
+    <message>
+        <source>The mazes you left cannot be locked for writing: %1 cannot be made.</source>
+        <translation>无法锁定您离开的迷宫以写入：无法创建 %1。</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, was damaged and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>您离开的迷宫的文件 %1 已损坏且无法移开；不会保存您离开的迷宫。</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left, %1, could not be read and could not be set aside; the mazes you leave are not kept.</source>
+        <translation>您离开的迷宫的文件 %1 无法读取也无法移开；不会保存您离开的迷宫。</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left was damaged. It was kept as %1.</source>
+        <translation>您离开的迷宫的文件已损坏。已将其保留为 %1。</translation>
+    </message>
+    <message>
+        <source>The file of the mazes you left could not be read. It was kept as %1.</source>
+        <translation>无法读取您离开的迷宫的文件。已将其保留为 %1。</translation>
+    </message>
+    <message>
+        <source>The mazes you left could not be written to %1.</source>
+        <translation>无法将您离开的迷宫写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -260,35 +299,35 @@
     <name>UndoHistory</name>
     <message>
         <source>New Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>新建迷宫</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>更改样式</translation>
     </message>
     <message>
         <source>Open Maze Code</source>
-        <translation type="unfinished">打开迷宫代码</translation>
+        <translation>打开迷宫代码</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation type="unfinished">再玩一次</translation>
+        <translation>再玩一次</translation>
     </message>
     <message>
         <source>Wall Length</source>
-        <translation type="unfinished"></translation>
+        <translation>更改墙长</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -470,7 +509,12 @@
     <name>vexmere::HelpWindow</name>
     <message>
         <source>Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmere 帮助</translation>
+    </message>
+    <message>
+        <source>help.html</source>
+        <extracomment>Not a text the player reads: the file name of this translation&apos;s help page in app/help, help_ and the language as this translation&apos;s own file name has it (&quot;help_de.html&quot;, &quot;help_pt_BR.html&quot;).</extracomment>
+        <translation>help_zh_CN.html</translation>
     </message>
 </context>
 <context>
@@ -481,7 +525,7 @@
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation>打印(&amp;R)…</translation>
+        <translation>打印(&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -587,55 +631,55 @@ Or, go into the program parameters and change the &apos;Absolute Wall Length&apo
     </message>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示(&amp;H)</translation>
     </message>
     <message>
         <source>Pause &amp;When Away</source>
-        <translation type="unfinished"></translation>
+        <translation>离开时暂停(&amp;W)</translation>
     </message>
     <message>
         <source>The view looks down on the maze at %1°, from 30° to 60°.</source>
-        <translation type="unfinished"></translation>
+        <translation>视角以 %1° 俯视迷宫，范围为 30° 到 60°。</translation>
     </message>
     <message>
         <source>Tilt Steeper</source>
-        <translation type="unfinished"></translation>
+        <translation>调陡视角</translation>
     </message>
     <message>
         <source>Tilt Flatter</source>
-        <translation type="unfinished"></translation>
+        <translation>调平视角</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏(&amp;F)</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>声音(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Vexmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexmere 帮助(&amp;V)</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>迷宫</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>A hint gives up this maze&apos;s best time: walked out, it records no time, as after Solve, even after Clear. Show the way on?</source>
-        <translation type="unfinished"></translation>
+        <translation>使用提示将放弃此迷宫的最佳时间：走出后不会记录用时，与“解开”之后一样，即使“清除”后也是如此。要显示前方的路吗？</translation>
     </message>
 </context>
 <context>
@@ -685,15 +729,15 @@ Or, go into the program parameters and change the &apos;Absolute Wall Length&apo
     </message>
     <message>
         <source>%1 inch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 英寸</translation>
     </message>
     <message>
         <source>%1 of a wall length</source>
-        <translation type="unfinished"></translation>
+        <translation>墙长的 %1</translation>
     </message>
     <message>
         <source>%1 wall lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 倍墙长</translation>
     </message>
 </context>
 <context>
@@ -786,27 +830,27 @@ Or, go into the program parameters and change the &apos;Absolute Wall Length&apo
     <name>vexmere::UndoHistory</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销%1(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做%1(&amp;R)</translation>
     </message>
 </context>
 </TS>
