@@ -15,31 +15,15 @@
 #include <string>
 
 #include "full_disk.h"
+#include "kept_file_fixture.h"
 #include "special_files.h"
 
 namespace vexmere {
 namespace {
 
-class HistoryFileTest : public ::testing::Test {
+class HistoryFileTest : public testing::KeptFileTest {
 protected:
-    QString FilePath() const { return dir.filePath("undo-history.json"); }
-    static void WriteText(const QString& path, const QByteArray& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    static QByteArray ReadText(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QStringList SetAside() const { return QDir(dir.path()).entryList({"undo-history.json.damaged-*"}, QDir::Files); }
-    static QStringList FilesIn(const QString& folder) {
-        QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
-    }
-
-    QTemporaryDir dir;
+    HistoryFileTest() : KeptFileTest("undo-history.json") {}
 };
 
 // A square maze left with a track of rooms along its first row from the start room, and one room backed out of.

@@ -25,32 +25,15 @@
 #include <thread>
 
 #include "full_disk.h"
+#include "kept_file_fixture.h"
 #include "special_files.h"
 
 namespace vexmere {
 namespace {
 
-class RecordsTest : public ::testing::Test {
+class RecordsTest : public testing::KeptFileTest {
 protected:
-    QString FilePath() const { return dir.filePath("best-times.json"); }
-    static void WriteText(const QString& path, const QByteArray& text) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    static QByteArray ReadText(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The files set aside next to the records file.
-    QStringList SetAside() const { return QDir(dir.path()).entryList({"best-times.json.damaged-*"}, QDir::Files); }
-    static QStringList FilesIn(const QString& folder) {
-        QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        names.sort();
-        return names;
-    }
-
-    QTemporaryDir dir;
+    RecordsTest() : KeptFileTest("best-times.json") {}
 };
 
 BestTime Entry(const char* code, std::int64_t milliseconds, std::int64_t finishedAt = 1767225600000) {
