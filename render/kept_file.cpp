@@ -71,7 +71,7 @@ bool KeptFile::WriteText(const QString& file, const QByteArray& text) {
     QSaveFile output(file);
     const bool written = output.open(QIODevice::WriteOnly) && output.write(text) == text.size();
     if (!written) output.cancelWriting();
-    if (written && !CommitWhole(output)) return true;
+    if (written && !CommitWhole(output).has_value()) return true;
     Note(KeptFileProblem::NotWritten, file);
     return false;
 }
