@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "full_disk.h"
@@ -228,38 +227,12 @@ TEST_F(HistoryFileTest, LeftoversOfAKilledSaveAreClearedAtTheNextSave) {
 }
 
 TEST_F(HistoryFileTest, OnlyARegularFileIsReadOrWritten) {
-    const QString target = dir.filePath("elsewhere");
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"a FIFO", [this] { ASSERT_EQ(mkfifo(FilePath().toLocal8Bit().constData(), 0600), 0); }},
-        {"a folder", [this] { ASSERT_TRUE(QDir(dir.path()).mkdir("undo-history.json")); }},
-        {"a link to a device", [this] { ASSERT_TRUE(QFile::link("/dev/null", FilePath())); }},
-        {"a link to a folder",
-         [&] {
-             ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
-             ASSERT_TRUE(QFile::link(target, FilePath()));
-         }},
-        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(target, FilePath())); }},
-    };
-    for (const auto& [name, make] : cases) {
-        SCOPED_TRACE(name);
-        QFile::remove(FilePath());
-        QDir(dir.path()).rmdir("undo-history.json");
-        QDir(dir.path()).rmdir("elsewhere");
-        make();
-        const QFileInfo before(FilePath());
+    ExpectOnlyARegularFileIsUsed([this] {
         HistoryFile history(FilePath());
-
         EXPECT_TRUE(history.Load().empty());
         EXPECT_FALSE(history.Save({Square(LeftBy::NewMaze, 2)}));
-
-        const QFileInfo after(FilePath());
-        EXPECT_EQ(after.isSymLink(), before.isSymLink());
-        EXPECT_EQ(after.isDir(), before.isDir());
-        EXPECT_FALSE(after.isFile() && after.size() > 0) << "nothing written in its place";
-        EXPECT_FALSE(QFileInfo::exists(target) && QFileInfo(target).isFile()) << "nothing written through the link";
-        EXPECT_TRUE(SetAside().isEmpty());
-        EXPECT_NE(history.TakeProblems().indexOf("is not a regular file"), -1);
-    }
+        return history.TakeProblems();
+    });
 }
 
 TEST_F(HistoryFileTest, ALinkToARegularFileIsFollowedAndStaysALink) {

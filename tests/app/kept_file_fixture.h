@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace vexmere::testing {
@@ -35,6 +36,11 @@ protected:
         names.sort();
         return names;
     }
+
+    // Puts each kind of file other than a regular one in the kept file's place in turn (a FIFO, a folder, and links
+    // to a device, a folder and nothing) and lets the owner use it, which returns the problems it tells of. Checks
+    // that nothing was written in its place or through it, nothing set aside, and that it is called no regular file.
+    void ExpectOnlyARegularFileIsUsed(const std::function<QString()>& use);
 
     QTemporaryDir dir;
 
