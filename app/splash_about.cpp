@@ -339,10 +339,13 @@ void AboutWindow::ColourNames(const QColor& ostrin, const QColor& pellam) {
 
 // The links' colours come from the window's palette, which the labels' own text colours do not change.
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return false;
     const auto [idle, hover, pressed] = LinkColoursOf(palette());
     auto* label = qobject_cast<QLabel*>(watched);
     const bool isLink = watched == lblOstrin_ || watched == lblPellam_ || watched == lblLicense_;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseMove:
         if (watched == lblOstrin_) {
             ColourNames(hover, idle);

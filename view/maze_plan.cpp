@@ -17,7 +17,6 @@ constexpr double ArrowLength = 0.9;
 constexpr double HeadLength = 0.35;
 constexpr double HeadHalfWidth = 0.2;
 
-
 struct PlanCounts {
     std::int32_t Columns, Rows;
 };
