@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QFocusFrame>
 #include <QKeyEvent>

@@ -13,12 +13,13 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <future>
+#include <latch>
 #include <limits>
 #include <string>
 #include <thread>
@@ -282,7 +283,12 @@ TEST_F(RecordsTest, ALockThatNamesNoProcessIsStaleAtOnce) {
 TEST_F(RecordsTest, ALockInTheMomentOfItsMakingStays) {
     const QString lockPath = FilePath() + ".lock";
     WriteText(lockPath, "");
-    std::thread maker([&] {
+    // The maker names itself well within the tenth of a second an empty lock is given, however late its thread
+    // starts, and holds the lock until the Add is over.
+    std::latch started(1);
+    std::promise<void> added;
+    std::thread maker([&, done = added.get_future()] {
+        started.count_down();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         QFile made(lockPath);
         ASSERT_TRUE(made.open(QIODevice::ReadWrite));
@@ -290,10 +296,12 @@ TEST_F(RecordsTest, ALockInTheMomentOfItsMakingStays) {
         made.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                    QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
         made.flush();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        done.wait();
     });
+    started.wait();
     RecordsFile records(FilePath());
     EXPECT_FALSE(records.Add(Entry("S2x2-00000000", 800))) << "the other game holds the lock";
+    added.set_value();
     maker.join();
     EXPECT_TRUE(QFileInfo::exists(lockPath));
     QFile::remove(lockPath);

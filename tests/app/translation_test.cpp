@@ -17,9 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>

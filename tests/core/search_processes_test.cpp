@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -102,8 +103,10 @@ TEST(SearchProcesses, ByDefaultASearchRunsOnTheCpusThisProcessMayRunOn) {
         if (cpus.empty()) continue;
         SCOPED_TRACE(std::to_string(count) + " CPUs");
         const SearchedBy searched = Search(cpus, 15, 9, SearchLimits{});
-        EXPECT_EQ(searched.Cpus, static_cast<long>(count));
-        EXPECT_EQ(searched.Threads, static_cast<long>(count));
+        // A control group's CPU quota, as a container may set, allows no more than it does here.
+        const long allowed = std::min<long>(static_cast<long>(count), CountCpusToRunOn());
+        EXPECT_EQ(searched.Cpus, allowed);
+        EXPECT_EQ(searched.Threads, allowed);
     }
 }
 
