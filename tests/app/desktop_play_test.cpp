@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFocusFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -15,7 +14,6 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -37,11 +35,11 @@
 #include "picture_widget.h"
 #include "play_fixture.h"
 #include "projection.h"
-#include "settings.h"
 #include "splash_about.h"
 #include "track_check.h"
 #include "twips.h"
 #include "window_drive.h"
+#include "window_fixture.h"
 #include "window_parts.h"
 
 namespace vexmere {
@@ -88,55 +86,18 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
     return face ? face->text(text) : QString();
 }
 
-// Sees whether a key got past the window's key preview to the widget it was sent to.
-class KeySpy : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) reached = true;
-        return false;
-    }
-    bool reached = false;
-};
-
-class DesktopPlayTest : public ::testing::Test {
+class DesktopPlayTest : public testing::WindowTest {
 protected:
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::processEvents();
-    }
-
+    // Opens the window on mazes of the style, with the given settings of the play section, and draws the first.
     void Open(bool hexRooms, const std::vector<std::pair<std::string, std::string>>& play = {}) {
-        window.reset();
-        store.reset();
-        {
-            SettingsStore seed(dir.filePath("vexmere.ini"));
-            seed.WriteSetting("style", "Style", hexRooms ? "H" : "S");
-            for (const auto& [key, text] : play) seed.WriteSetting("play", key, text);
-            seed.Sync();
-        }
-        store = std::make_unique<SettingsStore>(dir.filePath("vexmere.ini"));
-        window = std::make_unique<MainWindow>(
-            *store, [this] { return clockSeconds += 0.5f; }, 0.0);
-        window->beepSound = [this] { ++beeps; };
-        window->endProgram = [this] { ++programEnds; };
-        // The mazes each window leaves stay with this test.
-        window->historyPath = dir.filePath("undo-history.json");
-        Timer1(*window)->setInterval(TimerNeverDue);
-        GameTimer(*window)->setInterval(TimerNeverDue);
-        window->Form_Load();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        Picture1(*window)->setFocus();
-        DrawToEnd();
-        ASSERT_EQ(View().Cursor.DrawPhase, PhaseDone);
+        testing::StoredValues stored{{{"style", "Style"}, hexRooms ? "H" : "S"}};
+        for (const auto& [key, text] : play) stored.push_back({{"play", key}, text});
+        OpenAndDraw(stored);
         walk = testing::FollowSolution(View(), Hex());
     }
 
-    int DrawToEnd() { return testing::DrawWindowToEnd(*window); }
-    MazeView& View() { return window->View(); }
     bool Hex() const { return window->View().Built.Style == RoomStyle::Hex; }
     Cell User() { return {View().Play.UserX, View().Play.UserY}; }
-    std::string Status() const { return Label1(*window)->text().toStdString(); }
 
     // The point of the picture where a room's centre shows at the wall tops, in the widget's coordinates.
     QPoint PointOf(Cell room) {
@@ -151,26 +112,7 @@ protected:
         return {room.x + 2 * s.dx, room.y + 2 * s.dy};
     }
 
-    // Sends a key to the widget that receives it first; true when it got past the key preview.
-    bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        KeySpy spy;
-        target->installEventFilter(&spy);
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(target, &event);
-        target->removeEventFilter(&spy);
-        return spy.reached;
-    }
-
-    static constexpr int TimerNeverDue = 24 * 3600 * 1000;
-
-    QTemporaryDir dir;
-    std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<MainWindow> window;
     SolutionWalk walk;
-    float clockSeconds = 36000.0f;
-    int beeps = 0;
-    int programEnds = 0;
 };
 
 class EachStyleOnTheDesktop : public DesktopPlayTest, public ::testing::WithParamInterface<bool> {};
