@@ -439,36 +439,36 @@ void ExpectUniqueMnemonics(const MainWindow& window, const QString& language) {
     for (const QMenu* menu : menus) expectUnique(menu->actions(), menu->title());
 }
 
-class ShippedLanguage : public ::testing::TestWithParam<QString> {
-protected:
-    void SetUp() override {
-        english = EnglishTexts();
-        translations = std::make_unique<Translations>(QStringList{GetParam()}, QStringList{VEXMERE_BUILD_TRANSLATIONS});
-        ASSERT_EQ(translations->Language(), GetParam() == "en" ? QString() : GetParam());
-    }
-
-    // What every window shows in English, the texts as written.
-    std::vector<ShownText> EnglishTexts() {
-        std::vector<ShownText> texts = GameTexts();
-        OpenEveryWindow(store, [&](QWidget& window, const QString& where) {
-            const std::vector<ShownText> shown = TextsOf(window, where);
-            texts.insert(texts.end(), shown.begin(), shown.end());
-        });
-        return texts;
-    }
-
-    QTemporaryDir folder;
-    SettingsStore store{folder.filePath("settings.ini")};
-    std::vector<ShownText> english;
-    std::unique_ptr<Translations> translations;
-};
-
-TEST_P(ShippedLanguage, EveryTextIsTranslated) {
+// What every window shows, and the texts the game names.
+std::vector<ShownText> AllTexts(SettingsStore& store) {
     std::vector<ShownText> texts = GameTexts();
     OpenEveryWindow(store, [&](QWidget& window, const QString& where) {
         const std::vector<ShownText> shown = TextsOf(window, where);
         texts.insert(texts.end(), shown.begin(), shown.end());
     });
+    return texts;
+}
+
+class ShippedLanguage : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Install()); }
+
+    void Install() {
+        translations = std::make_unique<Translations>(QStringList{GetParam()}, QStringList{VEXMERE_BUILD_TRANSLATIONS});
+        ASSERT_EQ(translations->Language(), GetParam() == "en" ? QString() : GetParam());
+    }
+
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath("settings.ini")};
+    std::unique_ptr<Translations> translations;
+};
+
+TEST_P(ShippedLanguage, EveryTextIsTranslated) {
+    // The texts as written, with no translation installed, then in the language.
+    translations.reset();
+    const std::vector<ShownText> english = AllTexts(store);
+    ASSERT_NO_FATAL_FAILURE(Install());
+    const std::vector<ShownText> texts = AllTexts(store);
     ASSERT_EQ(texts.size(), english.size());
     if (GetParam() == "en") return;
     for (std::size_t i = 0; i < texts.size(); ++i)
