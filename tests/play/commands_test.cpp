@@ -209,7 +209,9 @@ TEST_P(ScheduleCaseTest, StartsTheDrawingOverAndArmsTheTimerOnlyForANewCycle) {
 INSTANTIATE_TEST_SUITE_P(Cursors, ScheduleCaseTest,
                          ::testing::Values(ScheduleCase{"AfterAFinishedCycle", false, PhaseDone, true},
                                            ScheduleCase{"DuringAPendingCycle", true, PhaseWalls, false}),
-                         [](const ::testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ScheduleCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ScheduleDrawingTest, APaintWhileEventsRunDoesNotScheduleAgain) {
     int paints = 0;

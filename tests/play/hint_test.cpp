@@ -54,11 +54,6 @@ protected:
         view.Play.UserWorldX = centre.x;
         view.Play.UserWorldY = centre.y;
     }
-    void WalkOut() {
-        for (const int direction : FollowSolution(view, hex).directions)
-            ASSERT_EQ(Press(KeysOf(hex, direction).key), 0);
-        ASSERT_TRUE(view.Play.UserHasSolved());
-    }
 };
 
 TEST_P(HintTest, FromEveryRoomAHintShowsTheNextRoomsOfTheOneWayToTheExit) {

@@ -52,7 +52,6 @@ protected:
         NewMaze(view);
         LayOutGame(view, host.Host(), WindowFit::Usable);
     }
-    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
     GameText Instructions() const { return {SceneRulesOf(StyleOf(hex)).Instructions}; }
 
     SolutionWalk walk;

@@ -63,7 +63,6 @@ protected:
         return host.canvas.DrawingOps();
     }
     void Idle(double seconds) { host.steadySeconds += seconds; }
-    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
 
     SolutionWalk walk;
 };

@@ -30,7 +30,6 @@ protected:
 
     std::int16_t PressDirection(int direction) { return Press(KeysOf(hex, direction).key); }
     WorldPoint Centre(Cell room) const { return RoomCentre(view, hex, room); }
-    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
 
     void WalkToTheExit() {
         for (const int direction : walk.directions) ASSERT_EQ(PressDirection(direction), 0);

@@ -54,12 +54,6 @@ protected:
         Repaint();
     }
     bool HexHeld() const { return view.Built.Style == RoomStyle::Hex; }
-    void WalkOut() {
-        for (const int direction : FollowSolution(view, HexHeld()).directions)
-            ASSERT_EQ(Press(KeysOf(HexHeld(), direction).key), 0);
-        ASSERT_TRUE(view.Play.UserHasSolved());
-    }
-    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
 };
 
 TEST_P(MazeCodesTest, ACodeBuildsTheMazeOfItsCountsAndCounterAtItsOwnSize) {

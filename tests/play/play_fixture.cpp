@@ -1,6 +1,5 @@
 #include "play_fixture.h"
 
-
 #include "commands.h"
 #include "drawing_cycle.h"
 #include "keyboard.h"
@@ -64,7 +63,8 @@ WorldPoint RoomCentre(const MazeView& view, bool hexRooms, Cell room) {
 std::vector<Line> ExpectedSolution(const MazeView& view, const Canvas& canvas, bool hexRooms) {
     const SolutionWalk walk = FollowSolution(view, hexRooms);
     const WorldPoint start = RoomCentre(view, hexRooms, walk.rooms.front());
-    std::vector<Line> lines{ExpectedLine(view, canvas, EntranceEnd(view, StyleOf(hexRooms), start), start, ShadeSolution)};
+    std::vector<Line> lines{
+        ExpectedLine(view, canvas, EntranceEnd(view, StyleOf(hexRooms), start), start, ShadeSolution)};
     for (std::size_t i = 0; i + 1 < walk.rooms.size(); ++i)
         lines.push_back(ExpectedLine(view, canvas, RoomCentre(view, hexRooms, walk.rooms[i]),
                                      RoomCentre(view, hexRooms, walk.rooms[i + 1]), ShadeSolution));
@@ -117,6 +117,13 @@ std::int16_t LaidOutMaze::Press(std::int16_t key) {
 void LaidOutMaze::Repaint() {
     ScheduleDrawing(view, host, host);
     RunTimer(view, host);
+}
+
+void LaidOutMaze::WalkOut() {
+    const bool hexHeld = view.Built.Style == RoomStyle::Hex;
+    for (const int direction : FollowSolution(view, hexHeld).directions)
+        ASSERT_EQ(Press(KeysOf(hexHeld, direction).key), 0);
+    ASSERT_TRUE(view.Play.UserHasSolved());
 }
 
 RoomStyle StyleOf(bool hexRooms) { return hexRooms ? RoomStyle::Hex : RoomStyle::Square; }

@@ -77,6 +77,9 @@ protected:
     std::int16_t Press(std::int16_t key);
     // The repaint the window would deliver after a command asked for one.
     void Repaint();
+    Cell User() const { return {view.Play.UserX, view.Play.UserY}; }
+    // Walks the maze held out through the exit by its solution's keys, each of them consumed.
+    void WalkOut();
 
     bool hex = true;
     MazeView view;

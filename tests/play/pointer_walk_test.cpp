@@ -91,7 +91,8 @@ const PointerCase PointerCases[] = {
          for (std::size_t i = 0; i < walk.directions.size(); ++i) {
              const WorldPoint from = rooms.Centre(walk.rooms[i]);
              const WorldPoint to = rooms.Centre(rooms.Next(walk.rooms[i], walk.directions[i]));
-             for (const double part : {0.25, 0.45, 0.6, 0.8, 1.0}) plan.gestures.push_back({true, Along(from, to, part)});
+             for (const double part : {0.25, 0.45, 0.6, 0.8, 1.0})
+                 plan.gestures.push_back({true, Along(from, to, part)});
          }
          return plan;
      }},
@@ -141,7 +142,9 @@ const PointerCase PointerCases[] = {
          return Plan{{{false, rooms.Centre(rooms.Next(below, rooms.Down()))}}, {}};
      }},
     {"a click on the user's own room",
-     [](const Rooms& rooms, const SolutionWalk& walk) { return Plan{{{false, rooms.Centre(walk.rooms.front())}}, {}}; }},
+     [](const Rooms& rooms, const SolutionWalk& walk) {
+         return Plan{{{false, rooms.Centre(walk.rooms.front())}}, {}};
+     }},
 };
 
 class PointerWalkTest : public LaidOutMaze, public ::testing::WithParamInterface<std::tuple<bool, int>> {
