@@ -86,12 +86,6 @@ protected:
         QFile::remove(DefaultRecordsPath());
     }
 
-    // A key as the user types it, shortcuts included.
-    void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
-        QCoreApplication::processEvents();
-    }
-
     bool HexHeld() { return View().Built.Style == RoomStyle::Hex; }
     // Walks the solution out through the exit, taking the given seconds.
     void WalkOut(double seconds) {

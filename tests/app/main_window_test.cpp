@@ -1746,12 +1746,6 @@ protected:
         DrawToEnd();
         return Image().copy();
     }
-    // A key as the user types it, shortcuts included, to the window made active again after any dialog.
-    void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Focus();
-        QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
-        QCoreApplication::processEvents();
-    }
     void Undo() {
         Type(Qt::Key_Z, Qt::ControlModifier);
         DrawToEnd();
@@ -2090,11 +2084,7 @@ class HintTest : public MainWindowTest {
 protected:
     QImage Shown() const { return Picture1(*window)->grab().toImage(); }
     // H, to the window made active again after the question.
-    void Hint() {
-        Focus();
-        QTest::keyClick(Picture1(*window), Qt::Key_H);
-        QCoreApplication::processEvents();
-    }
+    void Hint() { Type(Qt::Key_H); }
     std::size_t RecordsOfMazeOnScreen() {
         const std::string code = FormatMazeCode(View().Built.Code());
         const std::vector<BestTime> records = RecordsFile().Load();
@@ -2330,11 +2320,6 @@ TEST_F(RandomPlay, InputWithUndoHintsAndTurningAwayKeepsTheTrackConsistent) {
     const MessageBoxAnswers answers;
     QWindow other;
     other.resize(50, 50);
-    const auto type = [this](int key, Qt::KeyboardModifiers modifiers) {
-        Focus();
-        QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
-        QCoreApplication::processEvents();
-    };
     int broughtBack = 0;
     for (int step = 0; step < 2000; ++step) {
         const int action = Pick(100);
@@ -2342,12 +2327,12 @@ TEST_F(RandomPlay, InputWithUndoHintsAndTurningAwayKeepsTheTrackConsistent) {
         if (action < 60) {
             RandomInput();
         } else if (action < 70) {
-            type(Qt::Key_Z, Qt::ControlModifier);
+            Type(Qt::Key_Z, Qt::ControlModifier);
             broughtBack += couldUndo;
         } else if (action < 75) {
-            type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            Type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         } else if (action < 79) {
-            type(Qt::Key_H, Qt::NoModifier);
+            Type(Qt::Key_H, Qt::NoModifier);
         } else if (action < 82) {
             other.show();
             other.requestActivate();

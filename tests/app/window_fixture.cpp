@@ -93,6 +93,12 @@ bool WindowTest::Press(int key, Qt::KeyboardModifiers modifiers) {
     return spy.reached;
 }
 
+void WindowTest::Type(int key, Qt::KeyboardModifiers modifiers) {
+    Focus();
+    QTest::keyClick(Picture1(*window), static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::processEvents();
+}
+
 std::string WindowTest::Status() const { return Label1(*window)->text().toStdString(); }
 
 }  // namespace vexmere::testing

@@ -59,6 +59,8 @@ protected:
     int DrawToEnd();
     // Sends a key to the widget that receives it first; true when it got past the key preview.
     bool Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key as the user types it, shortcuts included, to the window made active again after any dialog.
+    void Type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     MazeView& View() { return window->View(); }
     std::string Status() const;
