@@ -46,14 +46,9 @@ namespace vexmere {
 namespace {
 
 using testing::Cell;
+using testing::HexLetters;
+using testing::LetterOf;
 using testing::SolutionWalk;
-
-// The letters written out here: Q W E up left, up, up right and A S D down left, down, down right for hexagons;
-// A S D W left, down, right, up for squares (in base direction order).
-constexpr int HexLetters[] = {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S, Qt::Key_E, Qt::Key_D};
-constexpr int SquareLetters[] = {Qt::Key_A, Qt::Key_S, Qt::Key_D, Qt::Key_W};
-
-int LetterOf(bool hexRooms, int direction) { return hexRooms ? HexLetters[direction] : SquareLetters[direction]; }
 
 // The contrast ratio of two colours as the web's accessibility guidelines define it: 1 to 21.
 double Contrast(const QColor& a, const QColor& b) {

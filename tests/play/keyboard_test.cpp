@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <span>
 #include <string_view>
 
 #include "commands.h"
@@ -176,23 +175,6 @@ TEST_P(KeyboardTest, KeysOutsideTheTablesAreIgnored) {
     ExpectIgnored(101);  // keypad 5
     for (std::int16_t letter = 'A'; letter <= 'Z'; ++letter)
         if (std::string_view("QWEASD").find(static_cast<char>(letter)) == std::string_view::npos) ExpectIgnored(letter);
-}
-
-// The letters of each style and their directions, written out here: Q W E up left, up, up right and A S D down
-// left, down, down right for hexagons; W A S D up, left, down, right for squares.
-struct LetterKey {
-    std::int16_t letter;
-    int direction;
-};
-constexpr LetterKey HexLetters[] = {{'Q', 0}, {'A', 1}, {'W', 2}, {'S', 3}, {'E', 4}, {'D', 5}};
-constexpr LetterKey SquareLetters[] = {{'A', 0}, {'S', 1}, {'D', 2}, {'W', 3}};
-
-std::int16_t LetterOf(bool hexRooms, int direction) {
-    for (const LetterKey& key :
-         hexRooms ? std::span<const LetterKey>(HexLetters) : std::span<const LetterKey>(SquareLetters))
-        if (key.direction == direction) return key.letter;
-    ADD_FAILURE() << "no letter for direction " << direction;
-    return 0;
 }
 
 // Letter by letter, the walk leaves the same track, lines, state and beeps as the navigation keys on a copy.

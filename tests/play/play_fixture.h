@@ -30,6 +30,15 @@ std::vector<std::int16_t> OtherStyleKeys(bool hexRooms);
 int DirectionCount(bool hexRooms);
 Step StepOf(bool hexRooms, int direction);
 KeyPair KeysOf(bool hexRooms, int direction);
+
+// The walking letters by base direction, written out here: Q W E up left, up, up right and A S D down left, down,
+// down right for hexagons; A S D W left, down, right, up for squares. Each is its Qt key and its virtual key.
+inline constexpr std::array<std::int16_t, 6> HexLetters{'Q', 'A', 'W', 'S', 'E', 'D'};
+inline constexpr std::array<std::int16_t, 4> SquareLetters{'A', 'S', 'D', 'W'};
+inline std::int16_t LetterOf(bool hexRooms, int direction) {
+    return hexRooms ? HexLetters[static_cast<std::size_t>(direction)]
+                    : SquareLetters[static_cast<std::size_t>(direction)];
+}
 int Opposite(bool hexRooms, int direction);
 Cell StartRoom(bool hexRooms);
 
